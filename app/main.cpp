@@ -1,0 +1,25 @@
+#include "app/mainwindow.h"
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    Startup::registerResources();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vantify"));
+    QApplication::setOrganizationName(QStringLiteral("Quorvane"));
+
+    QTranslator translator;
+    if (Startup::loadTranslation(translator, Startup::configuredLocale()))
+        QApplication::installTranslator(&translator);
+
+    // The window deletes itself when it is closed.
+    auto *window = new MainWindow;
+    app.setStyleSheet(Startup::styleSheet());
+    window->showNormal();
+    if (argc > 1)
+        window->loadFile(QString::fromUtf8(argv[1]));
+    return app.exec();
+}

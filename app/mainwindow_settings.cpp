@@ -1,0 +1,46 @@
+// Reading and storing the settings of the main window.
+
+#include "app/mainwindow.h"
+
+#include "app/sliderspinbox.h"
+#include "tools/magicwandtool.h"
+
+#include <QLocale>
+#include <QSettings>
+#include <QSlider>
+
+// A stored tolerance may be any number, or none at all ("nan"); bringing it into the control's
+// range before it is truncated keeps the conversion to int defined.
+static float clampTolerance(float value)
+{
+    if (!(value >= 0.0f))
+        return 0.0f;
+    return qMin(value, 255.0f);
+}
+
+void MainWindow::readSettings()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Settings"));
+    lastQuality = settings.value(QStringLiteral("DefaultQuality"), 80).toInt();
+    markerSizeBox->slider->setValue(settings.value(QStringLiteral("MarkerSize"), 20).toInt());
+    autoAdjustMarkerSize = settings.value(QStringLiteral("AutoAdjustMarkerSize"), true).toBool();
+    localeName = settings.value(QStringLiteral("Locale"), QLocale::system().name()).toString();
+    debugMode = settings.value(QStringLiteral("Debug"), false).toBool();
+    magicWandTool->tolerance =
+        clampTolerance(settings.value(QStringLiteral("MagicWandTolerance"), 32).toFloat());
+    toleranceBox->slider->setValue(int(magicWandTool->tolerance));
+    settings.endGroup();
+}
+
+void MainWindow::writeSettings()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Settings"));
+    settings.setValue(QStringLiteral("DefaultQuality"), lastQuality);
+    settings.setValue(QStringLiteral("MarkerSize"), markerSizeBox->slider->value());
+    settings.setValue(QStringLiteral("AutoAdjustMarkerSize"), autoAdjustMarkerSize);
+    settings.setValue(QStringLiteral("MagicWandTolerance"), int(magicWandTool->tolerance));
+    settings.setValue(QStringLiteral("Locale"), localeName);
+    settings.endGroup();
+}

@@ -1,0 +1,107 @@
+#include "canvas/imageviewer.h"
+
+#include <QPainter>
+#include <QStyleOption>
+
+#include <cmath>
+
+ImageViewer::ImageViewer(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_StaticContents);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+ImageViewer::~ImageViewer() = default;
+
+void ImageViewer::setZoomFactor(float f)
+{
+    setMinimumSize(0, 0);
+    if (!image) {
+        resize(0, 0);
+        update();
+        return;
+    }
+    zoomFactor = qBound(minZoom, f, maxZoom);
+    if (parentWidget())
+        resize(parentWidget()->size());
+    setMinimumSize(int(image->width() * zoomFactor), int(image->height() * zoomFactor));
+    emit zoomFactorChanged(zoomFactor);
+    update();
+}
+
+QPointF ImageViewer::imageOffset() const
+{
+    const float scaledWidth = zoomFactor * image->width();
+    const float scaledHeight = zoomFactor * image->height();
+    const float offX = width() > scaledWidth ? (width() - scaledWidth) * 0.5f : 0.0f;
+    const float offY = height() > scaledHeight ? (height() - scaledHeight) * 0.5f : 0.0f;
+    return QPointF(offX, offY);
+}
+
+QPoint ImageViewer::mapToImage(const QPoint &widgetPoint) const
+{
+    if (!image)
+        return QPoint(0, 0);
+    const QPointF off = imageOffset();
+    const int x = int((widgetPoint.x() - float(off.x())) / zoomFactor);
+    const int y = int((widgetPoint.y() - float(off.y())) / zoomFactor);
+    return QPoint(qBound(0, x, image->width() - 1), qBound(0, y, image->height() - 1));
+}
+
+QPoint ImageViewer::mapToWidget(const QPoint &imagePoint) const
+{
+    if (!image)
+        return QPoint(0, 0);
+    const QPointF off = imageOffset();
+    return QPoint(int(std::ceil(imagePoint.x() * zoomFactor + float(off.x()))),
+                  int(std::ceil(imagePoint.y() * zoomFactor + float(off.y()))));
+}
+
+QRect ImageViewer::mapRectToWidget(const QRect &imageRect) const
+{
+    return QRect(mapToWidget(imageRect.topLeft()), mapToWidget(imageRect.bottomRight()));
+}
+
+void ImageViewer::clipToImage(QRect &r) const
+{
+    if (!image)
+        return;
+    r.setLeft(qMax(r.left(), 0));
+    r.setTop(qMax(r.top(), 0));
+    r.setRight(qMin(r.right(), image->width() - 1));
+    r.setBottom(qMin(r.bottom(), image->height() - 1));
+}
+
+void ImageViewer::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    // The style draws the background, so that the style sheet's texture shows around the photo.
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    if (!image)
+        return;
+
+    const QPointF off = imageOffset();
+    const int ox = int(off.x());
+    const int oy = int(off.y());
+    painter.save();
+    painter.translate(ox, oy);
+    painter.scale(zoomFactor, zoomFactor);
+    painter.drawImage(0, 0, *image);
+    painter.restore();
+
+    if (off.x() > 0 || off.y() > 0) {
+        // A one-pixel black frame hugging the image.
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(ox - 1, oy - 1, int(image->width() * zoomFactor + 1.0),
+                         int(image->height() * zoomFactor + 1.0));
+    }
+}
+
+void ImageViewer::resizeEvent(QResizeEvent *)
+{
+    update();
+}

@@ -1,0 +1,47 @@
+#ifndef IMAGEVIEWER_H
+#define IMAGEVIEWER_H
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+// A widget that shows the working image centred and scaled by the zoom factor, and converts
+// between its own (widget) coordinates and image pixel coordinates.
+class ImageViewer : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr float minZoom = 0.125f;
+    static constexpr float maxZoom = 8.0f;
+
+    explicit ImageViewer(QWidget *parent = nullptr);
+    ~ImageViewer() override;
+
+    virtual void setZoomFactor(float f);
+
+    // The image pixel under a widget point, clamped into the image; (0, 0) without an image.
+    QPoint mapToImage(const QPoint &widgetPoint) const;
+    // The widget point of an image pixel; (0, 0) without an image.
+    QPoint mapToWidget(const QPoint &imagePoint) const;
+    QRect mapRectToWidget(const QRect &imageRect) const;
+    // Clips an image rectangle in place to the image's extent.
+    void clipToImage(QRect &r) const;
+
+    // Display scale, always within minZoom to maxZoom.
+    float zoomFactor = 1.0f;
+    // The working image: the photo as edited so far, 32 bits per pixel; null while none is open.
+    std::unique_ptr<QImage> image;
+
+signals:
+    void zoomFactorChanged(float zoomFactor);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+    // Offset of the image's top-left corner in the widget: it is centred where it is smaller.
+    QPointF imageOffset() const;
+};
+
+#endif

@@ -1,0 +1,282 @@
+#include "canvas/scribblearea.h"
+
+#include "tools/abstracttool.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryFile>
+#include <QUndoStack>
+
+ScribbleArea::ScribbleArea(QWidget *parent)
+    : ImageViewer(parent)
+    , undoStack(new QUndoStack(this))
+{
+    setAttribute(Qt::WA_StaticContents);
+    setAttribute(Qt::WA_MouseTracking);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+ScribbleArea::~ScribbleArea()
+{
+    // The commands on the stack refer to the area; delete them while it is still whole.
+    undoStack->clear();
+}
+
+void ScribbleArea::setImage(QImage *img)
+{
+    originalImage.reset();
+    viewingOriginal = false;
+    image.reset(img);
+    update();
+    if (!img)
+        return;
+
+    storeOriginal();
+    maskRect = QRect();
+    donorRect = QRect();
+    donorIsDefault = true;
+    if (mask && mask->size() == img->size()) {
+        mask->fill(0);
+        donor->fill(0);
+    } else {
+        mask = std::make_unique<QImage>(img->size(), QImage::Format_ARGB32);
+        donor = std::make_unique<QImage>(img->size(), QImage::Format_ARGB32);
+        guidance = std::make_unique<QImage>(img->size(), QImage::Format_ARGB32);
+        mask->fill(0);
+        donor->fill(0);
+    }
+    lines.clear();
+    undoStack->clear();
+    update();
+}
+
+// Writes the photo's pixel rows, exactly as held in memory, into a new temporary file. Without
+// a complete copy there is no file, and "View Original" keeps showing the working image.
+void ScribbleArea::storeOriginal()
+{
+    originalFile = std::make_unique<QTemporaryFile>();
+    if (!originalFile->open()) {
+        originalFile.reset();
+        return;
+    }
+    const qint64 rowBytes = image->bytesPerLine();
+    for (int y = 0; y < image->height(); ++y) {
+        const char *row = reinterpret_cast<const char *>(image->constScanLine(y));
+        qint64 done = 0;
+        while (done < rowBytes) {
+            const qint64 written = originalFile->write(row + done, rowBytes - done);
+            if (written <= 0) {
+                originalFile.reset();
+                return;
+            }
+            done += written;
+        }
+    }
+    if (!originalFile->flush() || !originalFile->seek(0))
+        originalFile.reset();
+}
+
+std::unique_ptr<QImage> ScribbleArea::readOriginal()
+{
+    if (!originalFile || !originalFile->seek(0))
+        return nullptr;
+    auto copy = std::make_unique<QImage>(image->size(), image->format());
+    if (copy->isNull())
+        return nullptr;
+    const qint64 rowBytes = copy->bytesPerLine();
+    for (int y = 0; y < copy->height(); ++y) {
+        char *row = reinterpret_cast<char *>(copy->scanLine(y));
+        qint64 done = 0;
+        while (done < rowBytes) {
+            const qint64 read = originalFile->read(row + done, rowBytes - done);
+            if (read <= 0)
+                return nullptr;
+            done += read;
+        }
+    }
+    originalFile->seek(0);
+    return copy;
+}
+
+void ScribbleArea::setViewOriginal(bool on)
+{
+    if (on && !viewingOriginal && image) {
+        if (auto copy = readOriginal()) {
+            originalImage = std::move(image);
+            image = std::move(copy);
+        }
+    } else if (!on && originalImage) {
+        image = std::move(originalImage);
+    }
+    showDonor = !on;
+    if (image)
+        update(mapRectToWidget(donorRect));
+    viewingOriginal = on;
+    update();
+}
+
+void ScribbleArea::setLayerMode(int mode)
+{
+    layerMode = mode;
+    if (mode == 0)
+        layerColour = maskColour;
+    else if (mode == 1)
+        layerColour = donorColour;
+    if (currentTool)
+        currentTool->updateCursor();
+}
+
+void ScribbleArea::setSelectionMode(int mode)
+{
+    selectionMode = mode;
+    if (currentTool)
+        currentTool->updateCursor();
+}
+
+void ScribbleArea::setTool(AbstractTool *tool)
+{
+    currentTool = tool;
+    if (currentTool)
+        currentTool->updateCursor();
+}
+
+void ScribbleArea::setShowDonor(bool on)
+{
+    showDonor = on;
+    if (image)
+        update(mapRectToWidget(donorRect));
+}
+
+void ScribbleArea::setZoomFactor(float f)
+{
+    if (!image)
+        return;
+    ImageViewer::setZoomFactor(f);
+    if (currentTool)
+        currentTool->updateCursor();
+}
+
+void ScribbleArea::restoreCursor(bool useTool)
+{
+    if (useTool && currentTool)
+        currentTool->updateCursor();
+    else
+        unsetCursor();
+}
+
+void ScribbleArea::updateMaskRect(const QRect &changed, bool rescan)
+{
+    QRect r = maskRect.united(changed);
+    if (rescan)
+        r = scanLayer(mask.get(), r);
+    setMaskRect(r);
+}
+
+void ScribbleArea::updateDonorRect(const QRect &changed, bool rescan)
+{
+    donorIsDefault = false;
+    QRect r = donorRect.united(changed);
+    if (rescan)
+        r = scanLayer(donor.get(), r);
+    donorRect = r;
+    removeMaskFromDonor(changed);
+}
+
+void ScribbleArea::setMaskRect(const QRect &r)
+{
+    maskRect = r;
+    emit maskChanged(!r.isEmpty());
+}
+
+void ScribbleArea::setDonorRect(const QRect &r)
+{
+    donorRect = r;
+}
+
+QRect ScribbleArea::scanLayer(QImage *layer, const QRect &r)
+{
+    int left = r.right() + 1;
+    int top = r.bottom() + 1;
+    int right = r.left() - 1;
+    int bottom = r.top() - 1;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(layer->scanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (row[x] == maskColour || row[x] == donorColour) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            } else {
+                row[x] = 0;
+            }
+        }
+    }
+    if (right < left)
+        return QRect();
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void ScribbleArea::removeMaskFromDonor(const QRect &r)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRgb *maskRow = reinterpret_cast<const QRgb *>(mask->constScanLine(y));
+        QRgb *donorRow = reinterpret_cast<QRgb *>(donor->scanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (maskRow[x] == maskColour)
+                donorRow[x] = 0;
+        }
+    }
+}
+
+void ScribbleArea::mousePressEvent(QMouseEvent *event)
+{
+    if (!image || !currentTool)
+        return;
+    currentTool->mousePressEvent(event);
+    // The default ignores the event, so it travels on to the scroll area for panning.
+    QWidget::mousePressEvent(event);
+}
+
+void ScribbleArea::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!image || !currentTool)
+        return;
+    currentTool->mouseReleaseEvent(event);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void ScribbleArea::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!image || !currentTool)
+        return;
+    currentTool->mouseMoveEvent(event);
+    QWidget::mouseMoveEvent(event);
+}
+
+void ScribbleArea::keyPressEvent(QKeyEvent *event)
+{
+    if (currentTool)
+        currentTool->keyPressEvent(event);
+    QWidget::keyPressEvent(event);
+}
+
+void ScribbleArea::paintEvent(QPaintEvent *event)
+{
+    ImageViewer::paintEvent(event);
+    if (!image || viewingOriginal)
+        return;
+    const QPointF off = imageOffset();
+    QPainter painter(this);
+    painter.save();
+    painter.translate(int(off.x()), int(off.y()));
+    painter.scale(zoomFactor, zoomFactor);
+    painter.setOpacity(0.6);
+    painter.drawImage(0, 0, *mask);
+    if (showDonor)
+        painter.drawImage(0, 0, *donor);
+    if (currentTool)
+        currentTool->paint(&painter);
+    painter.restore();
+}
+

@@ -1,0 +1,91 @@
+#ifndef SCRIBBLEAREA_H
+#define SCRIBBLEAREA_H
+
+#include "canvas/imageviewer.h"
+
+#include <QLine>
+#include <QRect>
+#include <QVector>
+#include <QtGlobal>
+
+#include <memory>
+
+class AbstractTool;
+class QTemporaryFile;
+class QUndoStack;
+
+// The document: the working image with its mask, donor and guidance layers, their bounds, the
+// guide lines and the undo history, drawn zoomed with the red and green overlays. Tools and undo
+// commands read and write the layers directly; the operations below keep bounds, signals and
+// repaints consistent.
+class ScribbleArea : public ImageViewer {
+    Q_OBJECT
+
+public:
+    static constexpr QRgb maskColour = 0xffff0000;
+    static constexpr QRgb donorColour = 0xff00ff00;
+
+    explicit ScribbleArea(QWidget *parent = nullptr);
+    ~ScribbleArea() override;
+
+    // Installs a new photo (taking ownership) and resets the document. A null image only drops
+    // the working image.
+    void setImage(QImage *img);
+
+    void setLayerMode(int mode);
+    void setSelectionMode(int mode);
+    void setTool(AbstractTool *tool);
+    void setShowDonor(bool on);
+    void setZoomFactor(float f) override;
+    void restoreCursor(bool useTool);
+
+    void updateMaskRect(const QRect &changed, bool rescan);
+    void updateDonorRect(const QRect &changed, bool rescan);
+    void setMaskRect(const QRect &r);
+    void setDonorRect(const QRect &r);
+    // Tight bounds of the set pixels of a layer within r (inside the layer); every word that is
+    // neither the mask nor the donor colour is cleared on the way.
+    static QRect scanLayer(QImage *layer, const QRect &r);
+    void removeMaskFromDonor(const QRect &r);
+
+    void setViewOriginal(bool on);
+
+    QRgb layerColour = maskColour;
+    int selectionMode = 0; // 0 select, 1 deselect
+    int layerMode = 0;     // 0 mask, 1 donor
+    QRect maskRect;
+    QRect donorRect;
+    QVector<QLine> lines;
+    bool showDonor = true;
+    // The donor layer holds the default donor computed from the mask, not one painted by hand.
+    bool donorIsDefault = true;
+    AbstractTool *currentTool = nullptr;
+    bool viewingOriginal = false;
+    QUndoStack *undoStack;
+    std::unique_ptr<QImage> mask;
+    std::unique_ptr<QImage> donor;
+    std::unique_ptr<QImage> guidance;
+
+signals:
+    void maskChanged(bool hasMask);
+    void linesChanged(bool hasLines);
+    void ensureVisible(QPoint pos, QPoint globalPos);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void storeOriginal();
+    std::unique_ptr<QImage> readOriginal();
+
+    // The pixel rows of the photo as opened, kept on disk for "View Original".
+    std::unique_ptr<QTemporaryFile> originalFile;
+    // Holds the working image while the original is shown.
+    std::unique_ptr<QImage> originalImage;
+};
+
+#endif

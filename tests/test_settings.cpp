@@ -1,0 +1,128 @@
+#include "app/mainwindow.h"
+#include "app/sliderspinbox.h"
+#include "app/startup.h"
+#include "tools/magicwandtool.h"
+
+#include <QSettings>
+#include <QSlider>
+#include <QTranslator>
+#include <QtTest>
+
+// Settings are read when the window is built and stored when it is closed.
+class TestSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void firstStartDefaults();
+    void storedValuesAreBroughtIntoRange_data();
+    void storedValuesAreBroughtIntoRange();
+    void debugIsNeverWritten();
+    void translationFallback_data();
+    void translationFallback();
+
+private:
+    // Builds a window on the stored settings, closes it and returns what it stored.
+    static QVariant roundTrip(const QString &key);
+};
+
+void TestSettings::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Vantify"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
+}
+
+void TestSettings::init()
+{
+    QSettings().clear();
+}
+
+void TestSettings::firstStartDefaults()
+{
+    auto *window = new MainWindow;
+    QCOMPARE(window->lastQuality, 80);
+    QCOMPARE(window->markerSizeBox->slider->value(), 20);
+    QVERIFY(window->autoAdjustMarkerSize);
+    QCOMPARE(window->localeName, QLocale::system().name());
+    QVERIFY(!window->debugMode);
+    QCOMPARE(window->magicWandTool->tolerance, 32.0f);
+    QCOMPARE(window->toleranceBox->slider->value(), 32);
+    window->close();
+
+    QSettings settings;
+    QCOMPARE(settings.value("Settings/DefaultQuality").toInt(), 80);
+    QCOMPARE(settings.value("Settings/MarkerSize").toInt(), 20);
+    QCOMPARE(settings.value("Settings/MagicWandTolerance").toInt(), 32);
+    QCOMPARE(settings.value("Settings/AutoAdjustMarkerSize").toBool(), true);
+    QCOMPARE(settings.value("Settings/Locale").toString(), QLocale::system().name());
+}
+
+void TestSettings::storedValuesAreBroughtIntoRange_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("writtenBack");
+
+    QTest::newRow("marker size above the range") << "MarkerSize" << "700" << 500;
+    QTest::newRow("marker size not a number") << "MarkerSize" << "abc" << 1;
+    QTest::newRow("marker size negative") << "MarkerSize" << "-3" << 1;
+    QTest::newRow("tolerance far above int") << "MagicWandTolerance" << "1e12" << 255;
+    QTest::newRow("tolerance not a number") << "MagicWandTolerance" << "nan" << 0;
+    QTest::newRow("tolerance negative") << "MagicWandTolerance" << "-40.5" << 0;
+    QTest::newRow("tolerance fraction") << "MagicWandTolerance" << "12.9" << 12;
+}
+
+void TestSettings::storedValuesAreBroughtIntoRange()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(int, writtenBack);
+
+    QSettings().setValue("Settings/" + key, stored);
+    QCOMPARE(roundTrip(key).toInt(), writtenBack);
+}
+
+void TestSettings::debugIsNeverWritten()
+{
+    QVERIFY(!roundTrip("Debug").isValid());
+
+    QSettings().setValue("Settings/Debug", true);
+    auto *window = new MainWindow;
+    QVERIFY(window->debugMode);
+    window->close();
+    QCOMPARE(QSettings().value("Settings/Debug").toBool(), true);
+}
+
+QVariant TestSettings::roundTrip(const QString &key)
+{
+    auto *window = new MainWindow;
+    window->close();
+    return QSettings().value("Settings/" + key);
+}
+
+void TestSettings::translationFallback_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("loaded");
+
+    QTest::newRow("English is built in") << "en" << false;
+    QTest::newRow("language with a catalogue") << "de" << true;
+    QTest::newRow("country falls back to its language") << "de_CH" << true;
+    QTest::newRow("no catalogue") << "fi_FI" << false;
+}
+
+void TestSettings::translationFallback()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, loaded);
+
+    QTranslator translator;
+    QCOMPARE(Startup::loadTranslation(translator, locale, QStringLiteral(TEST_CATALOGUE_DIR)),
+             loaded);
+    if (loaded)
+        QCOMPARE(translator.translate("MainWindow", "Ready"), QStringLiteral("Bereit"));
+}
+
+QTEST_MAIN(TestSettings)
+#include "test_settings.moc"
