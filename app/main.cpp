@@ -7,7 +7,10 @@
 int main(int argc, char *argv[])
 {
     Startup::registerResources();
+    // Lets icons pick their @2x pictures on high-density screens.
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvane.Vantify"));
     QApplication::setApplicationName(QStringLiteral("Vantify"));
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));
 
