@@ -49,28 +49,35 @@ void MagicWandTool::updateCursor() {
 // and a byte per pixel recording that it was tested, so that no pixel is tested twice.
 void MagicWandTool::fill() {
     target = targetLayer();
-    photo = area->image.get();
     width = target->width();
     height = target->height();
     // The channel differences are whole numbers: d <= tolerance exactly when d <= floor(tolerance).
     limit = tolerance >= 0.0f ? int(std::min(tolerance, 255.0f)) : -1;
     value = area->selectionMode == 0 ? area->layerColour : 0;
+    photoBits = area->image->constBits();
+    photoStride = size_t(area->image->bytesPerLine());
     visited = std::make_unique<quint8[]>(size_t(width) * size_t(height));
 
     fillSpan(seed.x(), seed.y());
     while (!spans.empty()) {
         const Span span = spans.back();
         spans.pop_back();
-        for (int x = span.x1; x <= span.x2; ++x) {
-            fillSpan(x, span.y - 1);
-            fillSpan(x, span.y + 1);
+        for (int y : {span.y - 1, span.y + 1}) {
+            if (y < 0 || y >= height)
+                continue;
+            // Most neighbours were tested already; skip those without a call.
+            const quint8 *seen = &visited[size_t(y) * size_t(width)];
+            for (int x = span.x1; x <= span.x2; ++x) {
+                if (!seen[x])
+                    fillSpan(x, y);
+            }
         }
     }
 
     visited.reset();
     spans = std::vector<Span>();
     target = nullptr;
-    photo = nullptr;
+    photoBits = nullptr;
 }
 
 void MagicWandTool::fillSpan(int x, int y) {
@@ -102,7 +109,7 @@ bool MagicWandTool::testPixel(int x, int y) {
     if (seen)
         return false;
     seen = 1;
-    const QRgb c = reinterpret_cast<const QRgb *>(photo->constScanLine(y))[x];
+    const QRgb c = reinterpret_cast<const QRgb *>(photoBits + size_t(y) * photoStride)[x];
     const int d =
         std::max({std::abs(qRed(seedColour) - qRed(c)), std::abs(qGreen(seedColour) - qGreen(c)),
                   std::abs(qBlue(seedColour) - qBlue(c))});

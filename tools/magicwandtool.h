@@ -53,7 +53,9 @@ private:
 
     // Working state of one fill, valid only while it runs.
     QImage *target = nullptr;
-    const QImage *photo = nullptr;
+    // The working image's pixel rows.
+    const uchar *photoBits = nullptr;
+    size_t photoStride = 0;
     int width = 0;
     int height = 0;
     int limit = 0;  // the tolerance as a whole channel difference
