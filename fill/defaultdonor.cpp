@@ -54,6 +54,28 @@ QRect computeDefaultDonor(const QImage &mask, const QRect &maskRect, QImage &don
     return united;
 }
 
+QRect maskBounds(const QImage &mask)
+{
+    int left = mask.width();
+    int right = -1;
+    int top = mask.height();
+    int bottom = -1;
+    for (int y = 0; y < mask.height(); ++y) {
+        const LayerRow row(mask, y);
+        for (int x = 0; x < mask.width(); ++x) {
+            if (!row.isSet(x))
+                continue;
+            left = qMin(left, x);
+            right = qMax(right, x);
+            top = qMin(top, y);
+            bottom = y;
+        }
+    }
+    if (right < 0)
+        return QRect();
+    return QRect(QPoint(left - 1, top - 1), QPoint(right + 1, bottom + 1)) & mask.rect();
+}
+
 void removeMaskFromDonor(const QImage &mask, QImage &donor, const QRect &r) {
     const QRect inside = r & mask.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
