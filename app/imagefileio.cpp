@@ -8,16 +8,14 @@
 
 namespace {
 
-void setError(QString *error, const QString &text)
-{
+void setError(QString *error, const QString &text) {
     if (error)
         *error = text;
 }
 
 } // namespace
 
-QImage ImageFileIO::read(const QString &fileName, QString *error)
-{
+QImage ImageFileIO::read(const QString &fileName, QString *error) {
     QImageReader reader(fileName);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
@@ -34,22 +32,20 @@ QImage ImageFileIO::read(const QString &fileName, QString *error)
     }
     if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32)
         return image;
-    const QImage converted = image.convertToFormat(
-        image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const QImage converted = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                           : QImage::Format_RGB32);
     if (converted.isNull())
         setError(error, QStringLiteral("not enough memory"));
     return converted;
 }
 
-QByteArray ImageFileIO::formatFor(const QString &fileName)
-{
+QByteArray ImageFileIO::formatFor(const QString &fileName) {
     const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
     return QImageWriter::supportedImageFormats().contains(suffix) ? suffix : QByteArray();
 }
 
 QByteArray ImageFileIO::encode(const QImage &image, const QString &fileName, int quality,
-                               QString *error)
-{
+                               QString *error) {
     const QByteArray format = formatFor(fileName);
     if (format.isEmpty()) {
         setError(error, QStringLiteral("no image format has the extension of %1").arg(fileName));
@@ -67,8 +63,7 @@ QByteArray ImageFileIO::encode(const QImage &image, const QString &fileName, int
     return bytes;
 }
 
-bool ImageFileIO::commit(const QString &fileName, const QByteArray &bytes, QString *error)
-{
+bool ImageFileIO::commit(const QString &fileName, const QByteArray &bytes, QString *error) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         setError(error, file.errorString());
@@ -77,8 +72,7 @@ bool ImageFileIO::commit(const QString &fileName, const QByteArray &bytes, QStri
     return true;
 }
 
-bool ImageFileIO::write(const QImage &image, const QString &fileName, int quality, QString *error)
-{
+bool ImageFileIO::write(const QImage &image, const QString &fileName, int quality, QString *error) {
     const QByteArray bytes = encode(image, fileName, quality, error);
     return !bytes.isEmpty() && commit(fileName, bytes, error);
 }

@@ -8,8 +8,7 @@
 // Reading and writing of image files. Writing is two steps, encoding into memory and committing
 // the bytes to the file, so that the encoded bytes can be worked on (metadata) in between and an
 // existing file is replaced only by a complete one.
-class ImageFileIO
-{
+class ImageFileIO {
 public:
     // Images declaring more pixels than this are refused before they are decoded.
     static constexpr qint64 MaxPixels = qint64(1) << 28;

@@ -18,15 +18,14 @@
 #include <cmath>
 #include <random>
 #include <sys/resource.h>
-#include <sys/wait.h>
+#include <time.h>
 
 namespace {
 
 QTextStream out(stdout);
 
 // Peak resident memory of this process since the last reset, in bytes.
-qint64 peakResident()
-{
+qint64 peakResident() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
@@ -37,8 +36,7 @@ qint64 peakResident()
     return -1;
 }
 
-void resetPeakResident()
-{
+void resetPeakResident() {
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
     if (clearRefs.open(QIODevice::WriteOnly))
         clearRefs.write("5");
@@ -46,8 +44,7 @@ void resetPeakResident()
 
 // Object-like blobs: clusters of overlapping discs at places drawn from a fixed seed, added until
 // the mask covers the wanted fraction of the photo.
-QImage blobMask(QSize size, double fraction)
-{
+QImage blobMask(QSize size, double fraction) {
     QImage mask(size, QImage::Format_ARGB32);
     mask.fill(0u);
     std::minstd_rand random(20240521u);
@@ -58,7 +55,8 @@ QImage blobMask(QSize size, double fraction)
     const double radius = std::sqrt(fraction * area / 40.0);
     qint64 covered = 0;
     while (double(covered) < fraction * area) {
-        const QPointF centre(uniform(0.15, 0.85) * size.width(), uniform(0.15, 0.85) * size.height());
+        const QPointF centre(uniform(0.15, 0.85) * size.width(),
+                             uniform(0.15, 0.85) * size.height());
         QPainter painter(&mask);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(255, 0, 0));
@@ -77,16 +75,21 @@ QImage blobMask(QSize size, double fraction)
     return mask;
 }
 
-QByteArray pixelHash(const QImage &image)
-{
+// CPU time of this thread: unlike the elapsed time it does not count waiting for a busy machine.
+qint64 threadCpuMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+}
+
+QByteArray pixelHash(const QImage &image) {
     QCryptographicHash hash(QCryptographicHash::Md5);
     for (int y = 0; y < image.height(); ++y)
         hash.addData(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4);
     return hash.result().toHex().left(12);
 }
 
-void runCase(const QString &name, QImage image, double fraction)
-{
+void runCase(const QString &name, QImage image, double fraction) {
     const QImage mask = blobMask(image.size(), fraction);
     const QRect maskRect = maskBounds(mask);
     QImage donor(image.size(), QImage::Format_ARGB32);
@@ -105,12 +108,14 @@ void runCase(const QString &name, QImage image, double fraction)
     const std::atomic_bool cancel(false);
     QElapsedTimer timer;
     timer.start();
+    const qint64 cpuStart = threadCpuMs();
     const FillOutcome outcome =
         runFill(image, mask, donor, guidance, false, maskRect, cancel, {}, false);
     const qint64 ms = qMax<qint64>(timer.elapsed(), 1);
+    const qint64 cpuMs = threadCpuMs() - cpuStart;
     const qint64 peak = peakResident();
     const double pixels = double(image.width()) * image.height();
-    out << QStringLiteral("%1 %2x%3 mask %4% (%5%): %6 ms, %7 targets, %8 targets/s, "
+    out << QStringLiteral("%1 %2x%3 mask %4% (%5%): %6 ms (%13 ms CPU), %7 targets, %8 targets/s, "
                           "peak %9 MB (%10 bytes/pixel)%11 [%12]")
                .arg(name)
                .arg(image.width())
@@ -124,13 +129,13 @@ void runCase(const QString &name, QImage image, double fraction)
                .arg(double(peak) / pixels, 0, 'f', 1)
                .arg(outcome == FillOutcome::Written ? QString() : QStringLiteral(" NOT WRITTEN"))
                .arg(QString::fromLatin1(pixelHash(image)))
+               .arg(cpuMs)
         << Qt::endl;
 }
 
 // Runs the command-line filler on the 24-megapixel photo and its 2% mask, and reports its peak
 // resident memory as a whole process.
-void runCli(const QString &filler, const QImage &photo)
-{
+void runCli(const QString &filler, const QImage &photo) {
     QTemporaryDir dir;
     const QString photoPath = dir.filePath(QStringLiteral("photo.jpg"));
     const QString maskPath = dir.filePath(QStringLiteral("mask.png"));
@@ -163,8 +168,7 @@ void runCli(const QString &filler, const QImage &photo)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QImage sample = QImage(QStringLiteral(VANTIFY_SOURCE_DIR "/resources/sample.jpg"))
@@ -176,7 +180,8 @@ int main(int argc, char **argv)
     QImage large = sample.scaled(6000, 4000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (args.contains(QStringLiteral("--tiled"))) {
         for (int y = 0; y < large.height(); ++y) {
-            const auto *from = reinterpret_cast<const QRgb *>(sample.constScanLine(y % sample.height()));
+            const auto *from =
+                reinterpret_cast<const QRgb *>(sample.constScanLine(y % sample.height()));
             auto *to = reinterpret_cast<QRgb *>(large.scanLine(y));
             for (int x = 0; x < large.width(); ++x)
                 to[x] = from[x % sample.width()];

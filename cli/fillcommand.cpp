@@ -14,14 +14,12 @@
 
 namespace {
 
-QTextStream &errorStream()
-{
+QTextStream &errorStream() {
     static QTextStream stream(stderr);
     return stream;
 }
 
-bool parseLine(const QString &text, QLine &line)
-{
+bool parseLine(const QString &text, QLine &line) {
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 4)
         return false;
@@ -37,8 +35,7 @@ bool parseLine(const QString &text, QLine &line)
 }
 
 // The guide luminance of the painted guidance, one byte per pixel.
-QImage guidanceLuma(const QSize &size, const QVector<QLine> &lines, const QRect &donorRect)
-{
+QImage guidanceLuma(const QSize &size, const QVector<QLine> &lines, const QRect &donorRect) {
     QImage painted(size, QImage::Format_ARGB32);
     QImage luma(size, QImage::Format_Grayscale8);
     if (painted.isNull() || luma.isNull())
@@ -55,8 +52,7 @@ QImage guidanceLuma(const QSize &size, const QVector<QLine> &lines, const QRect 
 
 } // namespace
 
-QString FillCommand::helpText()
-{
+QString FillCommand::helpText() {
     return QStringLiteral(
         "Usage: vantify-fill PHOTO --mask MASK [--donor DONOR] [--line X1,Y1,X2,Y2]... -o OUT\n"
         "                    [--quality N] [--quiet]\n"
@@ -97,8 +93,7 @@ QString FillCommand::helpText()
         "  8  not enough memory for a photo of this size\n");
 }
 
-QImage FillCommand::layerFromImage(const QImage &image, int channelShift)
-{
+QImage FillCommand::layerFromImage(const QImage &image, int channelShift) {
     QImage layer(image.size(), QImage::Format_Grayscale8);
     if (layer.isNull())
         return layer;
@@ -114,8 +109,7 @@ QImage FillCommand::layerFromImage(const QImage &image, int channelShift)
     return layer;
 }
 
-bool FillCommand::parse(const QStringList &arguments)
-{
+bool FillCommand::parse(const QStringList &arguments) {
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
@@ -176,14 +170,12 @@ bool FillCommand::parse(const QStringList &arguments)
     return true;
 }
 
-int FillCommand::fail(int code, const QString &message) const
-{
+int FillCommand::fail(int code, const QString &message) const {
     errorStream() << "vantify-fill: " << message << Qt::endl;
     return code;
 }
 
-void FillCommand::showProgress(int value)
-{
+void FillCommand::showProgress(int value) {
     // The finest level reports about 0 ... 50 in its first pass and 49 ... 99 in its second.
     const int percent = qBound(0, value, 100);
     if (percent == shownPercent)
@@ -194,8 +186,7 @@ void FillCommand::showProgress(int value)
                   << QString(40 - filled, QLatin1Char(' ')) << "] " << percent << '%' << Qt::flush;
 }
 
-int FillCommand::run(const QStringList &arguments)
-{
+int FillCommand::run(const QStringList &arguments) {
     if (!parse(arguments))
         return fail(UsageError, parseError + QStringLiteral(" (see --help)"));
     if (help) {
@@ -221,7 +212,8 @@ int FillCommand::run(const QStringList &arguments)
     QString error;
     QImage photo = ImageFileIO::read(photoPath, &error);
     if (photo.isNull())
-        return fail(PhotoUnreadable, QStringLiteral("cannot read photo %1: %2").arg(photoPath, error));
+        return fail(PhotoUnreadable,
+                    QStringLiteral("cannot read photo %1: %2").arg(photoPath, error));
 
     const struct {
         const QString &path;
@@ -234,9 +226,9 @@ int FillCommand::run(const QStringList &arguments)
             continue;
         const QImage image = ImageFileIO::read(layerFiles[i].path, &error);
         if (image.isNull())
-            return fail(LayerUnreadable, QStringLiteral("cannot read %1 %2: %3")
-                                             .arg(QLatin1String(layerFiles[i].what),
-                                                  layerFiles[i].path, error));
+            return fail(LayerUnreadable,
+                        QStringLiteral("cannot read %1 %2: %3")
+                            .arg(QLatin1String(layerFiles[i].what), layerFiles[i].path, error));
         if (image.size() != photo.size())
             return fail(SizeMismatch, QStringLiteral("%1 %2 is %3 x %4 pixels, the photo %5 x %6")
                                           .arg(QLatin1String(layerFiles[i].what))
@@ -254,7 +246,8 @@ int FillCommand::run(const QStringList &arguments)
 
     const QRect maskRect = maskBounds(mask);
     if (maskRect.isNull())
-        return fail(EmptyMask, QStringLiteral("the mask %1 marks no pixel: nothing to do").arg(maskPath));
+        return fail(EmptyMask,
+                    QStringLiteral("the mask %1 marks no pixel: nothing to do").arg(maskPath));
     QRect donorRect;
     if (donor.isNull()) {
         donor = QImage(photo.size(), QImage::Format_Grayscale8);

@@ -9,8 +9,7 @@
 
 // The command-line filler: reads a photo, a mask and an optional donor area, fills the masked
 // pixels with the program's engine and writes the result.
-class FillCommand
-{
+class FillCommand {
 public:
     enum ExitCode {
         Success = 0,

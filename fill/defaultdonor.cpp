@@ -54,8 +54,7 @@ QRect computeDefaultDonor(const QImage &mask, const QRect &maskRect, QImage &don
     return united;
 }
 
-QRect maskBounds(const QImage &mask)
-{
+QRect maskBounds(const QImage &mask) {
     int left = mask.width();
     int right = -1;
     int top = mask.height();
