@@ -91,7 +91,7 @@ QByteArray pixelHash(const QImage &image) {
 
 void runCase(const QString &name, QImage image, double fraction) {
     const QImage mask = blobMask(image.size(), fraction);
-    const QRect maskRect = maskBounds(mask);
+    const QRect maskRect = layerBounds(mask);
     QImage donor(image.size(), QImage::Format_ARGB32);
     QImage guidance(image.size(), QImage::Format_ARGB32);
     const QRect donorRect = computeDefaultDonor(mask, maskRect, donor);

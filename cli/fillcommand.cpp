@@ -244,7 +244,7 @@ int FillCommand::run(const QStringList &arguments) {
     const QImage &mask = layers[0];
     QImage &donor = layers[1];
 
-    const QRect maskRect = maskBounds(mask);
+    const QRect maskRect = layerBounds(mask);
     if (maskRect.isNull())
         return fail(EmptyMask,
                     QStringLiteral("the mask %1 marks no pixel: nothing to do").arg(maskPath));
@@ -256,9 +256,9 @@ int FillCommand::run(const QStringList &arguments) {
         donorRect = computeDefaultDonor(mask, maskRect, donor);
     } else {
         removeMaskFromDonor(mask, donor, donor.rect());
-        donorRect = maskBounds(donor);
+        donorRect = layerBounds(donor);
     }
-    if (maskBounds(donor).isNull())
+    if (layerBounds(donor).isNull())
         return fail(NoDonor, QStringLiteral("the donor area is empty: nothing to copy from"));
 
     const QImage guidance = guidanceLuma(photo.size(), lines, donorRect);

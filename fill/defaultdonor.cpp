@@ -54,14 +54,14 @@ QRect computeDefaultDonor(const QImage &mask, const QRect &maskRect, QImage &don
     return united;
 }
 
-QRect maskBounds(const QImage &mask) {
-    int left = mask.width();
+QRect layerBounds(const QImage &layer) {
+    int left = layer.width();
     int right = -1;
-    int top = mask.height();
+    int top = layer.height();
     int bottom = -1;
-    for (int y = 0; y < mask.height(); ++y) {
-        const LayerRow row(mask, y);
-        for (int x = 0; x < mask.width(); ++x) {
+    for (int y = 0; y < layer.height(); ++y) {
+        const LayerRow row(layer, y);
+        for (int x = 0; x < layer.width(); ++x) {
             if (!row.isSet(x))
                 continue;
             left = qMin(left, x);
@@ -72,7 +72,7 @@ QRect maskBounds(const QImage &mask) {
     }
     if (right < 0)
         return QRect();
-    return QRect(QPoint(left - 1, top - 1), QPoint(right + 1, bottom + 1)) & mask.rect();
+    return QRect(QPoint(left - 1, top - 1), QPoint(right + 1, bottom + 1)) & layer.rect();
 }
 
 void removeMaskFromDonor(const QImage &mask, QImage &donor, const QRect &r) {

@@ -56,7 +56,7 @@ bool TextureSynthesizer::synthesize(PixelGrid &grid, const cv::Mat &level) {
         return false;
 
     for (int d = -256; d < 256; ++d)
-        lumaCost[d + 256] = static_cast<int>(static_cast<double>(d) * d * guideWeight * 4.0);
+        lumaCost[d + 256] = lumaCostOf(d, guideWeight);
 
     const int n = static_cast<int>(targets.size());
     cv::RNG shuffle;

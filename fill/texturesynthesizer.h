@@ -23,6 +23,11 @@ public:
     // target or no source, or when the cancel flag was set.
     bool synthesize(PixelGrid &grid, const cv::Mat &level);
 
+    // The cost of a guide-luma difference at a weight, truncated toward zero.
+    static int lumaCostOf(int difference, double weight) {
+        return static_cast<int>(static_cast<double>(difference) * difference * weight * 4.0);
+    }
+
     double guideWeight = 0.01;
 
 signals:
