@@ -270,8 +270,10 @@ int FillCommand::run(const QStringList &arguments) {
     const std::atomic_bool cancel(false);
     const FillOutcome outcome = runFill(photo, mask, donor, guidance, !lines.isEmpty(), maskRect,
                                         cancel, showBar ? progress : nullptr, false);
-    if (showBar && shownPercent >= 0)
+    if (showBar && shownPercent >= 0) {
+        showProgress(100);
         errorStream() << Qt::endl;
+    }
     if (outcome == FillOutcome::OutOfMemory)
         return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
 
