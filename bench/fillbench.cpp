@@ -1,7 +1,10 @@
-// Fill benchmark: fills the bundled sample photo and the photo scaled up to 6000 x 4000 with
-// deterministic blob masks of about 0.5%, 2% and 6% of the area, and prints per case the fill
-// time, the targets of the finest level, targets per second and the peak memory. With --cli it
-// also runs vantify-fill on the 24-megapixel photo and reports that process's peak memory.
+// Fill benchmark: fills the bundled sample photo and the photo scaled up to 6000 x 4000 (or, with
+// --tiled, tiled to that size) with deterministic blob masks of about 0.5%, 2% and 6% of the area,
+// and prints per case the fill time (elapsed and CPU), the targets of the finest level, targets
+// per second, the memory the fill itself takes (peak resident memory during the fill above what
+// was resident before it) and a hash of the result. --large-2 runs only the 24-megapixel case with
+// the 2% mask. --cli also runs vantify-fill on that case, as a JPEG file, and reports the peak
+// memory of that whole process.
 #include "fill/defaultdonor.h"
 #include "fill/filldriver.h"
 #include "fill/guidancemap.h"
@@ -24,14 +27,15 @@ namespace {
 
 QTextStream out(stdout);
 
-// Peak resident memory of this process since the last reset, in bytes.
-qint64 peakResident() {
+// A figure in kB from /proc/self/status ("VmHWM:" the peak resident memory since the last
+// reset, "VmRSS:" the current one), in bytes.
+qint64 statusBytes(const QByteArray &key) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toLongLong() * 1024;
     }
     return -1;
 }
@@ -104,7 +108,9 @@ void runCase(const QString &name, QImage image, double fraction) {
             targets += maskRow[x] != 0 && donorRow[x] == 0;
     }
 
+    image.bits(); // pixels of its own, so that the fill does not copy them
     resetPeakResident();
+    const qint64 before = statusBytes("VmRSS:");
     const std::atomic_bool cancel(false);
     QElapsedTimer timer;
     timer.start();
@@ -113,10 +119,10 @@ void runCase(const QString &name, QImage image, double fraction) {
         runFill(image, mask, donor, guidance, false, maskRect, cancel, {}, false);
     const qint64 ms = qMax<qint64>(timer.elapsed(), 1);
     const qint64 cpuMs = threadCpuMs() - cpuStart;
-    const qint64 peak = peakResident();
+    const qint64 peak = statusBytes("VmHWM:") - before;
     const double pixels = double(image.width()) * image.height();
     out << QStringLiteral("%1 %2x%3 mask %4% (%5%): %6 ms (%13 ms CPU), %7 targets, %8 targets/s, "
-                          "peak %9 MB (%10 bytes/pixel)%11 [%12]")
+                          "fill memory %9 MB (%10 bytes/pixel)%11 [%12]")
                .arg(name)
                .arg(image.width())
                .arg(image.height())

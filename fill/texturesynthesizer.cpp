@@ -81,8 +81,8 @@ bool TextureSynthesizer::synthesize(PixelGrid &grid, const cv::Mat &level) {
                 return false;
             if (n > 50 && k % progressEvery == 0)
                 emit progress(k / progressEvery + pass.progressOffset);
-            // Targets are visited in random order: the cells around the next one are fetched
-            // while this one is worked on (the square its neighbours fill when all are known).
+            // Targets are visited in random order: the cells around the next one, where its
+            // neighbours usually lie, are fetched while this one is worked on.
             if (k + 1 < n)
                 prefetchBox(QRect(targets[k + 1] - QPoint(pass.rings * stepX, pass.rings * stepY),
                                   targets[k + 1] + QPoint(pass.rings * stepX, pass.rings * stepY)));
