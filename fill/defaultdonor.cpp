@@ -10,12 +10,8 @@ namespace {
 void fillLayer(QImage &layer, const QRect &r, uint value) {
     for (int y = r.top(); y <= r.bottom(); ++y) {
         uchar *row = layer.scanLine(y);
-        for (int x = r.left(); x <= r.right(); ++x) {
-            if (layer.depth() == 32)
-                reinterpret_cast<quint32 *>(row)[x] = value;
-            else
-                row[x] = uchar(value);
-        }
+        for (int x = r.left(); x <= r.right(); ++x)
+            setLayerPixel(row, layer.depth(), x, value);
     }
 }
 
@@ -81,12 +77,8 @@ void removeMaskFromDonor(const QImage &mask, QImage &donor, const QRect &r) {
         const LayerRow maskRow(mask, y);
         uchar *row = donor.scanLine(y);
         for (int x = inside.left(); x <= inside.right(); ++x) {
-            if (!maskRow.isMaskColour(x))
-                continue;
-            if (donor.depth() == 32)
-                reinterpret_cast<quint32 *>(row)[x] = 0;
-            else
-                row[x] = 0;
+            if (maskRow.isMaskColour(x))
+                setLayerPixel(row, donor.depth(), x, 0);
         }
     }
 }

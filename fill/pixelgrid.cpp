@@ -24,7 +24,8 @@ PixelGrid::~PixelGrid() {
 }
 
 void PixelGrid::release() {
-    delete[] cells;
+    // Trivially destructible cells: only the aligned block is freed.
+    ::operator delete(cells, std::align_val_t(LargePage), std::nothrow);
     cells = nullptr;
     width = 0;
     height = 0;
