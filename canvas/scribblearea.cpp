@@ -1,5 +1,6 @@
 #include "canvas/scribblearea.h"
 
+#include "fill/guidancemap.h"
 #include "tools/abstracttool.h"
 
 #include <QMouseEvent>
@@ -113,6 +114,11 @@ void ScribbleArea::setViewOriginal(bool on)
         update(mapRectToWidget(donorRect));
     viewingOriginal = on;
     update();
+}
+
+void ScribbleArea::renderGuidance()
+{
+    ::renderGuidance(*guidance, lines, donorRect);
 }
 
 void ScribbleArea::setLayerMode(int mode)
