@@ -1,5 +1,9 @@
 #include "canvas/scribblearea.h"
 
+#include "canvas/clearcommand.h"
+#include "canvas/defaultdonorcommand.h"
+#include "canvas/linechangecommand.h"
+#include "fill/defaultdonor.h"
 #include "fill/guidancemap.h"
 #include "tools/abstracttool.h"
 
@@ -225,14 +229,44 @@ QRect ScribbleArea::scanLayer(QImage *layer, const QRect &r)
 
 void ScribbleArea::removeMaskFromDonor(const QRect &r)
 {
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        const QRgb *maskRow = reinterpret_cast<const QRgb *>(mask->constScanLine(y));
-        QRgb *donorRow = reinterpret_cast<QRgb *>(donor->scanLine(y));
-        for (int x = r.left(); x <= r.right(); ++x) {
-            if (maskRow[x] == maskColour)
-                donorRow[x] = 0;
-        }
-    }
+    ::removeMaskFromDonor(*mask, *donor, r);
+}
+
+void ScribbleArea::setLines(const QVector<QLine> &v)
+{
+    if (!v.isSharedWith(lines))
+        lines = v;
+    emit linesChanged(!lines.isEmpty());
+    update();
+}
+
+void ScribbleArea::clearLines()
+{
+    if (lines.isEmpty())
+        return;
+    const QVector<QLine> old = lines;
+    lines.clear();
+    undoStack->push(new LineChangeCommand(this, old, lines));
+}
+
+void ScribbleArea::clearMask()
+{
+    undoStack->beginMacro(QString());
+    undoStack->push(new ClearCommand(this));
+    clearLines();
+    emit maskChanged(false);
+    undoStack->endMacro();
+}
+
+void ScribbleArea::setMaskFromImage(const QImage &img)
+{
+    // A mask of another size would let the tools write beyond the layers.
+    if (!image || img.size() != image->size())
+        return;
+    mask = std::make_unique<QImage>(img.convertToFormat(QImage::Format_ARGB32));
+    maskRect = QRect();
+    setMaskRect(scanLayer(mask.get(), mask->rect()));
+    undoStack->push(new DefaultDonorCommand(this));
 }
 
 void ScribbleArea::mousePressEvent(QMouseEvent *event)
