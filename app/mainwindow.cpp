@@ -6,7 +6,6 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -22,7 +21,7 @@ MainWindow::MainWindow()
     magicWandTool = std::make_unique<MagicWandTool>(scribbleArea);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    scrollArea = new QScrollArea;
+    scrollArea = new DraggableScrollArea;
     scrollArea->setBackgroundRole(QPalette::Dark);
     scrollArea->setWidget(scribbleArea);
     scrollArea->setWidgetResizable(true);

@@ -1,12 +1,13 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "canvas/draggablescrollarea.h"
+
 #include <QMainWindow>
 
 #include <memory>
 
 class MagicWandTool;
-class QScrollArea;
 class ScribbleArea;
 class SliderSpinBox;
 
@@ -39,7 +40,7 @@ private:
     void readSettings();
     void writeSettings();
 
-    QScrollArea *scrollArea;
+    DraggableScrollArea *scrollArea;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "canvas/pixelfile.h"
 
 #include <QDir>
+#include <QImageWriter>
 
 #include <cstring>
 
@@ -8,7 +9,10 @@ PixelFile::PixelFile(const QImage &pixels)
     : file(QDir::temp().filePath(QStringLiteral("vantify-XXXXXX.png"))) {
     if (pixels.isNull() || !file.open())
         return;
-    stored = pixels.save(&file, "PNG") && file.flush();
+    // zlib's fastest level: the files are short-lived, and writing them is on every edit's path.
+    QImageWriter writer(&file, "PNG");
+    writer.setQuality(80);
+    stored = writer.write(pixels) && file.flush();
     file.seek(0);
 }
 

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTemporaryFile>
 #include <QUndoStack>
+#include <QWheelEvent>
 
 ScribbleArea::ScribbleArea(QWidget *parent)
     : ImageViewer(parent)
@@ -271,27 +272,44 @@ void ScribbleArea::setMaskFromImage(const QImage &img)
 
 void ScribbleArea::mousePressEvent(QMouseEvent *event)
 {
-    if (!image || !currentTool)
+    if (!image)
         return;
-    currentTool->mousePressEvent(event);
+    if (currentTool)
+        currentTool->mousePressEvent(event);
     // The default ignores the event, so it travels on to the scroll area for panning.
     QWidget::mousePressEvent(event);
 }
 
 void ScribbleArea::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!image || !currentTool)
+    if (!image)
         return;
-    currentTool->mouseReleaseEvent(event);
+    if (currentTool)
+        currentTool->mouseReleaseEvent(event);
     QWidget::mouseReleaseEvent(event);
 }
 
 void ScribbleArea::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!image || !currentTool)
+    if (!image)
         return;
-    currentTool->mouseMoveEvent(event);
+    if (currentTool)
+        currentTool->mouseMoveEvent(event);
     QWidget::mouseMoveEvent(event);
+}
+
+void ScribbleArea::wheelEvent(QWheelEvent *event)
+{
+    // The wheel zooms about the pointer and never scrolls the view.
+    event->accept();
+    if (!image)
+        return;
+    const QPoint angle = event->angleDelta();
+    const int delta = qAbs(angle.x()) > qAbs(angle.y()) ? angle.x() : angle.y();
+    const QPoint pixel = mapToImage(event->position().toPoint());
+    // One notch of 120 eighths of a degree is the same step as the zoom commands.
+    zoomBy(delta * 0.001);
+    emit ensureVisible(mapToWidget(pixel), event->globalPosition().toPoint());
 }
 
 void ScribbleArea::keyPressEvent(QKeyEvent *event)
@@ -306,17 +324,18 @@ void ScribbleArea::paintEvent(QPaintEvent *event)
     ImageViewer::paintEvent(event);
     if (!image || viewingOriginal)
         return;
-    const QPointF off = imageOffset();
+    const QRect source = exposedImageRect(event->rect());
     QPainter painter(this);
     painter.save();
-    painter.translate(int(off.x()), int(off.y()));
+    painter.translate(paintOrigin());
     painter.scale(zoomFactor, zoomFactor);
     painter.setOpacity(0.6);
-    painter.drawImage(0, 0, *mask);
-    if (showDonor)
-        painter.drawImage(0, 0, *donor);
+    if (!source.isEmpty()) {
+        painter.drawImage(source, *mask, source);
+        if (showDonor)
+            painter.drawImage(source, *donor, source);
+    }
     if (currentTool)
         currentTool->paint(&painter);
     painter.restore();
 }
-

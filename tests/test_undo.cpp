@@ -3,6 +3,7 @@
 #include "canvas/imagechangecommand.h"
 #include "canvas/linechangecommand.h"
 #include "canvas/maskchangecommand.h"
+#include "canvas/pixelfile.h"
 #include "canvas/scribblearea.h"
 #include "fill/defaultdonor.h"
 
@@ -139,6 +140,8 @@ class TestUndo : public QObject {
     Q_OBJECT
 
 private slots:
+    void pastingKeepsWordsUnchanged_data();
+    void pastingKeepsWordsUnchanged();
     void editUndoRedo_data();
     void editUndoRedo();
     void defaultDonorMatchesWholePhotoComputation_data();
@@ -156,6 +159,33 @@ private slots:
     void unwritableTemporaryFolderSkipsSteps();
     void unreadableFilesSkipSteps();
 };
+
+void TestUndo::pastingKeepsWordsUnchanged_data() {
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("layer") << QImage::Format_ARGB32;
+    QTest::newRow("photo") << QImage::Format_RGB32;
+}
+
+// A tool may leave any word on a layer until a scan cleans it; the history must not blend them.
+void TestUndo::pastingKeepsWordsUnchanged() {
+    QFETCH(QImage::Format, format);
+    const QRgb words[] = {0u,         red,        green,      0x00ff0000u,
+                          0x80ff0000, 0x01020304, 0xff123456, 0x7f7f7f7fu};
+    QImage stored(4, 2, format);
+    for (int i = 0; i < 8; ++i)
+        stored.setPixel(i % 4, i / 4, words[i]);
+    PixelFile file(stored, stored.rect());
+    QImage target(10, 10, format);
+    target.fill(0xffabcdef);
+    QVERIFY(file.pasteInto(target, QRect(3, 4, 4, 2)));
+    QVERIFY(target.copy(3, 4, 4, 2) == stored);
+    QCOMPARE(target.pixel(2, 4), 0xffabcdefu);
+    QCOMPARE(target.pixel(7, 5), 0xffabcdefu);
+    // The file is rewound: it pastes again, and never outside the target.
+    QVERIFY(file.pasteInto(target, QRect(8, 9, 4, 2)));
+    QCOMPARE(target.pixel(9, 9), stored.pixel(1, 0));
+    QVERIFY(!file.pasteInto(target, QRect(0, 0, 3, 2))); // not the stored size
+}
 
 void TestUndo::editUndoRedo_data() {
     QTest::addColumn<int>("layer");
