@@ -61,10 +61,13 @@ void TestToolLasso::lassoFillsOddEven() {
     QVERIFY(canvas.area.showDonor);
 
     const QImage &mask = *canvas.area.mask;
+    const auto where = [](const QPoint &p) {
+        return QByteArray::number(p.x()) + ", " + QByteArray::number(p.y());
+    };
     for (const QPoint &p : filled)
-        QVERIFY2(mask.pixel(p) == ScribbleArea::maskColour, qPrintable(QTest::toString(p)));
+        QVERIFY2(mask.pixel(p) == ScribbleArea::maskColour, where(p).constData());
     for (const QPoint &p : empty)
-        QVERIFY2(mask.pixel(p) == 0, qPrintable(QTest::toString(p)));
+        QVERIFY2(mask.pixel(p) == 0, where(p).constData());
     QCOMPARE(ToolCanvas::setBounds(mask), QRect(20, 20, 41, 41));
     QCOMPARE(canvas.area.undoStack->count(), 1);
 
