@@ -1,55 +1,72 @@
 #!/bin/sh
-# Starts the real program in a real X server (run under xvfb-run), with a photo and a settings
-# folder of its own, waits for its window, quits with Ctrl+Q and checks the exit code and the
-# settings file that it wrote on the way out.
+# Starts the real program in a real X server (run under xvfb-run) with a file and a settings
+# folder of its own, and quits it with Ctrl+Q, checking the exit code and the settings it wrote.
+#   smoke.sh PROGRAM PHOTO             the photo's window appears
+#   smoke.sh PROGRAM FILE --unreadable the read-error message appears, OK closes it, and the
+#                                      window stays usable
 set -u
 program=$1
-photo=$2
+file=$2
+mode=${3:-}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config"
 
-"$program" "$photo" &
+fail() {
+    echo "FAIL: $*"
+    kill "$pid" 2>/dev/null
+    rm -rf "$work"
+    exit 1
+}
+
+# Waits until the program shows exactly $1 windows; prints their ids.
+wait_for_windows() {
+    for _ in $(seq 1 150); do
+        ids=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)
+        if [ "$(echo "$ids" | grep -c .)" -eq "$1" ]; then
+            echo "$ids"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+"$program" "$file" &
 pid=$!
 
-title=$(basename "$photo")
-window=""
-for _ in $(seq 1 100); do
-    window=$(xdotool search --name "$title" 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-if [ -z "$window" ]; then
-    echo "FAIL: no window named after $title appeared"
-    kill "$pid" 2>/dev/null
-    exit 1
+if [ "$mode" = "--unreadable" ]; then
+    windows=$(wait_for_windows 2) || fail "no message box beside the main window"
+    for id in $windows; do
+        case "$(xwininfo -id "$id" | sed -n 's/.*Width: //p')" in
+        800) ;;
+        *) message=$id ;;
+        esac
+    done
+    [ -n "${message:-}" ] || fail "no message box among the windows"
+    xdotool windowfocus --sync "$message" 2>/dev/null
+    xdotool key Return
+    main=$(wait_for_windows 1) || fail "the message box did not close on OK"
+else
+    main=$(wait_for_windows 1) || fail "no window appeared"
+    case "$(xdotool getwindowname "$main")" in
+    *"$(basename "$file")"*) ;;
+    *) fail "the window is not named after $(basename "$file")" ;;
+    esac
 fi
 
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool windowfocus --sync "$main" 2>/dev/null
 xdotool key ctrl+q
 for _ in $(seq 1 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
-if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: the program did not quit on Ctrl+Q"
-    kill "$pid"
-    exit 1
-fi
+kill -0 "$pid" 2>/dev/null && fail "the program did not quit on Ctrl+Q"
 wait "$pid"
 status=$?
-if [ "$status" -ne 0 ]; then
-    echo "FAIL: exit code $status"
-    exit 1
-fi
+[ "$status" -eq 0 ] || fail "exit code $status"
 
 settings="$work/config/Quorvane/Vantify.conf"
-if ! grep -q '^MarkerSize=' "$settings" 2>/dev/null; then
-    echo "FAIL: no settings written to $settings"
-    exit 1
-fi
-if grep -q '^Debug=' "$settings"; then
-    echo "FAIL: the Debug setting was written"
-    exit 1
-fi
-echo "PASS: window shown, quit with Ctrl+Q, settings stored"
+grep -q '^MarkerSize=' "$settings" 2>/dev/null || fail "no settings written to $settings"
+grep -q '^Debug=' "$settings" && fail "the Debug setting was written"
+rm -rf "$work"
+echo "PASS: $file ${mode:-opened}, quit with Ctrl+Q, settings stored"
