@@ -1,0 +1,21 @@
+#ifndef DEFAULTDONOR_H
+#define DEFAULTDONOR_H
+
+#include <QImage>
+#include <QRect>
+
+// The default donor area: the bounding box of every mask region found inside maskRect (the whole
+// mask when maskRect is null), grown by a third of its larger side and clamped to the photo, with
+// the mask pixels cut out. Clears the whole donor layer first; returns the union of the boxes, or
+// the null rectangle when there is none. Layers are 32-bit words or 8-bit grey.
+QRect computeDefaultDonor(const QImage &mask, const QRect &maskRect, QImage &donor);
+
+// The bounds of the set pixels of a mask grown by one pixel on every side and clipped to it, so that
+// no region touches the edge of the crop that computeDefaultDonor searches unless it touches the
+// photo's edge; the null rectangle for an empty mask.
+QRect maskBounds(const QImage &mask);
+
+// Clears the donor pixels under painted mask pixels within r.
+void removeMaskFromDonor(const QImage &mask, QImage &donor, const QRect &r);
+
+#endif // DEFAULTDONOR_H

@@ -1,0 +1,101 @@
+#include "filldriver.h"
+
+#include "pixelgrid.h"
+#include "texturesynthesizer.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <memory>
+#include <new>
+#include <opencv2/imgproc.hpp>
+#include <vector>
+
+namespace {
+
+// The pyramid's pixels, allocated without throwing so that a photo too large for the memory ends
+// the fill with the image untouched; level k is half the size of level k - 1, rounded up.
+class Pyramid {
+public:
+    bool allocate(int width, int height, int halvings) {
+        for (int k = 0; k <= halvings; ++k) {
+            const size_t bytes = size_t(width) * size_t(height) * 3;
+            buffers.emplace_back(new (std::nothrow) uchar[bytes]);
+            if (!buffers.back())
+                return false;
+            levels.emplace_back(height, width, CV_8UC3, buffers.back().get());
+            width = (width + 1) / 2;
+            height = (height + 1) / 2;
+        }
+        return true;
+    }
+
+    void release(int k) {
+        levels[k] = cv::Mat();
+        buffers[k].reset();
+    }
+
+    std::vector<cv::Mat> levels;
+
+private:
+    std::vector<std::unique_ptr<uchar[]>> buffers;
+};
+
+} // namespace
+
+int fillHalvings(int width, int height) {
+    qint64 w = width;
+    qint64 h = height;
+    int halvings = 0;
+    while (w * h > 50000) {
+        w /= 2;
+        h /= 2;
+        ++halvings;
+    }
+    return halvings;
+}
+
+FillOutcome runFill(QImage &image, const QImage &mask, const QImage &donor, const QImage &guidance,
+                    bool hasGuideLines, const QRect &maskRect, const std::atomic_bool &cancel,
+                    const std::function<void(int)> &progress, bool debug) {
+    QElapsedTimer timer;
+    timer.start();
+    if (maskRect.isEmpty())
+        return FillOutcome::NothingToFill;
+
+    // The write-back must not have to copy an image shared with someone else.
+    if (!image.isDetached()) {
+        QImage own = image.copy();
+        if (own.isNull())
+            return FillOutcome::OutOfMemory;
+        image = own;
+    }
+    const int halvings = fillHalvings(image.width(), image.height());
+    Pyramid pyramid;
+    PixelGrid grid;
+    if (!pyramid.allocate(image.width(), image.height(), halvings))
+        return FillOutcome::OutOfMemory;
+    imageToMat(image, pyramid.levels[0]);
+    if (!grid.build(pyramid.levels[0], mask, donor, guidance))
+        return FillOutcome::OutOfMemory;
+    for (int k = 1; k <= halvings; ++k)
+        cv::pyrDown(pyramid.levels[k - 1], pyramid.levels[k]);
+
+    for (int k = halvings; k >= 0; --k) {
+        TextureSynthesizer synthesizer(cancel);
+        if (hasGuideLines)
+            synthesizer.guideWeight = 256.0;
+        if (k == 0 && progress)
+            QObject::connect(&synthesizer, &TextureSynthesizer::progress, progress);
+        grid.prepareLevel(pyramid.levels[k]);
+        synthesizer.synthesize(grid, pyramid.levels[k]);
+        pyramid.release(k);
+    }
+
+    // The one decision about the write-back; the caller learns it from the outcome.
+    const bool cancelled = cancel.load();
+    if (!cancelled)
+        grid.writeTo(image);
+    if (debug)
+        qDebug().noquote() << "vantify took" << timer.elapsed() << "milliseconds";
+    return cancelled ? FillOutcome::Cancelled : FillOutcome::Written;
+}

@@ -1,0 +1,94 @@
+#include "pixelgrid.h"
+
+#include "layerrow.h"
+
+#include <new>
+
+namespace {
+
+inline quint32 colourAt(const uchar *pixel) {
+    return 0xFF000000u | quint32(pixel[2]) << 16 | quint32(pixel[1]) << 8 | pixel[0];
+}
+
+} // namespace
+
+PixelGrid::~PixelGrid() {
+    release();
+}
+
+void PixelGrid::release() {
+    delete[] cells;
+    cells = nullptr;
+    width = 0;
+    height = 0;
+}
+
+bool PixelGrid::build(const cv::Mat &level0, const QImage &mask, const QImage &donor,
+                      const QImage &guidance) {
+    release();
+    const size_t count = size_t(level0.cols) * size_t(level0.rows);
+    cells = new (std::nothrow) GridCell[count];
+    if (!cells)
+        return false;
+    width = level0.cols;
+    height = level0.rows;
+
+    const int channels = level0.channels();
+    for (int y = 0; y < height; ++y) {
+        const uchar *pixel = level0.ptr<uchar>(y);
+        const LayerRow maskRow(mask, y);
+        const LayerRow donorRow(donor, y);
+        const LayerRow guidanceRow(guidance, y);
+        GridCell *cell = cells + qint64(y) * width;
+        for (int x = 0; x < width; ++x, ++cell, pixel += channels) {
+            cell->guideLuma = quint8(guidanceRow.luma(x));
+            cell->color = colourAt(pixel);
+            // The donor test comes second and wins: a masked donor pixel is never filled.
+            if (donorRow.isSet(x))
+                cell->state = cell->origin = Donor;
+            else if (!maskRow.isSet(x))
+                cell->state = cell->origin = Known;
+        }
+    }
+    return true;
+}
+
+bool PixelGrid::prepareLevel(const cv::Mat &level) {
+    const int stepX = levelStep(width, level.cols);
+    const int stepY = levelStep(height, level.rows);
+    const int channels = level.channels();
+    for (int r = 0; r < level.rows; ++r) {
+        const uchar *pixel = level.ptr<uchar>(r);
+        for (int c = 0; c < level.cols; ++c, pixel += channels) {
+            GridCell *cell = cellAt(c * stepX, r * stepY);
+            cell->visitStamp = -1;
+            if (cell->origin != Unfilled)
+                cell->color = colourAt(pixel);
+        }
+    }
+    return true;
+}
+
+bool PixelGrid::writeTo(QImage &image) {
+    const int stepX = levelStep(width, image.width());
+    const int stepY = levelStep(height, image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        auto *word = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            word[x] = cellAt(x * stepX, y * stepY)->color;
+    }
+    return true;
+}
+
+void imageToMat(const QImage &image, cv::Mat &matrix) {
+    matrix.create(image.height(), image.width(), CV_8UC3);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *word = reinterpret_cast<const quint32 *>(image.constScanLine(y));
+        uchar *pixel = matrix.ptr<uchar>(y);
+        for (int x = 0; x < image.width(); ++x, pixel += 3) {
+            pixel[0] = uchar(word[x]);
+            pixel[1] = uchar(word[x] >> 8);
+            pixel[2] = uchar(word[x] >> 16);
+        }
+    }
+}

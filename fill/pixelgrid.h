@@ -1,0 +1,77 @@
+#ifndef PIXELGRID_H
+#define PIXELGRID_H
+
+#include <QImage>
+#include <QtGlobal>
+#include <opencv2/core.hpp>
+
+enum CellState : quint8 { Unfilled = 0, Known = 1, Donor = 2 };
+
+// One pixel of the fill's working store. The 32-bit fields come first so that the cell packs into
+// 20 bytes: a candidate's neighbourhood then spans fewer cache lines.
+struct GridCell {
+    quint32 color = 0;   // 0xAARRGGBB, alpha always 0xFF
+    qint32 sourceX = -1; // the Donor cell whose colour this cell took; -1 = none
+    qint32 sourceY = -1;
+    qint32 visitStamp = -1; // index of the last target that tried this cell as a coherence guess
+    quint8 guideLuma = 0;   // luminance of the guidance image
+    CellState state = Unfilled;
+    CellState origin = Unfilled; // classification made by build(); never changes afterwards
+};
+
+// One cell per pixel of the photo, shared by every pyramid level: a level of w x h pixels
+// addresses the cell (c * stepX, r * stepY) for its pixel (c, r).
+//
+// The layers given to build() are either 32-bit images (the canvas's layers) or 8-bit grey images
+// (Format_Grayscale8, a quarter of the memory). A layer pixel is set when its word or byte is not
+// zero; an 8-bit guidance pixel is its own guide luminance.
+class PixelGrid {
+public:
+    PixelGrid() = default;
+    ~PixelGrid();
+    PixelGrid(const PixelGrid &) = delete;
+    PixelGrid &operator=(const PixelGrid &) = delete;
+
+    // Sizes the grid to level0 and classifies every cell. Returns false, leaving the grid empty,
+    // when the cells cannot be allocated.
+    bool build(const cv::Mat &level0, const QImage &mask, const QImage &donor,
+               const QImage &guidance);
+    // Readies the cells of one level: clears their stamps and refreshes the colours of every cell
+    // that is not a target from the level's pixels.
+    bool prepareLevel(const cv::Mat &level);
+    // Writes the colours into a 32-bit image, addressing the grid through the image's step.
+    bool writeTo(QImage &image);
+
+    GridCell *cellAt(int x, int y) {
+        return x < 0 || x >= width || y < 0 || y >= height ? nullptr
+                                                           : cells + x + qint64(y) * width;
+    }
+    const GridCell *cellAt(int x, int y) const {
+        return x < 0 || x >= width || y < 0 || y >= height ? nullptr
+                                                           : cells + x + qint64(y) * width;
+    }
+
+    // Grid cells per level pixel along one axis, rounded to the nearest integer in single
+    // precision.
+    static int levelStep(int gridSize, int levelSize) {
+        return static_cast<int>(static_cast<float>(gridSize) / static_cast<float>(levelSize) +
+                                0.5f);
+    }
+
+    int width = 0;
+    int height = 0;
+    GridCell *cells = nullptr;
+
+private:
+    void release();
+};
+
+// Converts a 32-bit image into an 8-bit, 3-channel matrix of blue, green and red.
+void imageToMat(const QImage &image, cv::Mat &matrix);
+
+// The luminance (11 R + 16 G + 5 B) / 32 of a colour word.
+inline int lumaOf(QRgb word) {
+    return (11 * qRed(word) + 16 * qGreen(word) + 5 * qBlue(word)) >> 5;
+}
+
+#endif // PIXELGRID_H
