@@ -1,5 +1,7 @@
 #include "imagefileio.h"
 
+#include "app/exifblock.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -16,8 +18,10 @@ void setError(QString *error, const QString &text)
 
 } // namespace
 
-QImage ImageFileIO::read(const QString &fileName, QString *error)
+QImage ImageFileIO::read(const QString &fileName, QString *error, bool *wasIndexed)
 {
+    if (wasIndexed)
+        *wasIndexed = false;
     QImageReader reader(fileName);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
@@ -32,6 +36,8 @@ QImage ImageFileIO::read(const QString &fileName, QString *error)
         setError(error, reader.errorString());
         return QImage();
     }
+    if (wasIndexed && image.format() == QImage::Format_Indexed8)
+        *wasIndexed = true;
     if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32)
         return image;
     const QImage converted = image.convertToFormat(
@@ -47,14 +53,9 @@ QByteArray ImageFileIO::formatFor(const QString &fileName)
     return QImageWriter::supportedImageFormats().contains(suffix) ? suffix : QByteArray();
 }
 
-QByteArray ImageFileIO::encode(const QImage &image, const QString &fileName, int quality,
+QByteArray ImageFileIO::encode(const QImage &image, const QByteArray &format, int quality,
                                QString *error)
 {
-    const QByteArray format = formatFor(fileName);
-    if (format.isEmpty()) {
-        setError(error, QStringLiteral("no image format has the extension of %1").arg(fileName));
-        return QByteArray();
-    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -77,8 +78,14 @@ bool ImageFileIO::commit(const QString &fileName, const QByteArray &bytes, QStri
     return true;
 }
 
-bool ImageFileIO::write(const QImage &image, const QString &fileName, int quality, QString *error)
+bool ImageFileIO::write(const QImage &image, const QString &fileName, int quality,
+                        const ExifBlock &exif, QString *error)
 {
-    const QByteArray bytes = encode(image, fileName, quality, error);
-    return !bytes.isEmpty() && commit(fileName, bytes, error);
+    const QByteArray format = formatFor(fileName);
+    if (format.isEmpty()) {
+        setError(error, QStringLiteral("no image format has the extension of %1").arg(fileName));
+        return false;
+    }
+    const QByteArray bytes = encode(image, format, quality, error);
+    return !bytes.isEmpty() && commit(fileName, exif.insertInto(bytes, image), error);
 }

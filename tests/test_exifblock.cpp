@@ -1,10 +1,8 @@
 #include "app/exifblock.h"
+#include "exiffixture.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QtTest>
 
 #include <exiv2/exiv2.hpp>
@@ -13,7 +11,7 @@
 #include <string>
 
 // The EXIF block carried from an opened photo into the files saved from it.
-class TestExifBlock : public QObject {
+class TestExifBlock : public QObject, private ExifFixture {
     Q_OBJECT
 
 private slots:
@@ -28,84 +26,8 @@ private slots:
     void garbageBlocks();
 
 public:
-    static QByteArray encode(const QImage &image, const char *format);
-    static Exiv2::ExifData cameraBlock(const QByteArray &thumbnail);
-    static QByteArray withBlock(const QByteArray &file, const Exiv2::ExifData &block);
-    static Exiv2::ExifData blockOf(const QByteArray &file);
     static QByteArray jpegWithApp1(const QByteArray &tiff);
 };
-
-QByteArray TestExifBlock::encode(const QImage &image, const char *format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, format))
-        qFatal("cannot encode %s", format);
-    return bytes;
-}
-
-static QImage filled(int w, int h, QRgb colour) {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
-// What a camera writes: maker, model, dates, a position, a sideways sensor and a green thumbnail.
-Exiv2::ExifData TestExifBlock::cameraBlock(const QByteArray &thumbnail) {
-    Exiv2::ExifData block;
-    block["Exif.Image.Make"] = "Quorvane Optics";
-    block["Exif.Image.Model"] = "QX-7";
-    block["Exif.Image.Orientation"] = uint16_t(6);
-    block["Exif.Image.DateTime"] = "2021:06:15 10:20:30";
-    block["Exif.Photo.DateTimeOriginal"] = "2021:06:15 10:20:30";
-    block["Exif.Photo.ExposureTime"] = Exiv2::URational(1, 250);
-    block["Exif.GPSInfo.GPSVersionID"] = "2 2 0 0";
-    block["Exif.GPSInfo.GPSLatitudeRef"] = "N";
-    block["Exif.GPSInfo.GPSLatitude"] = "48/1 51/1 2400/100";
-    block["Exif.GPSInfo.GPSLongitudeRef"] = "E";
-    block["Exif.GPSInfo.GPSLongitude"] = "2/1 21/1 300/100";
-    if (!thumbnail.isEmpty()) {
-        Exiv2::ExifThumb(block).setJpegThumbnail(
-            reinterpret_cast<const Exiv2::byte *>(thumbnail.constData()), thumbnail.size(),
-            Exiv2::URational(72, 1), Exiv2::URational(72, 1), 2);
-        block["Exif.Thumbnail.Orientation"] = uint16_t(6);
-    }
-    return block;
-}
-
-QByteArray TestExifBlock::withBlock(const QByteArray &file, const Exiv2::ExifData &block) {
-    auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(file.constData()),
-                                           file.size());
-    image->setExifData(block);
-    image->writeMetadata();
-    Exiv2::BasicIo &io = image->io();
-    io.open();
-    const Exiv2::DataBuf data = io.read(io.size());
-    return QByteArray(reinterpret_cast<const char *>(data.pData_), int(data.size_));
-}
-
-Exiv2::ExifData TestExifBlock::blockOf(const QByteArray &file) {
-    auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(file.constData()),
-                                           file.size());
-    image->readMetadata();
-    return image->exifData();
-}
-
-static std::string field(const Exiv2::ExifData &block, const char *key) {
-    const auto it = block.findKey(Exiv2::ExifKey(key));
-    return it == block.end() ? std::string("(none)") : it->toString();
-}
-
-// The thumbnail decoded, unless it declares a size no thumbnail has (then null).
-static QImage thumbnailOf(const Exiv2::ExifData &block) {
-    const Exiv2::DataBuf data = Exiv2::ExifThumbC(block).copy();
-    QByteArray bytes(reinterpret_cast<const char *>(data.pData_), int(data.size_));
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, "JPEG");
-    if (reader.size().width() > 1024 || reader.size().height() > 1024)
-        return QImage();
-    return reader.read();
-}
 
 void TestExifBlock::jpegKeepsFieldsAndGetsThumbnailOfSavedPicture() {
     const Exiv2::ExifData original = cameraBlock(encode(filled(160, 120, 0xff00ff00), "JPEG"));
@@ -217,10 +139,7 @@ void TestExifBlock::formats() {
 
 void TestExifBlock::nonAsciiFileNameKeepsBlock() {
     const QString name = QDir::temp().filePath(QStringLiteral("Ferien Ærø ñ 写真.jpg"));
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(withBlock(encode(filled(40, 30, 0xff123456), "JPEG"), cameraBlock(QByteArray())));
-    file.close();
+    QVERIFY(writeFile(name, cameraPhoto()));
     QCOMPARE(field(ExifBlock::fromFile(name).data(), "Exif.Image.Model"), std::string("QX-7"));
     QVERIFY(ExifBlock::fromFile(name + ".missing").isEmpty());
 }
