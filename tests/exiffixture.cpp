@@ -91,6 +91,15 @@ QByteArray ExifFixture::cameraPhoto() {
                      cameraBlock(encode(filled(160, 120, 0xff00ff00), "JPEG")));
 }
 
+QByteArray ExifFixture::jpegWithApp1(const QByteArray &tiff) {
+    QByteArray jpeg = encode(filled(32, 24, 0xff445566), "JPEG");
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = payload.size() + 2;
+    const QByteArray segment =
+        QByteArray("\xff\xe1", 2) + char(length >> 8) + char(length & 0xff) + payload;
+    return jpeg.insert(2, segment);
+}
+
 bool ExifFixture::writeFile(const QString &fileName, const QByteArray &bytes) {
     QFile file(fileName);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();

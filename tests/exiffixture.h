@@ -28,6 +28,8 @@ public:
     // A JPEG as a camera stores it: 120 x 80 pixels, red on the left and blue on the right, which
     // shows 80 x 120 with red on top; with cameraBlock and a green thumbnail.
     static QByteArray cameraPhoto();
+    // A small JPEG with an APP1 segment holding this TIFF structure as its EXIF block.
+    static QByteArray jpegWithApp1(const QByteArray &tiff);
     static bool writeFile(const QString &fileName, const QByteArray &bytes);
 };
 

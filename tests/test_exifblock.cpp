@@ -24,9 +24,6 @@ private slots:
     void nonAsciiFileNameKeepsBlock();
     void garbageBlocks_data();
     void garbageBlocks();
-
-public:
-    static QByteArray jpegWithApp1(const QByteArray &tiff);
 };
 
 void TestExifBlock::jpegKeepsFieldsAndGetsThumbnailOfSavedPicture() {
@@ -158,15 +155,6 @@ public:
     }
     QByteArray bytes;
 };
-
-QByteArray TestExifBlock::jpegWithApp1(const QByteArray &tiff) {
-    QByteArray jpeg = encode(filled(32, 24, 0xff445566), "JPEG");
-    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
-    const int length = payload.size() + 2;
-    const QByteArray segment =
-        QByteArray("\xff\xe1", 2) + char(length >> 8) + char(length & 0xff) + payload;
-    return jpeg.insert(2, segment);
-}
 
 void TestExifBlock::garbageBlocks_data() {
     const quint16 ascii = 2, shortType = 3, longType = 4;
