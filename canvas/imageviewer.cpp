@@ -1,5 +1,6 @@
 #include "canvas/imageviewer.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -30,6 +31,20 @@ void ImageViewer::setZoomFactor(float f)
     update();
 }
 
+void ImageViewer::zoomBy(double step)
+{
+    setZoomFactor(float(step + zoomFactor));
+}
+
+void ImageViewer::zoomToFit(const QSize &viewport)
+{
+    if (!image)
+        return;
+    const float sx = float(viewport.width()) / image->width();
+    const float sy = float(viewport.height()) / image->height();
+    setZoomFactor(sy > sx ? sx : sy);
+}
+
 QPointF ImageViewer::imageOffset() const
 {
     const float scaledWidth = zoomFactor * image->width();
@@ -37,6 +52,24 @@ QPointF ImageViewer::imageOffset() const
     const float offX = width() > scaledWidth ? (width() - scaledWidth) * 0.5f : 0.0f;
     const float offY = height() > scaledHeight ? (height() - scaledHeight) * 0.5f : 0.0f;
     return QPointF(offX, offY);
+}
+
+QPoint ImageViewer::paintOrigin() const
+{
+    const QPointF off = imageOffset();
+    return QPoint(int(off.x()), int(off.y()));
+}
+
+QRect ImageViewer::exposedImageRect(const QRect &widgetRect) const
+{
+    const QPoint origin = paintOrigin();
+    const double s = zoomFactor;
+    // One pixel of margin on every side absorbs the rounding of the scaled edges.
+    const int left = int(std::floor((widgetRect.left() - origin.x()) / s)) - 1;
+    const int top = int(std::floor((widgetRect.top() - origin.y()) / s)) - 1;
+    const int right = int(std::ceil((widgetRect.right() + 1 - origin.x()) / s));
+    const int bottom = int(std::ceil((widgetRect.bottom() + 1 - origin.y()) / s));
+    return QRect(QPoint(left, top), QPoint(right, bottom)) & image->rect();
 }
 
 QPoint ImageViewer::mapToImage(const QPoint &widgetPoint) const
@@ -73,7 +106,7 @@ void ImageViewer::clipToImage(QRect &r) const
     r.setBottom(qMin(r.bottom(), image->height() - 1));
 }
 
-void ImageViewer::paintEvent(QPaintEvent *)
+void ImageViewer::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     // The style draws the background, so that the style sheet's texture shows around the photo.
@@ -86,11 +119,15 @@ void ImageViewer::paintEvent(QPaintEvent *)
     const QPointF off = imageOffset();
     const int ox = int(off.x());
     const int oy = int(off.y());
-    painter.save();
-    painter.translate(ox, oy);
-    painter.scale(zoomFactor, zoomFactor);
-    painter.drawImage(0, 0, *image);
-    painter.restore();
+    // An empty source rectangle would make the painter draw the whole image.
+    const QRect source = exposedImageRect(event->rect());
+    if (!source.isEmpty()) {
+        painter.save();
+        painter.translate(ox, oy);
+        painter.scale(zoomFactor, zoomFactor);
+        painter.drawImage(source, *image, source);
+        painter.restore();
+    }
 
     if (off.x() > 0 || off.y() > 0) {
         // A one-pixel black frame hugging the image.

@@ -19,6 +19,10 @@ public:
     ~ImageViewer() override;
 
     virtual void setZoomFactor(float f);
+    // Changes the scale by step, the sum formed in double precision.
+    void zoomBy(double step);
+    // The largest scale at which the whole image fits into the viewport size; only with an image.
+    void zoomToFit(const QSize &viewport);
 
     // The image pixel under a widget point, clamped into the image; (0, 0) without an image.
     QPoint mapToImage(const QPoint &widgetPoint) const;
@@ -42,6 +46,11 @@ protected:
 
     // Offset of the image's top-left corner in the widget: it is centred where it is smaller.
     QPointF imageOffset() const;
+    // The same offset as painting uses it, truncated.
+    QPoint paintOrigin() const;
+    // The image pixels that painting the widget rectangle needs, so that a small repaint of a
+    // large photo draws only its exposed part.
+    QRect exposedImageRect(const QRect &widgetRect) const;
 };
 
 #endif

@@ -1,11 +1,17 @@
 #include "canvas/scribblearea.h"
 
+#include "canvas/clearcommand.h"
+#include "canvas/defaultdonorcommand.h"
+#include "canvas/linechangecommand.h"
+#include "fill/defaultdonor.h"
+#include "fill/guidancemap.h"
 #include "tools/abstracttool.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryFile>
 #include <QUndoStack>
+#include <QWheelEvent>
 
 ScribbleArea::ScribbleArea(QWidget *parent)
     : ImageViewer(parent)
@@ -115,6 +121,11 @@ void ScribbleArea::setViewOriginal(bool on)
     update();
 }
 
+void ScribbleArea::renderGuidance()
+{
+    ::renderGuidance(*guidance, lines, donorRect);
+}
+
 void ScribbleArea::setLayerMode(int mode)
 {
     layerMode = mode;
@@ -219,39 +230,86 @@ QRect ScribbleArea::scanLayer(QImage *layer, const QRect &r)
 
 void ScribbleArea::removeMaskFromDonor(const QRect &r)
 {
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        const QRgb *maskRow = reinterpret_cast<const QRgb *>(mask->constScanLine(y));
-        QRgb *donorRow = reinterpret_cast<QRgb *>(donor->scanLine(y));
-        for (int x = r.left(); x <= r.right(); ++x) {
-            if (maskRow[x] == maskColour)
-                donorRow[x] = 0;
-        }
-    }
+    ::removeMaskFromDonor(*mask, *donor, r);
+}
+
+void ScribbleArea::setLines(const QVector<QLine> &v)
+{
+    if (!v.isSharedWith(lines))
+        lines = v;
+    emit linesChanged(!lines.isEmpty());
+    update();
+}
+
+void ScribbleArea::clearLines()
+{
+    if (lines.isEmpty())
+        return;
+    const QVector<QLine> old = lines;
+    lines.clear();
+    undoStack->push(new LineChangeCommand(this, old, lines));
+}
+
+void ScribbleArea::clearMask()
+{
+    undoStack->beginMacro(QString());
+    undoStack->push(new ClearCommand(this));
+    clearLines();
+    emit maskChanged(false);
+    undoStack->endMacro();
+}
+
+void ScribbleArea::setMaskFromImage(const QImage &img)
+{
+    // A mask of another size would let the tools write beyond the layers.
+    if (!image || img.size() != image->size())
+        return;
+    mask = std::make_unique<QImage>(img.convertToFormat(QImage::Format_ARGB32));
+    maskRect = QRect();
+    setMaskRect(scanLayer(mask.get(), mask->rect()));
+    undoStack->push(new DefaultDonorCommand(this));
 }
 
 void ScribbleArea::mousePressEvent(QMouseEvent *event)
 {
-    if (!image || !currentTool)
+    if (!image)
         return;
-    currentTool->mousePressEvent(event);
+    if (currentTool)
+        currentTool->mousePressEvent(event);
     // The default ignores the event, so it travels on to the scroll area for panning.
     QWidget::mousePressEvent(event);
 }
 
 void ScribbleArea::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!image || !currentTool)
+    if (!image)
         return;
-    currentTool->mouseReleaseEvent(event);
+    if (currentTool)
+        currentTool->mouseReleaseEvent(event);
     QWidget::mouseReleaseEvent(event);
 }
 
 void ScribbleArea::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!image || !currentTool)
+    if (!image)
         return;
-    currentTool->mouseMoveEvent(event);
+    if (currentTool)
+        currentTool->mouseMoveEvent(event);
     QWidget::mouseMoveEvent(event);
+}
+
+void ScribbleArea::wheelEvent(QWheelEvent *event)
+{
+    // The wheel zooms about the pointer and never scrolls the view.
+    event->accept();
+    if (!image)
+        return;
+    const QPoint angle = event->angleDelta();
+    const int delta = qAbs(angle.x()) > qAbs(angle.y()) ? angle.x() : angle.y();
+    const QPoint pixel = mapToImage(event->position().toPoint());
+    // One notch of 120 eighths of a degree is the same step as the zoom commands.
+    zoomBy(delta * 0.001);
+    emit ensureVisible(mapToWidget(pixel), event->globalPosition().toPoint());
 }
 
 void ScribbleArea::keyPressEvent(QKeyEvent *event)
@@ -266,17 +324,18 @@ void ScribbleArea::paintEvent(QPaintEvent *event)
     ImageViewer::paintEvent(event);
     if (!image || viewingOriginal)
         return;
-    const QPointF off = imageOffset();
+    const QRect source = exposedImageRect(event->rect());
     QPainter painter(this);
     painter.save();
-    painter.translate(int(off.x()), int(off.y()));
+    painter.translate(paintOrigin());
     painter.scale(zoomFactor, zoomFactor);
     painter.setOpacity(0.6);
-    painter.drawImage(0, 0, *mask);
-    if (showDonor)
-        painter.drawImage(0, 0, *donor);
+    if (!source.isEmpty()) {
+        painter.drawImage(source, *mask, source);
+        if (showDonor)
+            painter.drawImage(source, *donor, source);
+    }
     if (currentTool)
         currentTool->paint(&painter);
     painter.restore();
 }
-

@@ -48,7 +48,15 @@ public:
     static QRect scanLayer(QImage *layer, const QRect &r);
     void removeMaskFromDonor(const QRect &r);
 
+    // Replaces the guide lines (unless v is the list itself), reports and repaints them.
+    void setLines(const QVector<QLine> &v);
+    // "Load Mask": img must have the photo's size. Only the default donor it brings is undoable.
+    void setMaskFromImage(const QImage &img);
+
     void setViewOriginal(bool on);
+
+    // Paints the guidance image from the guide lines, just before a fill.
+    void renderGuidance();
 
     QRgb layerColour = maskColour;
     int selectionMode = 0; // 0 select, 1 deselect
@@ -66,6 +74,11 @@ public:
     std::unique_ptr<QImage> donor;
     std::unique_ptr<QImage> guidance;
 
+public slots:
+    // Clears the mask, the donor area and the guide lines as one undo step.
+    void clearMask();
+    void clearLines();
+
 signals:
     void maskChanged(bool hasMask);
     void linesChanged(bool hasLines);
@@ -75,6 +88,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 

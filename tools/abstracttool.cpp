@@ -1,30 +1,75 @@
 #include "tools/abstracttool.h"
 
+#include "canvas/maskchangecommand.h"
 #include "canvas/scribblearea.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <limits>
 
 AbstractTool::AbstractTool(ScribbleArea *area)
-    : area(area)
-{
-}
+    : area(area) {}
 
 void AbstractTool::keyPressEvent(QKeyEvent *) {}
 
-void AbstractTool::updateCursor()
-{
+void AbstractTool::updateCursor() {
     area->unsetCursor();
 }
 
-void AbstractTool::resetBounds()
-{
+void AbstractTool::resetBounds() {
     bounds.setCoords(std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
                      std::numeric_limits<int>::min(), std::numeric_limits<int>::min());
 }
 
-void AbstractTool::extendBounds(const QPoint &p)
-{
+void AbstractTool::extendBounds(const QPoint &p) {
     bounds.setCoords(std::min(bounds.left(), p.x()), std::min(bounds.top(), p.y()),
                      std::max(bounds.right(), p.x()), std::max(bounds.bottom(), p.y()));
+}
+
+int AbstractTool::zoomedSize(float screenPixels) const {
+    return int(std::max(screenPixels / area->zoomFactor + 0.5f, 1.0f));
+}
+
+QImage *AbstractTool::targetLayer() const {
+    return area->layerMode == 0 ? area->mask.get() : area->donor.get();
+}
+
+void AbstractTool::beginLayerPainter(QPainter &painter) const {
+    painter.begin(targetLayer());
+    if (area->selectionMode == 1)
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+}
+
+void AbstractTool::repaintImageRect(const QRect &r, int margin) const {
+    area->update(area->mapRectToWidget(r.adjusted(-margin, -margin, margin, margin)));
+}
+
+QPen AbstractTool::outlinePen() const {
+    return QPen(QBrush(Qt::black), zoomedSize(2.0f), Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+int AbstractTool::outlineMargin() const {
+    return zoomedSize(2.0f) / 2 + 2;
+}
+
+void AbstractTool::fillOutline(const QVector<QPoint> &outline) {
+    auto *command = new MaskChangeCommand(area);
+    const QPolygon polygon(outline);
+    QPainterPath path;
+    path.addPolygon(QPolygonF(polygon));
+
+    QPainter painter;
+    beginLayerPainter(painter);
+    // The one-pixel outline is always painted, also where the odd-even fill leaves a hole.
+    painter.setPen(QPen(QColor::fromRgba(area->layerColour)));
+    painter.drawPolygon(polygon, Qt::OddEvenFill);
+    painter.fillPath(path, QBrush(QColor::fromRgba(area->layerColour)));
+    painter.end();
+
+    command->setRect(polygon.boundingRect());
+    area->undoStack->push(command);
 }

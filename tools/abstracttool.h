@@ -2,11 +2,15 @@
 #define ABSTRACTTOOL_H
 
 #include <QObject>
+#include <QPoint>
 #include <QRect>
+#include <QVector>
 
+class QImage;
 class QKeyEvent;
 class QMouseEvent;
 class QPainter;
+class QPen;
 class ScribbleArea;
 
 // The interface between the canvas and a selection tool. The canvas forwards its mouse events
@@ -32,6 +36,22 @@ protected:
     // Makes the bounds empty so that the first extendBounds() gives a one-pixel rectangle.
     void resetBounds();
     void extendBounds(const QPoint &p);
+
+    // Image pixels that cover about screenPixels on screen at the current zoom, at least one:
+    // feedback drawn with this size looks the same at every zoom.
+    int zoomedSize(float screenPixels) const;
+    // The layer the painting tools edit: the mask or the donor layer, by the layer mode.
+    QImage *targetLayer() const;
+    // Opens a painter on the target layer that paints in the layer colour, or clears in
+    // deselect mode.
+    void beginLayerPainter(QPainter &painter) const;
+    // Repaints the canvas over an image rectangle grown by margin on every side.
+    void repaintImageRect(const QRect &r, int margin) const;
+    // The dashed black pen of the lasso outlines, and the margin that covers it in repaints.
+    QPen outlinePen() const;
+    int outlineMargin() const;
+    // Fills a closed outline (odd-even) into the target layer as one undo step.
+    void fillOutline(const QVector<QPoint> &outline);
 
     ScribbleArea *area;
     QRect bounds;

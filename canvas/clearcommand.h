@@ -1,0 +1,29 @@
+#ifndef CLEARCOMMAND_H
+#define CLEARCOMMAND_H
+
+#include <QRect>
+#include <QUndoCommand>
+
+#include <memory>
+
+class PixelFile;
+class ScribbleArea;
+
+// Clears the mask and the donor area; the pixels inside their bounds wait on disk for Undo.
+class ClearCommand : public QUndoCommand {
+public:
+    explicit ClearCommand(ScribbleArea *area);
+    ~ClearCommand() override;
+
+    void undo() override;
+    void redo() override;
+
+private:
+    ScribbleArea *area;
+    std::unique_ptr<PixelFile> maskFile;
+    std::unique_ptr<PixelFile> donorFile;
+    QRect savedMaskRect;
+    QRect savedDonorRect;
+};
+
+#endif

@@ -1,0 +1,51 @@
+#include "canvas/draggablescrollarea.h"
+
+#include "canvas/scribblearea.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+
+DraggableScrollArea::DraggableScrollArea(QWidget *parent)
+    : QScrollArea(parent) {
+    setAttribute(Qt::WA_MouseTracking);
+}
+
+void DraggableScrollArea::centreWidget() {
+    horizontalScrollBar()->setValue((widget()->width() - 1) / 2 - viewport()->width() / 2);
+    verticalScrollBar()->setValue((widget()->height() - 1) / 2 - viewport()->height() / 2);
+}
+
+void DraggableScrollArea::scrollPointUnder(const QPoint &pos, const QPoint &globalPos) {
+    const QPoint v = viewport()->mapFromGlobal(globalPos);
+    horizontalScrollBar()->setValue(pos.x() - v.x());
+    verticalScrollBar()->setValue(pos.y() - v.y());
+}
+
+void DraggableScrollArea::mousePressEvent(QMouseEvent *event) {
+    dragging = widget() && (event->buttons() & Qt::MiddleButton);
+    if (dragging) {
+        widget()->setCursor(Qt::OpenHandCursor);
+        lastPos = event->pos();
+    }
+}
+
+void DraggableScrollArea::mouseMoveEvent(QMouseEvent *event) {
+    if (!widget() || !(event->buttons() & Qt::MiddleButton))
+        return;
+    widget()->setCursor(Qt::OpenHandCursor);
+    const QPoint step = lastPos - event->pos();
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + step.x());
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + step.y());
+    lastPos = event->pos();
+}
+
+void DraggableScrollArea::mouseReleaseEvent(QMouseEvent *) {
+    if (!dragging)
+        return;
+    // The tool shows its own cursor again.
+    if (auto *area = qobject_cast<ScribbleArea *>(widget()))
+        area->restoreCursor(true);
+    else
+        widget()->unsetCursor();
+    dragging = false;
+}

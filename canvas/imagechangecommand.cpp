@@ -1,0 +1,31 @@
+#include "canvas/imagechangecommand.h"
+
+#include "canvas/pixelfile.h"
+#include "canvas/scribblearea.h"
+
+ImageChangeCommand::ImageChangeCommand(ScribbleArea *area)
+    : area(area)
+    , before(area->image->copy()) {}
+
+ImageChangeCommand::~ImageChangeCommand() = default;
+
+void ImageChangeCommand::setRect(const QRect &r) {
+    firstRedo = true;
+    rect = r;
+    // Pasting back must never reach outside the photo.
+    area->clipToImage(rect);
+    undoFile = std::make_unique<PixelFile>(before, rect);
+    before = QImage();
+    redoFile = std::make_unique<PixelFile>(*area->image, rect);
+}
+
+void ImageChangeCommand::redo() {
+    if (firstRedo || (redoFile && redoFile->pasteInto(*area->image, rect)))
+        area->update(area->mapRectToWidget(rect));
+    firstRedo = false;
+}
+
+void ImageChangeCommand::undo() {
+    if (undoFile && undoFile->pasteInto(*area->image, rect))
+        area->update(area->mapRectToWidget(rect));
+}

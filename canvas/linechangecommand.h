@@ -1,0 +1,25 @@
+#ifndef LINECHANGECOMMAND_H
+#define LINECHANGECOMMAND_H
+
+#include <QLine>
+#include <QUndoCommand>
+#include <QVector>
+
+class ScribbleArea;
+
+// A change of the guide lines, pushed after the list has already been changed.
+class LineChangeCommand : public QUndoCommand {
+public:
+    LineChangeCommand(ScribbleArea *area, const QVector<QLine> &oldLines,
+                      const QVector<QLine> &newLines);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    ScribbleArea *area;
+    QVector<QLine> oldLines;
+    QVector<QLine> newLines;
+};
+
+#endif

@@ -1,0 +1,582 @@
+#include "canvas/clearcommand.h"
+#include "canvas/defaultdonorcommand.h"
+#include "canvas/imagechangecommand.h"
+#include "canvas/linechangecommand.h"
+#include "canvas/maskchangecommand.h"
+#include "canvas/pixelfile.h"
+#include "canvas/scribblearea.h"
+#include "fill/defaultdonor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QSignalSpy>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+
+const QRgb red = ScribbleArea::maskColour;
+const QRgb green = ScribbleArea::donorColour;
+
+// Everything an undo step may change.
+struct State {
+    QImage image;
+    QImage mask;
+    QImage donor;
+    QRect maskRect;
+    QRect donorRect;
+    bool donorIsDefault;
+    QVector<QLine> lines;
+};
+
+State capture(const ScribbleArea &area) {
+    return {area.image->copy(), area.mask->copy(),   area.donor->copy(), area.maskRect,
+            area.donorRect,     area.donorIsDefault, area.lines};
+}
+
+void compareState(const State &actual, const State &expected) {
+    QCOMPARE(actual.maskRect, expected.maskRect);
+    QCOMPARE(actual.donorRect, expected.donorRect);
+    QCOMPARE(actual.donorIsDefault, expected.donorIsDefault);
+    QCOMPARE(actual.lines, expected.lines);
+    QVERIFY2(actual.mask == expected.mask, "mask pixels differ");
+    QVERIFY2(actual.donor == expected.donor, "donor pixels differ");
+    QVERIFY2(actual.image == expected.image, "image pixels differ");
+}
+
+#define COMPARE_STATE(actual, expected)                                                            \
+    do {                                                                                           \
+        compareState(actual, expected);                                                            \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
+QImage *photo(int w, int h) {
+    auto *img = new QImage(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img->setPixel(x, y, qRgb(x * 7, y * 5, (x + y) * 3));
+    return img;
+}
+
+void fillRect(QImage &layer, const QRect &r, QRgb value) {
+    const QRect inside = r & layer.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            layer.setPixel(x, y, value);
+}
+
+// One gesture of a tool: a disc inscribed in r painted into the chosen layer (or erased from it
+// in deselect mode), recorded with the command protocol.
+void edit(ScribbleArea &area, int layer, int mode, const QRect &r) {
+    area.setLayerMode(layer);
+    area.setSelectionMode(mode);
+    auto *command = new MaskChangeCommand(&area);
+    QImage &target = layer == 0 ? *area.mask : *area.donor;
+    const QPointF centre = QRectF(r).center();
+    const double radius = r.width() / 2.0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QPointF d = QPointF(x + 0.5, y + 0.5) - centre;
+            if (target.rect().contains(x, y) && d.x() * d.x() + d.y() * d.y() <= radius * radius)
+                target.setPixel(x, y, mode == 0 ? area.layerColour : 0u);
+        }
+    }
+    command->setRect(r);
+    area.undoStack->push(command);
+}
+
+void block(ScribbleArea &area, const QRect &r) {
+    area.setLayerMode(0);
+    area.setSelectionMode(0);
+    auto *command = new MaskChangeCommand(&area);
+    fillRect(*area.mask, r, red);
+    // Like a tool's, the recorded rectangle reaches beyond the painted pixels.
+    command->setRect(r.adjusted(-1, -1, 1, 1));
+    area.undoStack->push(command);
+}
+
+// The temporary files this process holds open in the temporary folder, by their link targets
+// (anonymous files show as "#inode (deleted)"), each with the path that reaches it.
+QHash<QString, QString> temporaryFiles() {
+    QHash<QString, QString> files;
+    const QString folder = QDir::tempPath() + QLatin1Char('/');
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd :
+         fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString path = fds.filePath(fd);
+        const QString target = QFile::symLinkTarget(path);
+        if (target.startsWith(folder))
+            files.insert(target, path);
+    }
+    return files;
+}
+
+QSet<QString> pixelFiles() {
+    const QList<QString> targets = temporaryFiles().keys();
+    return QSet<QString>(targets.begin(), targets.end());
+}
+
+// Runs the body with the temporary folder somewhere nothing can be created.
+class UnwritableTemp {
+public:
+    UnwritableTemp()
+        : saved(qgetenv("TMPDIR")) {
+        qputenv("TMPDIR", "/proc");
+    }
+    ~UnwritableTemp() { qputenv("TMPDIR", saved); }
+
+private:
+    QByteArray saved;
+};
+
+} // namespace
+
+// The history: every command brings back pixels, bounds and signals exactly, keeps its pixels in
+// temporary files and survives files that cannot be written or read.
+class TestUndo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pastingKeepsWordsUnchanged_data();
+    void pastingKeepsWordsUnchanged();
+    void editUndoRedo_data();
+    void editUndoRedo();
+    void defaultDonorMatchesWholePhotoComputation_data();
+    void defaultDonorMatchesWholePhotoComputation();
+    void blockGivesGrownDonorWithBlockCutOut();
+    void paintedDonorComesBackOnUndo();
+    void undoBringsBackOneRectangleOverTwoBoxes();
+    void clearMaskIsOneStep();
+    void clearMaskOnEmptyLayersStillOneStep();
+    void clearLines();
+    void loadMaskThenUndoKeepsTheMask();
+    void loadMaskOfAnotherSizeChangesNothing();
+    void fillIsOneStepWithTheClearing();
+    void pushAfterUndoRemovesDiscardedFiles();
+    void unwritableTemporaryFolderSkipsSteps();
+    void unreadableFilesSkipSteps();
+};
+
+void TestUndo::pastingKeepsWordsUnchanged_data() {
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("layer") << QImage::Format_ARGB32;
+    QTest::newRow("photo") << QImage::Format_RGB32;
+}
+
+// A tool may leave any word on a layer until a scan cleans it; the history must not blend them.
+void TestUndo::pastingKeepsWordsUnchanged() {
+    QFETCH(QImage::Format, format);
+    const QRgb words[] = {0u,         red,        green,      0x00ff0000u,
+                          0x80ff0000, 0x01020304, 0xff123456, 0x7f7f7f7fu};
+    QImage stored(4, 2, format);
+    for (int i = 0; i < 8; ++i)
+        stored.setPixel(i % 4, i / 4, words[i]);
+    PixelFile file(stored, stored.rect());
+    QImage target(10, 10, format);
+    target.fill(0xffabcdef);
+    QVERIFY(file.pasteInto(target, QRect(3, 4, 4, 2)));
+    QVERIFY(target.copy(3, 4, 4, 2) == stored);
+    QCOMPARE(target.pixel(2, 4), 0xffabcdefu);
+    QCOMPARE(target.pixel(7, 5), 0xffabcdefu);
+    // The file is rewound: it pastes again, and never outside the target.
+    QVERIFY(file.pasteInto(target, QRect(8, 9, 4, 2)));
+    QCOMPARE(target.pixel(9, 9), stored.pixel(1, 0));
+    QVERIFY(!file.pasteInto(target, QRect(0, 0, 3, 2))); // not the stored size
+}
+
+void TestUndo::editUndoRedo_data() {
+    QTest::addColumn<int>("layer");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QRect>("r");
+    QTest::addColumn<QRect>("maskAfter");
+
+    // Every row starts from a mask disc at (20, 20, 11, 11) and then a painted donor disc at
+    // (45, 5, 11, 11).
+    QTest::newRow("marker on the mask")
+        << 0 << 0 << QRect(30, 24, 9, 9) << QRect(QPoint(20, 20), QPoint(38, 32));
+    QTest::newRow("reaching outside the photo")
+        << 0 << 0 << QRect(-4, 35, 12, 12) << QRect(QPoint(0, 20), QPoint(30, 39));
+    QTest::newRow("erasing part of the mask")
+        << 0 << 1 << QRect(14, 14, 12, 12) << QRect(QPoint(20, 20), QPoint(30, 30));
+    QTest::newRow("erasing all of the mask") << 0 << 1 << QRect(18, 18, 15, 15) << QRect();
+    QTest::newRow("painting the donor") << 1 << 0 << QRect(15, 25, 11, 11) << QRect(20, 20, 11, 11);
+    QTest::newRow("erasing the donor") << 1 << 1 << QRect(40, 0, 12, 12) << QRect(20, 20, 11, 11);
+    QTest::newRow("outside the photo") << 0 << 0 << QRect(100, 100, 5, 5) << QRect(20, 20, 11, 11);
+}
+
+void TestUndo::editUndoRedo() {
+    QFETCH(int, layer);
+    QFETCH(int, mode);
+    QFETCH(QRect, r);
+    QFETCH(QRect, maskAfter);
+
+    ScribbleArea area;
+    area.setImage(photo(60, 40));
+    edit(area, 0, 0, QRect(20, 20, 11, 11));
+    edit(area, 1, 0, QRect(45, 5, 11, 11));
+    const State before = capture(area);
+    const int steps = area.undoStack->count();
+
+    QSignalSpy spy(&area, &ScribbleArea::maskChanged);
+    edit(area, layer, mode, r);
+    const State after = capture(area);
+    QCOMPARE(area.undoStack->count(), steps + 1);
+    QCOMPARE(area.maskRect, maskAfter);
+    QCOMPARE(spy.count(), layer == 0 ? 1 : 0);
+    if (layer == 0) {
+        QCOMPARE(spy.takeFirst().at(0).toBool(), !maskAfter.isEmpty());
+        QVERIFY(area.donorIsDefault);
+    }
+
+    area.undoStack->undo();
+    COMPARE_STATE(capture(area), before);
+    // The "Erase" button follows the bounds of before the edit.
+    QCOMPARE(spy.count(), layer == 0 ? 1 : 0);
+    if (layer == 0)
+        QCOMPARE(spy.takeFirst().at(0).toBool(), true);
+
+    area.undoStack->redo();
+    COMPARE_STATE(capture(area), after);
+    QCOMPARE(spy.count(), layer == 0 ? 1 : 0);
+    if (layer == 0)
+        QCOMPARE(spy.takeFirst().at(0).toBool(), !maskAfter.isEmpty());
+}
+
+void TestUndo::defaultDonorMatchesWholePhotoComputation_data() {
+    QTest::addColumn<QVector<QRect>>("blocks");
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<QRect>("previousDonor");
+
+    QTest::newRow("one block, loose bounds")
+        << QVector<QRect>{{40, 30, 30, 12}} << QRect(39, 29, 32, 14) << QRect();
+    QTest::newRow("block against the edge of the bounds")
+        << QVector<QRect>{{40, 30, 30, 12}} << QRect(40, 30, 30, 14) << QRect();
+    QTest::newRow("two pixels thick in tight bounds")
+        << QVector<QRect>{{40, 30, 30, 2}} << QRect(40, 30, 30, 2) << QRect();
+    QTest::newRow("growing beyond the photo on every side")
+        << QVector<QRect>{{2, 3, 90, 5}, {1, 50, 4, 10}} << QRect(0, 0, 100, 70) << QRect();
+    QTest::newRow("old donor far away is cleared")
+        << QVector<QRect>{{10, 10, 6, 6}} << QRect(9, 9, 8, 8) << QRect(70, 50, 25, 15);
+    QTest::newRow("empty mask, old donor") << QVector<QRect>{} << QRect() << QRect(5, 5, 30, 20);
+    QTest::newRow("nothing at all") << QVector<QRect>{} << QRect() << QRect();
+}
+
+// The command works on the part of the layers that the bounds allow; the result must be what the
+// computation on the whole photo gives.
+void TestUndo::defaultDonorMatchesWholePhotoComputation() {
+    QFETCH(QVector<QRect>, blocks);
+    QFETCH(QRect, bounds);
+    QFETCH(QRect, previousDonor);
+
+    ScribbleArea area;
+    area.setImage(photo(100, 70));
+    for (const QRect &b : blocks)
+        fillRect(*area.mask, b, red);
+    area.setMaskRect(bounds);
+    fillRect(*area.donor, previousDonor, green);
+    area.setDonorRect(previousDonor);
+
+    QImage expected(100, 70, QImage::Format_ARGB32);
+    const QRect expectedRect = computeDefaultDonor(*area.mask, bounds, expected);
+
+    area.undoStack->push(new DefaultDonorCommand(&area));
+    QCOMPARE(area.donorRect, expectedRect);
+    QVERIFY(*area.donor == expected);
+    QVERIFY(area.donorIsDefault);
+}
+
+void TestUndo::blockGivesGrownDonorWithBlockCutOut() {
+    ScribbleArea area;
+    area.setImage(photo(100, 70));
+    const QRect solid(40, 30, 30, 12);
+    area.setSelectionMode(0);
+    auto *command = new MaskChangeCommand(&area);
+    fillRect(*area.mask, solid, red);
+    command->setRect(solid.adjusted(-1, -1, 1, 1));
+    area.undoStack->push(command);
+
+    const QRect grown = solid.adjusted(-10, -10, 10, 10);
+    QCOMPARE(area.donorRect, grown);
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 100; ++x)
+            QCOMPARE(area.donor->pixel(x, y),
+                     grown.contains(x, y) && !solid.contains(x, y) ? green : 0u);
+}
+
+void TestUndo::paintedDonorComesBackOnUndo() {
+    ScribbleArea area;
+    area.setImage(photo(60, 40));
+    edit(area, 0, 0, QRect(10, 10, 7, 7));
+    edit(area, 1, 0, QRect(30, 20, 15, 15));
+    QVERIFY(!area.donorIsDefault);
+    const State painted = capture(area);
+
+    edit(area, 0, 0, QRect(5, 25, 7, 7));
+    QVERIFY(area.donorIsDefault);
+    QCOMPARE(area.donor->pixel(37, 27), 0u); // the painted donor is replaced
+
+    area.undoStack->undo();
+    COMPARE_STATE(capture(area), painted);
+}
+
+void TestUndo::undoBringsBackOneRectangleOverTwoBoxes() {
+    ScribbleArea area;
+    area.setImage(photo(200, 100));
+    block(area, QRect(10, 10, 9, 9));
+    block(area, QRect(150, 60, 9, 9));
+    // Two separate green boxes.
+    QCOMPARE(area.donor->pixel(8, 8), green);
+    QCOMPARE(area.donor->pixel(80, 40), 0u);
+    const QRect spanning = area.donorRect;
+    QCOMPARE(spanning, QRect(QPoint(7, 7), QPoint(161, 71)));
+
+    block(area, QRect(100, 20, 9, 9));
+    area.undoStack->undo();
+    QCOMPARE(area.donorRect, spanning);
+    QVERIFY(area.donorIsDefault);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            QCOMPARE(area.donor->pixel(x, y),
+                     spanning.contains(x, y) && area.mask->pixel(x, y) != red ? green : 0u);
+}
+
+void TestUndo::clearMaskIsOneStep() {
+    ScribbleArea area;
+    area.setImage(photo(60, 40));
+    edit(area, 0, 0, QRect(10, 10, 11, 11));
+    edit(area, 1, 0, QRect(40, 5, 11, 11));
+    area.lines = {QLine(1, 2, 30, 35), QLine(5, 5, 50, 5)};
+    const State before = capture(area);
+    const int steps = area.undoStack->count();
+    QSignalSpy maskSpy(&area, &ScribbleArea::maskChanged);
+    QSignalSpy linesSpy(&area, &ScribbleArea::linesChanged);
+
+    area.clearMask();
+    QCOMPARE(area.undoStack->count(), steps + 1);
+    QVERIFY(area.maskRect.isNull());
+    QVERIFY(area.donorRect.isNull());
+    QVERIFY(area.lines.isEmpty());
+    QCOMPARE(area.mask->pixel(15, 15), 0u);
+    QCOMPARE(area.donor->pixel(45, 10), 0u);
+    QVERIFY(maskSpy.count() >= 1);
+    QCOMPARE(maskSpy.last().at(0).toBool(), false);
+    QCOMPARE(linesSpy.count(), 1);
+    QCOMPARE(linesSpy.takeFirst().at(0).toBool(), false);
+    const State cleared = capture(area);
+
+    maskSpy.clear();
+    area.undoStack->undo();
+    COMPARE_STATE(capture(area), before);
+    QCOMPARE(maskSpy.count(), 1);
+    QCOMPARE(maskSpy.takeFirst().at(0).toBool(), true);
+    QCOMPARE(linesSpy.count(), 1);
+    QCOMPARE(linesSpy.takeFirst().at(0).toBool(), true);
+
+    area.undoStack->redo();
+    COMPARE_STATE(capture(area), cleared);
+}
+
+void TestUndo::clearMaskOnEmptyLayersStillOneStep() {
+    ScribbleArea area;
+    area.setImage(photo(30, 20));
+    const State before = capture(area);
+    QSignalSpy spy(&area, &ScribbleArea::maskChanged);
+
+    area.clearMask();
+    QCOMPARE(area.undoStack->count(), 1);
+    QVERIFY(spy.count() >= 1);
+    for (const QList<QVariant> &emission : qAsConst(spy))
+        QCOMPARE(emission.at(0).toBool(), false);
+
+    spy.clear();
+    area.undoStack->undo();
+    COMPARE_STATE(capture(area), before);
+    QCOMPARE(spy.count(), 0);
+}
+
+void TestUndo::clearLines() {
+    ScribbleArea area;
+    area.setImage(photo(30, 20));
+    area.clearLines();
+    QCOMPARE(area.undoStack->count(), 0);
+
+    const QVector<QLine> drawn{QLine(0, 0, 29, 19), QLine(3, 17, 20, 2)};
+    area.lines = drawn;
+    QSignalSpy spy(&area, &ScribbleArea::linesChanged);
+    area.clearLines();
+    QCOMPARE(area.undoStack->count(), 1);
+    QVERIFY(area.lines.isEmpty());
+    QCOMPARE(spy.takeFirst().at(0).toBool(), false);
+
+    area.undoStack->undo();
+    QCOMPARE(area.lines, drawn);
+    QCOMPARE(spy.takeFirst().at(0).toBool(), true);
+    area.undoStack->redo();
+    QVERIFY(area.lines.isEmpty());
+    QCOMPARE(spy.takeFirst().at(0).toBool(), false);
+}
+
+void TestUndo::loadMaskThenUndoKeepsTheMask() {
+    ScribbleArea area;
+    area.setImage(photo(80, 60));
+    edit(area, 1, 0, QRect(50, 30, 21, 21));
+    const State before = capture(area);
+
+    // Any 32-bit form is taken; stray words are cleaned.
+    QImage loaded(80, 60, QImage::Format_ARGB32_Premultiplied);
+    loaded.fill(0);
+    fillRect(loaded, QRect(20, 20, 12, 9), red);
+    loaded.setPixel(5, 5, 0x80ff0000);
+    QSignalSpy spy(&area, &ScribbleArea::maskChanged);
+    area.setMaskFromImage(loaded);
+    QCOMPARE(area.maskRect, QRect(20, 20, 12, 9));
+    QCOMPARE(area.mask->format(), QImage::Format_ARGB32);
+    QCOMPARE(area.mask->pixel(5, 5), 0u);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.takeFirst().at(0).toBool(), true);
+    QVERIFY(area.donorIsDefault);
+    QCOMPARE(area.donorRect, QRect(QPoint(18, 18), QPoint(33, 30)));
+    const QImage loadedMask = area.mask->copy();
+
+    area.undoStack->undo();
+    QVERIFY(*area.mask == loadedMask);
+    QCOMPARE(area.maskRect, QRect(20, 20, 12, 9));
+    QCOMPARE(area.donorRect, before.donorRect);
+    QVERIFY(*area.donor == before.donor);
+    QVERIFY(!area.donorIsDefault);
+}
+
+void TestUndo::loadMaskOfAnotherSizeChangesNothing() {
+    ScribbleArea area;
+    area.setImage(photo(80, 60));
+    edit(area, 0, 0, QRect(10, 10, 9, 9));
+    const State before = capture(area);
+    const int steps = area.undoStack->count();
+
+    QImage other(60, 80, QImage::Format_ARGB32);
+    other.fill(red);
+    area.setMaskFromImage(other);
+    COMPARE_STATE(capture(area), before);
+    QCOMPARE(area.undoStack->count(), steps);
+}
+
+void TestUndo::fillIsOneStepWithTheClearing() {
+    ScribbleArea area;
+    area.setImage(photo(60, 40));
+    edit(area, 0, 0, QRect(20, 10, 11, 11));
+    area.lines = {QLine(0, 0, 59, 39)};
+    const State before = capture(area);
+
+    // What a completed fill does: copy, change the image, record, push with the clearing.
+    auto *command = new ImageChangeCommand(&area);
+    fillRect(*area.image, area.maskRect, 0xff123456);
+    command->setRect(area.maskRect);
+    area.undoStack->beginMacro(QString());
+    area.undoStack->push(command);
+    area.clearMask();
+    area.undoStack->endMacro();
+    const State filled = capture(area);
+    QCOMPARE(filled.image.pixel(25, 15), 0xff123456u);
+    QVERIFY(filled.maskRect.isNull());
+    QVERIFY(filled.lines.isEmpty());
+
+    area.undoStack->undo();
+    COMPARE_STATE(capture(area), before);
+    area.undoStack->redo();
+    COMPARE_STATE(capture(area), filled);
+
+    // A cancelled fill: the command is deleted unpushed and the document is as before.
+    const State current = capture(area);
+    delete new ImageChangeCommand(&area);
+    COMPARE_STATE(capture(area), current);
+}
+
+void TestUndo::pushAfterUndoRemovesDiscardedFiles() {
+    const QSet<QString> atStart = pixelFiles();
+    {
+        ScribbleArea area;
+        area.setImage(photo(60, 40));
+        edit(area, 0, 0, QRect(5, 5, 9, 9));
+        const QSet<QString> first = pixelFiles();
+        QVERIFY(first.size() > atStart.size());
+        edit(area, 0, 0, QRect(20, 5, 9, 9));
+        edit(area, 0, 0, QRect(40, 5, 9, 9));
+        const QSet<QString> discarded = pixelFiles() - first;
+        QVERIFY(!discarded.isEmpty());
+
+        area.undoStack->undo();
+        area.undoStack->undo();
+        QVERIFY(pixelFiles().contains(discarded)); // still needed for Redo
+        edit(area, 0, 0, QRect(30, 25, 9, 9));
+        const QSet<QString> now = pixelFiles();
+        QVERIFY(now.contains(first));
+        QVERIFY(!now.intersects(discarded));
+        QCOMPARE(area.undoStack->count(), 2);
+    }
+    // The history goes with the area, and its files with it.
+    QCOMPARE(pixelFiles(), atStart);
+}
+
+void TestUndo::unwritableTemporaryFolderSkipsSteps() {
+    UnwritableTemp unwritable;
+    ScribbleArea area;
+    area.setImage(photo(60, 40));
+    edit(area, 1, 0, QRect(40, 20, 15, 15));
+    edit(area, 0, 0, QRect(10, 10, 9, 9));
+    const State edited = capture(area);
+    QCOMPARE(area.maskRect, QRect(10, 10, 9, 9));
+
+    // Nothing was stored: Undo leaves the mask and its bounds, the donor's child still runs and
+    // finds no file for the painted donor.
+    area.undoStack->undo();
+    QVERIFY(*area.mask == edited.mask);
+    QCOMPARE(area.maskRect, edited.maskRect);
+    QCOMPARE(area.donorRect, QRect(40, 20, 15, 15));
+    QCOMPARE(area.donor->pixel(47, 27), 0u);
+    area.undoStack->redo();
+    QCOMPARE(area.maskRect, edited.maskRect);
+    QCOMPARE(area.donorRect, edited.donorRect);
+
+    // Clearing: the bounds come back, the pixels cannot.
+    area.clearMask();
+    area.undoStack->undo();
+    QCOMPARE(area.maskRect, edited.maskRect);
+    QCOMPARE(area.mask->pixel(14, 14), 0u);
+    area.undoStack->redo();
+
+    auto *command = new ImageChangeCommand(&area);
+    area.image->setPixel(3, 3, 0xff000000);
+    command->setRect(QRect(0, 0, 10, 10));
+    area.undoStack->push(command);
+    area.undoStack->undo();
+    QCOMPARE(area.image->pixel(3, 3), 0xff000000u);
+}
+
+void TestUndo::unreadableFilesSkipSteps() {
+    ScribbleArea area;
+    area.setImage(photo(60, 40));
+    const QSet<QString> atStart = pixelFiles();
+    edit(area, 0, 0, QRect(10, 10, 9, 9));
+    const State edited = capture(area);
+    const QHash<QString, QString> files = temporaryFiles();
+    QCOMPARE(files.size(), atStart.size() + 2);
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        if (!atStart.contains(it.key()))
+            QVERIFY(QFile::resize(it.value(), 0));
+    }
+
+    QSignalSpy spy(&area, &ScribbleArea::maskChanged);
+    area.undoStack->undo();
+    QVERIFY(*area.mask == edited.mask);
+    QCOMPARE(area.maskRect, edited.maskRect);
+    QCOMPARE(spy.count(), 0);
+    // The default donor child still ran: with no earlier donor it clears the layer.
+    QVERIFY(area.donorRect.isNull());
+    QCOMPARE(area.donor->pixel(8, 8), 0u);
+}
+
+QTEST_MAIN(TestUndo)
+#include "test_undo.moc"
