@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QtEndian>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -124,7 +125,9 @@ private:
 // terabytes of address space).
 void TestImageFiles::initTestCase() {
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    const rlimit cap = {rlim_t(4) << 30, rlim_t(4) << 30};
+    rlimit cap;
+    getrlimit(RLIMIT_AS, &cap);
+    cap.rlim_cur = std::min<rlim_t>(cap.rlim_max, rlim_t(4) << 30);
     QCOMPARE(setrlimit(RLIMIT_AS, &cap), 0);
 #endif
 }
