@@ -1,5 +1,7 @@
 #include "imagefileio.h"
 
+#include "app/exifblock.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -8,14 +10,18 @@
 
 namespace {
 
-void setError(QString *error, const QString &text) {
+void setError(QString *error, const QString &text)
+{
     if (error)
         *error = text;
 }
 
 } // namespace
 
-QImage ImageFileIO::read(const QString &fileName, QString *error) {
+QImage ImageFileIO::read(const QString &fileName, QString *error, bool *wasIndexed)
+{
+    if (wasIndexed)
+        *wasIndexed = false;
     QImageReader reader(fileName);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
@@ -30,27 +36,26 @@ QImage ImageFileIO::read(const QString &fileName, QString *error) {
         setError(error, reader.errorString());
         return QImage();
     }
+    if (wasIndexed && image.format() == QImage::Format_Indexed8)
+        *wasIndexed = true;
     if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32)
         return image;
-    const QImage converted = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                                           : QImage::Format_RGB32);
+    const QImage converted = image.convertToFormat(
+        image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (converted.isNull())
         setError(error, QStringLiteral("not enough memory"));
     return converted;
 }
 
-QByteArray ImageFileIO::formatFor(const QString &fileName) {
+QByteArray ImageFileIO::formatFor(const QString &fileName)
+{
     const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
     return QImageWriter::supportedImageFormats().contains(suffix) ? suffix : QByteArray();
 }
 
-QByteArray ImageFileIO::encode(const QImage &image, const QString &fileName, int quality,
-                               QString *error) {
-    const QByteArray format = formatFor(fileName);
-    if (format.isEmpty()) {
-        setError(error, QStringLiteral("no image format has the extension of %1").arg(fileName));
-        return QByteArray();
-    }
+QByteArray ImageFileIO::encode(const QImage &image, const QByteArray &format, int quality,
+                               QString *error)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -63,7 +68,8 @@ QByteArray ImageFileIO::encode(const QImage &image, const QString &fileName, int
     return bytes;
 }
 
-bool ImageFileIO::commit(const QString &fileName, const QByteArray &bytes, QString *error) {
+bool ImageFileIO::commit(const QString &fileName, const QByteArray &bytes, QString *error)
+{
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         setError(error, file.errorString());
@@ -72,7 +78,14 @@ bool ImageFileIO::commit(const QString &fileName, const QByteArray &bytes, QStri
     return true;
 }
 
-bool ImageFileIO::write(const QImage &image, const QString &fileName, int quality, QString *error) {
-    const QByteArray bytes = encode(image, fileName, quality, error);
-    return !bytes.isEmpty() && commit(fileName, bytes, error);
+bool ImageFileIO::write(const QImage &image, const QString &fileName, int quality,
+                        const ExifBlock &exif, QString *error)
+{
+    const QByteArray format = formatFor(fileName);
+    if (format.isEmpty()) {
+        setError(error, QStringLiteral("no image format has the extension of %1").arg(fileName));
+        return false;
+    }
+    const QByteArray bytes = encode(image, format, quality, error);
+    return !bytes.isEmpty() && commit(fileName, exif.insertInto(bytes, image), error);
 }
