@@ -44,8 +44,7 @@ void MainWindow::vantifyFinished() {
     // Closing the window settles a running fill at once; its finished() comes afterwards.
     if (!pendingImageChange)
         return;
-    vantifyThread->wait();
-    const bool written = vantifyThread->outcome() == FillOutcome::Written;
+    const bool written = vantifyThread->waitForOutcome() == FillOutcome::Written;
     if (written) {
         *scribbleArea->image = fillJob.image;
         pendingImageChange->setRect(scribbleArea->maskRect);
@@ -77,6 +76,5 @@ void MainWindow::stopFill() {
     if (!pendingImageChange)
         return;
     cancel();
-    vantifyThread->wait();
     vantifyFinished();
 }
