@@ -53,6 +53,10 @@ void MainWindow::vantifyFinished() {
         undoStack->push(pendingImageChange.release());
         scribbleArea->clearMask();
         undoStack->endMacro();
+        // The step changes the photo and clears every overlay at once. The repaints of its
+        // rectangles, mapped to the widget, can miss their outermost row and column at a
+        // fractional zoom and leave an outline of the old donor area: repaint the whole canvas.
+        scribbleArea->update();
     } else {
         pendingImageChange.reset();
     }
