@@ -1,6 +1,7 @@
 #!/bin/sh
-# Installs what is missing, builds Vantify and runs the whole test suite through CTest: first the
-# Release build, then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds Vantify and runs the whole test suite through CTest: the
+# Release build, the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, and
+# the threading tests built with ThreadSanitizer.
 set -e
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -16,3 +17,8 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTIFY_SANITIZE=ad
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+# The tests of the fill's worker thread, built with ThreadSanitizer.
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTIFY_SANITIZE=thread
+cmake --build build-tsan -j"$jobs" --target test_fill_window
+ctest --test-dir build-tsan --output-on-failure -L threads
