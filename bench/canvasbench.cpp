@@ -1,6 +1,7 @@
 // Memory of a long history of mask edits on a 24-megapixel photo, and the time of one
 // marker-sized edit with its repaint at zoom to fit and at 1.0.
 
+#include "bench/processmemory.h"
 #include "canvas/draggablescrollarea.h"
 #include "canvas/maskchangecommand.h"
 #include "canvas/scribblearea.h"
@@ -25,29 +26,11 @@ const int photoHeight = 4000;
 // The marker's automatic size for a photo this wide.
 const int markerSize = photoWidth / 20;
 
-// A field of /proc/self/status in megabytes.
-double statusMegabytes(const char *field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024;
-    }
-    return -1;
-}
-
 // Bytes held in the temporary files this process has open.
 double temporaryMegabytes() {
-    const QString folder = QDir::tempPath() + QLatin1Char('/');
-    const QDir fds(QStringLiteral("/proc/self/fd"));
     qint64 bytes = 0;
-    for (const QString &fd :
-         fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        const QString path = fds.filePath(fd);
-        if (QFile::symLinkTarget(path).startsWith(folder))
-            bytes += QFileInfo(path).size();
-    }
+    for (const QString &path : ProcessMemory::openTemporaryFiles())
+        bytes += QFileInfo(path).size();
     return bytes / (1024.0 * 1024.0);
 }
 
@@ -146,7 +129,7 @@ int main(int argc, char **argv) {
                 scrollArea.viewport()->height(), double(area->zoomFactor));
 
     // History: 100 strokes of five dabs each over an object of about 1500 x 1000 pixels.
-    const double rssStart = statusMegabytes("VmRSS:");
+    const double rssStart = ProcessMemory::statusMegabytes("VmRSS:");
     // The photo as opened waits in a temporary file of its own.
     const double filesStart = temporaryMegabytes();
     QElapsedTimer historyTimer;
@@ -172,12 +155,12 @@ int main(int argc, char **argv) {
     }
     QApplication::processEvents();
     const double historyMs = historyTimer.nsecsElapsed() / 1e6;
-    const double rssEnd = statusMegabytes("VmRSS:");
+    const double rssEnd = ProcessMemory::statusMegabytes("VmRSS:");
     std::printf("History of %d mask edits (%.0f ms in all):\n", area->undoStack->count(),
                 historyMs);
     std::printf("  RSS with the photo open %.1f MB, after the edits %.1f MB (%+.1f MB); peak "
                 "%.1f MB\n",
-                rssStart, rssEnd, rssEnd - rssStart, statusMegabytes("VmHWM:"));
+                rssStart, rssEnd, rssEnd - rssStart, ProcessMemory::statusMegabytes("VmHWM:"));
     std::printf("  pixels waiting in temporary files: %.2f MB; mask bounds %d x %d\n",
                 temporaryMegabytes() - filesStart, area->maskRect.width(), area->maskRect.height());
 

@@ -5,6 +5,7 @@
 // was resident before it) and a hash of the result. --large-2 runs only the 24-megapixel case with
 // the 2% mask. --cli also runs vantify-fill on that case, as a JPEG file, and reports the peak
 // memory of that whole process.
+#include "bench/processmemory.h"
 #include "fill/defaultdonor.h"
 #include "fill/filldriver.h"
 #include "fill/guidancemap.h"
@@ -26,25 +27,6 @@
 namespace {
 
 QTextStream out(stdout);
-
-// A figure in kB from /proc/self/status ("VmHWM:" the peak resident memory since the last
-// reset, "VmRSS:" the current one), in bytes.
-qint64 statusBytes(const QByteArray &key) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return -1;
-}
-
-void resetPeakResident() {
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-}
 
 // Object-like blobs: clusters of overlapping discs at places drawn from a fixed seed, added until
 // the mask covers the wanted fraction of the photo.
@@ -109,8 +91,8 @@ void runCase(const QString &name, QImage image, double fraction) {
     }
 
     image.bits(); // pixels of its own, so that the fill does not copy them
-    resetPeakResident();
-    const qint64 before = statusBytes("VmRSS:");
+    ProcessMemory::resetPeak();
+    const qint64 before = ProcessMemory::statusBytes("VmRSS:");
     const std::atomic_bool cancel(false);
     QElapsedTimer timer;
     timer.start();
@@ -119,7 +101,7 @@ void runCase(const QString &name, QImage image, double fraction) {
         runFill(image, mask, donor, guidance, false, maskRect, cancel, {}, false);
     const qint64 ms = qMax<qint64>(timer.elapsed(), 1);
     const qint64 cpuMs = threadCpuMs() - cpuStart;
-    const qint64 peak = statusBytes("VmHWM:") - before;
+    const qint64 peak = ProcessMemory::statusBytes("VmHWM:") - before;
     const double pixels = double(image.width()) * image.height();
     out << QStringLiteral("%1 %2x%3 mask %4% (%5%): %6 ms (%13 ms CPU), %7 targets, %8 targets/s, "
                           "fill memory %9 MB (%10 bytes/pixel)%11 [%12]")

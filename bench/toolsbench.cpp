@@ -2,6 +2,7 @@
 // photo and at a typical tolerance, a long marker stroke at zoom to fit and at 1.0, and the
 // outline cursor at its largest.
 
+#include "bench/processmemory.h"
 #include "canvas/draggablescrollarea.h"
 #include "canvas/maskchangecommand.h"
 #include "canvas/scribblearea.h"
@@ -28,25 +29,6 @@ namespace {
 
 const int photoWidth = 6000;
 const int photoHeight = 4000;
-
-// A field of /proc/self/status in megabytes.
-double statusMegabytes(const char *field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024;
-    }
-    return -1;
-}
-
-// Starts a new peak of the resident memory.
-void resetPeak() {
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-}
 
 void send(ScribbleArea &area, QEvent::Type type, const QPoint &imagePoint) {
     const QPoint pos = area.mapToWidget(imagePoint);
@@ -81,15 +63,10 @@ double wallMs() {
 // preparation of that file's pixels. The files may have no name, so they are found among the open
 // file descriptors. -1 where the file system keeps no creation time.
 double untilFirstFile(double start) {
-    const QString folder = QDir::tempPath() + QLatin1Char('/');
-    const QDir fds(QStringLiteral("/proc/self/fd"));
     double first = -1;
-    for (const QString &fd :
-         fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        const QString path = fds.filePath(fd);
+    for (const QString &path : ProcessMemory::openTemporaryFiles()) {
         struct statx st {};
-        if (!QFile::symLinkTarget(path).startsWith(folder) ||
-            statx(AT_FDCWD, QFile::encodeName(path).constData(), 0, STATX_BTIME, &st) != 0 ||
+        if (statx(AT_FDCWD, QFile::encodeName(path).constData(), 0, STATX_BTIME, &st) != 0 ||
             !(st.stx_mask & STATX_BTIME))
             continue;
         const double born = st.stx_btime.tv_sec * 1e3 + st.stx_btime.tv_nsec / 1e6 - start;
@@ -162,8 +139,8 @@ void benchWand(Canvas &canvas, const QImage &photo, int tolerance, int selection
     canvas.area.setSelectionMode(selectionMode);
     const QPoint seed(photoWidth / 2, photoHeight / 3);
 
-    resetPeak();
-    const double before = statusMegabytes("VmRSS:");
+    ProcessMemory::resetPeak();
+    const double before = ProcessMemory::statusMegabytes("VmRSS:");
     QElapsedTimer timer;
     timer.start();
     send(canvas.area, QEvent::MouseButtonPress, seed);
@@ -179,8 +156,8 @@ void benchWand(Canvas &canvas, const QImage &photo, int tolerance, int selection
     timer.restart();
     QApplication::processEvents();
     const double repaint = elapsed(timer);
-    const double peak = statusMegabytes("VmHWM:") - before;
-    const double after = statusMegabytes("VmRSS:") - before;
+    const double peak = ProcessMemory::statusMegabytes("VmHWM:") - before;
+    const double after = ProcessMemory::statusMegabytes("VmRSS:") - before;
     recordAgain(canvas.area, wand.currentBounds().normalized().adjusted(-2, -2, 2, 2), r);
 
     int marked = 0;
