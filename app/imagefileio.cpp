@@ -1,5 +1,7 @@
 #include "imagefileio.h"
 
+#include "app/exifblock.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -15,7 +17,14 @@ void setError(QString *error, const QString &text) {
 
 } // namespace
 
+<<<<<<< HEAD
 QImage ImageFileIO::read(const QString &fileName, QString *error) {
+=======
+QImage ImageFileIO::read(const QString &fileName, QString *error, bool *wasIndexed)
+{
+    if (wasIndexed)
+        *wasIndexed = false;
+>>>>>>> files
     QImageReader reader(fileName);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
@@ -30,6 +39,8 @@ QImage ImageFileIO::read(const QString &fileName, QString *error) {
         setError(error, reader.errorString());
         return QImage();
     }
+    if (wasIndexed && image.format() == QImage::Format_Indexed8)
+        *wasIndexed = true;
     if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32)
         return image;
     const QImage converted = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
@@ -44,6 +55,7 @@ QByteArray ImageFileIO::formatFor(const QString &fileName) {
     return QImageWriter::supportedImageFormats().contains(suffix) ? suffix : QByteArray();
 }
 
+<<<<<<< HEAD
 QByteArray ImageFileIO::encode(const QImage &image, const QString &fileName, int quality,
                                QString *error) {
     const QByteArray format = formatFor(fileName);
@@ -51,6 +63,11 @@ QByteArray ImageFileIO::encode(const QImage &image, const QString &fileName, int
         setError(error, QStringLiteral("no image format has the extension of %1").arg(fileName));
         return QByteArray();
     }
+=======
+QByteArray ImageFileIO::encode(const QImage &image, const QByteArray &format, int quality,
+                               QString *error)
+{
+>>>>>>> files
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -72,7 +89,20 @@ bool ImageFileIO::commit(const QString &fileName, const QByteArray &bytes, QStri
     return true;
 }
 
+<<<<<<< HEAD
 bool ImageFileIO::write(const QImage &image, const QString &fileName, int quality, QString *error) {
     const QByteArray bytes = encode(image, fileName, quality, error);
     return !bytes.isEmpty() && commit(fileName, bytes, error);
+=======
+bool ImageFileIO::write(const QImage &image, const QString &fileName, int quality,
+                        const ExifBlock &exif, QString *error)
+{
+    const QByteArray format = formatFor(fileName);
+    if (format.isEmpty()) {
+        setError(error, QStringLiteral("no image format has the extension of %1").arg(fileName));
+        return false;
+    }
+    const QByteArray bytes = encode(image, format, quality, error);
+    return !bytes.isEmpty() && commit(fileName, exif.insertInto(bytes, image), error);
+>>>>>>> files
 }

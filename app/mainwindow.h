@@ -1,6 +1,8 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "app/exifblock.h"
+
 #include <QImage>
 #include <QMainWindow>
 
@@ -152,6 +154,11 @@ private:
     bool maybeSave();
     bool saveFile(const QString &fileName, int quality);
     void setCurrentFile(const QString &fileName);
+
+    // The EXIF block of the file last opened, written into every file saved from it.
+    ExifBlock exifData;
+    // The file last opened held an 8-bit palette image; every save writes one again.
+    bool loadedAsIndexed = false;
 
     // Runs on the worker thread.
     FillOutcome vantifyProc();

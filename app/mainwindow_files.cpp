@@ -1,7 +1,10 @@
-// Opening and saving photos, saving and loading masks.
+// Opening and saving photos with their EXIF block, saving and loading masks. Every file is
+// written whole into memory first and then replaces the old one in a single step, so a failed
+// write never leaves an earlier file damaged.
 
 #include "app/mainwindow.h"
 
+#include "app/imagefileio.h"
 #include "app/qualitydlg.h"
 #include "app/sliderspinbox.h"
 #include "canvas/scribblearea.h"
@@ -27,17 +30,12 @@ void MainWindow::loadFile(const QString &fileName) {
     if (!maybeSave())
         return;
     scribbleArea->setImage(nullptr);
-    QImageReader reader(fileName);
-    auto image = std::make_unique<QImage>(reader.read());
+    exifData.clear();
+    auto image = std::make_unique<QImage>(ImageFileIO::read(fileName, nullptr, &loadedAsIndexed));
     if (image->isNull()) {
         QMessageBox::warning(this, QString(), tr("Cannot read file %1.").arg(fileName));
         setCurrentFile(QString());
         image.reset();
-    } else if (image->format() != QImage::Format_RGB32 &&
-               image->format() != QImage::Format_ARGB32) {
-        // The document, the tools and the fill read 32-bit words.
-        *image = image->convertToFormat(image->hasAlphaChannel() ? QImage::Format_ARGB32
-                                                                 : QImage::Format_RGB32);
     }
     const bool loaded = image != nullptr;
     scribbleArea->setImage(image.release());
@@ -51,6 +49,7 @@ void MainWindow::loadFile(const QString &fileName) {
     if (!loaded)
         return;
 
+    exifData = ExifBlock::fromFile(fileName);
     setCurrentFile(fileName);
     setMarker();
     setSelectMode();
@@ -88,7 +87,11 @@ bool MainWindow::saveAs() {
 }
 
 bool MainWindow::saveFile(const QString &fileName, int quality) {
-    if (!scribbleArea->image->save(fileName, nullptr, quality)) {
+    // A palette photo is edited in 32 bits and goes back to its palette on disk.
+    const QImage &image = *scribbleArea->image;
+    if (!ImageFileIO::write(loadedAsIndexed ? image.convertToFormat(QImage::Format_Indexed8)
+                                            : image,
+                            fileName, quality, exifData)) {
         QMessageBox::warning(this, QString(), tr("Cannot write file %1.").arg(fileName));
         return false;
     }
@@ -106,7 +109,9 @@ void MainWindow::saveMask() {
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".png");
-    if (!scribbleArea->mask->save(fileName, "PNG"))
+    // PNG whatever the extension says.
+    const QByteArray bytes = ImageFileIO::encode(*scribbleArea->mask, "png", -1);
+    if (bytes.isEmpty() || !ImageFileIO::commit(fileName, bytes))
         QMessageBox::warning(this, QString(), tr("Cannot write file %1.").arg(fileName));
 }
 
@@ -115,7 +120,11 @@ void MainWindow::loadMask() {
         this, tr("Open Mask"), QFileInfo(windowFilePath()).path(), QStringLiteral("PNG (*.png)"));
     if (fileName.isEmpty())
         return;
-    const QImage mask = QImageReader(fileName).read();
+    // A file that declares another size is refused before it is decoded.
+    QImageReader reader(fileName);
+    const QSize declared = reader.size();
+    const QImage mask =
+        declared.isValid() && declared != scribbleArea->image->size() ? QImage() : reader.read();
     if (mask.size() != scribbleArea->image->size()) {
         QMessageBox::critical(this, QString(), tr("Mask size not equal image size."));
         return;

@@ -1,5 +1,6 @@
 #include "fillcommand.h"
 
+#include "app/exifblock.h"
 #include "app/imagefileio.h"
 #include "fill/defaultdonor.h"
 #include "fill/filldriver.h"
@@ -71,7 +72,9 @@ QString FillCommand::helpText() {
         "                    a guide line in photo pixels; may be given several times. Lines\n"
         "                    make the fill continue structures along them into the masked area\n"
         "  -o, --output OUT  the result; the extension chooses the format: .jpg, .jpeg, .png or\n"
-        "                    .bmp. An existing file is replaced only by a complete new one\n"
+        "                    .bmp. An existing file is replaced only by a complete new one.\n"
+        "                    The photo's EXIF block goes along into JPEG and PNG, its\n"
+        "                    thumbnail remade from the result and its orientation upright\n"
         "  --quality N       the writer's quality, 0 to 100 (default 90; for JPEG the\n"
         "                    compression quality)\n"
         "  --quiet           no progress bar (it is shown on standard error when that is a\n"
@@ -277,7 +280,7 @@ int FillCommand::run(const QStringList &arguments) {
     if (outcome == FillOutcome::OutOfMemory)
         return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
 
-    if (!ImageFileIO::write(photo, outputPath, quality, &error))
+    if (!ImageFileIO::write(photo, outputPath, quality, ExifBlock::fromFile(photoPath), &error))
         return fail(OutputUnwritable, QStringLiteral("cannot write %1: %2").arg(outputPath, error));
     return Success;
 }

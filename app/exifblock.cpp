@@ -1,0 +1,138 @@
+#include "app/exifblock.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+
+#include <exiv2/exiv2.hpp>
+
+#include <cstring>
+#include <exception>
+
+namespace {
+
+// Exiv2 reports damaged metadata on the standard error; a damaged block is simply not carried
+// over, so there is nothing to tell.
+void muteExiv2() {
+    Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+}
+
+const Exiv2::byte *bytesOf(const QByteArray &bytes) {
+    return reinterpret_cast<const Exiv2::byte *>(bytes.constData());
+}
+
+// The size of the new thumbnail: the picture fitted into the old thumbnail's box (turned along
+// with the photo, which the old one may show sideways), never larger than the picture. The whole
+// block of a JPEG shares one 64 KiB segment, so the box is kept small.
+QSize thumbnailSize(const Exiv2::DataBuf &old, const QImage &image) {
+    const int largestSide = 512;
+    QByteArray oldBytes =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(old.pData_), int(old.size_));
+    QBuffer buffer(&oldBytes);
+    QSize box = QImageReader(&buffer).size(); // the header only, nothing is decoded
+    if (box.isEmpty())
+        box = QSize(160, 120);
+    if (box.width() > largestSide || box.height() > largestSide)
+        box.scale(largestSide, largestSide, Qt::KeepAspectRatio);
+    if ((box.width() > box.height()) != (image.width() > image.height()))
+        box.transpose();
+    return image.size().scaled(box, Qt::KeepAspectRatio).boundedTo(image.size()).expandedTo({1, 1});
+}
+
+// An empty result when the picture cannot be encoded.
+QByteArray jpegThumbnail(const QImage &image, QSize size) {
+    QImage thumbnail(size, QImage::Format_RGB32);
+    thumbnail.fill(Qt::white); // transparent parts of a PNG show white, not black
+    QPainter painter(&thumbnail);
+    painter.drawImage(0, 0, image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!thumbnail.save(&buffer, "JPEG", 75))
+        return {};
+    return bytes;
+}
+
+void setIfPresent(Exiv2::ExifData &data, const char *key, uint32_t value) {
+    const auto it = data.findKey(Exiv2::ExifKey(key));
+    if (it != data.end())
+        it->setValue(std::to_string(value));
+}
+
+} // namespace
+
+ExifBlock::ExifBlock(const Exiv2::ExifData &data)
+    : exifData(data) {}
+
+ExifBlock ExifBlock::fromBytes(const QByteArray &bytes) {
+    muteExiv2();
+    try {
+        const auto file = Exiv2::ImageFactory::open(bytesOf(bytes), bytes.size());
+        if (!file.get())
+            return {};
+        file->readMetadata();
+        return ExifBlock(file->exifData());
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
+ExifBlock ExifBlock::fromFile(const QString &fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return fromBytes(file.readAll());
+}
+
+QByteArray ExifBlock::insertInto(const QByteArray &encoded, const QImage &image) const {
+    if (isEmpty())
+        return encoded;
+    muteExiv2();
+    try {
+        const auto file = Exiv2::ImageFactory::open(bytesOf(encoded), encoded.size());
+        if (!file.get() || !file->supportsMetadata(Exiv2::mdExif))
+            return encoded;
+        file->setExifData(describing(image));
+        file->writeMetadata();
+        Exiv2::BasicIo &io = file->io();
+        QByteArray result(int(io.size()), Qt::Uninitialized);
+        if (io.open() != 0 ||
+            io.read(reinterpret_cast<Exiv2::byte *>(result.data()), result.size()) != result.size())
+            return encoded;
+        return result;
+    } catch (const std::exception &) {
+        return encoded;
+    }
+}
+
+// The block as it is written: the photo is saved upright, and its thumbnail must not show what
+// the user has removed from it.
+Exiv2::ExifData ExifBlock::describing(const QImage &image) const {
+    Exiv2::ExifData data = exifData;
+    setIfPresent(data, "Exif.Image.Orientation", 1);
+    setIfPresent(data, "Exif.Thumbnail.Orientation", 1);
+
+    Exiv2::ExifThumb thumb(data);
+    const Exiv2::DataBuf old = thumb.copy();
+    const QSize size = old.size_ > 0 ? thumbnailSize(old, image) : QSize();
+    const QByteArray fresh = old.size_ > 0 ? jpegThumbnail(image, size) : QByteArray();
+    if (fresh.isEmpty()) {
+        // Thumbnail tags without a readable thumbnail describe nothing that is written.
+        thumb.erase();
+        return data;
+    }
+    const bool oldWasJpeg = std::strcmp(thumb.mimeType(), "image/jpeg") == 0;
+    if (oldWasJpeg) {
+        thumb.setJpegThumbnail(bytesOf(fresh), fresh.size());
+        setIfPresent(data, "Exif.Thumbnail.ImageWidth", uint32_t(size.width()));
+        setIfPresent(data, "Exif.Thumbnail.ImageLength", uint32_t(size.height()));
+    } else {
+        // An uncompressed thumbnail is described by strip tags that no longer apply.
+        thumb.erase();
+        thumb.setJpegThumbnail(bytesOf(fresh), fresh.size(), {72, 1}, {72, 1}, 2);
+    }
+    return data;
+}
