@@ -10,21 +10,18 @@
 
 namespace {
 
-void setError(QString *error, const QString &text) {
+void setError(QString *error, const QString &text)
+{
     if (error)
         *error = text;
 }
 
 } // namespace
 
-<<<<<<< HEAD
-QImage ImageFileIO::read(const QString &fileName, QString *error) {
-=======
 QImage ImageFileIO::read(const QString &fileName, QString *error, bool *wasIndexed)
 {
     if (wasIndexed)
         *wasIndexed = false;
->>>>>>> files
     QImageReader reader(fileName);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
@@ -50,24 +47,15 @@ QImage ImageFileIO::read(const QString &fileName, QString *error, bool *wasIndex
     return converted;
 }
 
-QByteArray ImageFileIO::formatFor(const QString &fileName) {
+QByteArray ImageFileIO::formatFor(const QString &fileName)
+{
     const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
     return QImageWriter::supportedImageFormats().contains(suffix) ? suffix : QByteArray();
 }
 
-<<<<<<< HEAD
-QByteArray ImageFileIO::encode(const QImage &image, const QString &fileName, int quality,
-                               QString *error) {
-    const QByteArray format = formatFor(fileName);
-    if (format.isEmpty()) {
-        setError(error, QStringLiteral("no image format has the extension of %1").arg(fileName));
-        return QByteArray();
-    }
-=======
 QByteArray ImageFileIO::encode(const QImage &image, const QByteArray &format, int quality,
                                QString *error)
 {
->>>>>>> files
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -80,7 +68,8 @@ QByteArray ImageFileIO::encode(const QImage &image, const QByteArray &format, in
     return bytes;
 }
 
-bool ImageFileIO::commit(const QString &fileName, const QByteArray &bytes, QString *error) {
+bool ImageFileIO::commit(const QString &fileName, const QByteArray &bytes, QString *error)
+{
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         setError(error, file.errorString());
@@ -89,11 +78,6 @@ bool ImageFileIO::commit(const QString &fileName, const QByteArray &bytes, QStri
     return true;
 }
 
-<<<<<<< HEAD
-bool ImageFileIO::write(const QImage &image, const QString &fileName, int quality, QString *error) {
-    const QByteArray bytes = encode(image, fileName, quality, error);
-    return !bytes.isEmpty() && commit(fileName, bytes, error);
-=======
 bool ImageFileIO::write(const QImage &image, const QString &fileName, int quality,
                         const ExifBlock &exif, QString *error)
 {
@@ -104,5 +88,4 @@ bool ImageFileIO::write(const QImage &image, const QString &fileName, int qualit
     }
     const QByteArray bytes = encode(image, format, quality, error);
     return !bytes.isEmpty() && commit(fileName, exif.insertInto(bytes, image), error);
->>>>>>> files
 }
