@@ -1,0 +1,97 @@
+#include "app/exifblock.h"
+#include "badfiles.h"
+#include "exiffixture.h"
+#include "test_mainwindow_helpers.h"
+
+#include <QDockWidget>
+#include <QSettings>
+
+#include <algorithm>
+#include <sys/resource.h>
+
+using namespace TestWindow;
+
+// Damaged and hostile files opened in a real window: each one loads or is refused with the read
+// error, and none takes the process down or its memory beyond a cap.
+class TestBadFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void openBadFile_data();
+    void openBadFile();
+
+private:
+    QPointer<MainWindow> window;
+};
+
+// A decoded decompression bomb would need tens of gigabytes; with the address space capped it
+// fails here rather than starving the machine. Sanitizer builds reserve terabytes of address
+// space and run uncapped.
+void TestBadFiles::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Vantify"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
+    QSettings().clear();
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    rlimit cap;
+    getrlimit(RLIMIT_AS, &cap);
+    cap.rlim_cur = std::min<rlim_t>(cap.rlim_max, rlim_t(2) << 30);
+    QCOMPARE(setrlimit(RLIMIT_AS, &cap), 0);
+#endif
+}
+
+void TestBadFiles::cleanup()
+{
+    if (window)
+        closeWindow(window);
+}
+
+void TestBadFiles::openBadFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("loadedSize");
+    for (const BadFiles::File &file : BadFiles::all())
+        QTest::newRow(qPrintable(file.description)) << file.name << file.bytes << file.loadedSize;
+}
+
+void TestBadFiles::openBadFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, loadedSize);
+    const QString path = QDir::temp().filePath(name);
+    QVERIFY(ExifFixture::writeFile(path, bytes));
+
+    // A photo is open before, so that a refused file is seen to replace it.
+    window = openWindow(samplePhoto());
+    QVERIFY(window->scribbleArea->image);
+    QStringList messages;
+    whenModal(window, [&messages](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            messages << box->text();
+        clickMessageButton(modal, QStringLiteral("OK"));
+    });
+    window->loadFile(path);
+
+    if (!loadedSize.isValid()) {
+        QCOMPARE(messages, QStringList{QStringLiteral("Cannot read file %1.").arg(path)});
+        QVERIFY(!window->scribbleArea->image);
+        QCOMPARE(window->windowFilePath(), QString());
+        QVERIFY(!window->toolsDock->isVisible());
+        QVERIFY(!window->saveAsAct->isEnabled());
+        return;
+    }
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    QCOMPARE(window->scribbleArea->image->size(), loadedSize);
+    QCOMPARE(window->windowFilePath(), QFileInfo(path).canonicalFilePath());
+    QVERIFY(window->toolsDock->isVisible());
+    // What is damaged of the metadata is dropped, not half read.
+    QVERIFY(ExifBlock::fromFile(path).isEmpty());
+}
+
+QTEST_MAIN(TestBadFiles)
+#include "test_badfiles.moc"
