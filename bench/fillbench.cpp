@@ -3,8 +3,8 @@
 // and prints per case the fill time (elapsed and CPU), the targets of the finest level, targets
 // per second, the memory the fill itself takes (peak resident memory during the fill above what
 // was resident before it) and a hash of the result. --large-2 runs only the 24-megapixel case with
-// the 2% mask. --cli also runs vantify-fill on that case, as a JPEG file, and reports the peak
-// memory of that whole process.
+// the 2% mask; --huge adds a 50-megapixel case with the 2% mask. --cli also runs vantify-fill on
+// the 24-megapixel case, as a JPEG file, and reports the peak memory of that whole process.
 #include "bench/processmemory.h"
 #include "fill/defaultdonor.h"
 #include "fill/filldriver.h"
@@ -184,6 +184,10 @@ int main(int argc, char **argv) {
         if (!onlyLarge2 || fraction == 0.02)
             runCase(QStringLiteral("large"), large, fraction);
     }
+    // A 50-megapixel photo, the size of today's large camera sensors.
+    if (args.contains(QStringLiteral("--huge")))
+        runCase(QStringLiteral("huge"),
+                sample.scaled(8660, 5774, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 0.02);
     if (args.contains(QStringLiteral("--cli")))
         runCli(QStringLiteral(VANTIFY_FILL_PATH), large);
     return 0;

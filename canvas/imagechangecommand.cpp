@@ -3,9 +3,11 @@
 #include "canvas/pixelfile.h"
 #include "canvas/scribblearea.h"
 
+// A shared copy is enough: the fill writes into an image of its own, which replaces the working
+// image only when the fill is done, so the pixels seen here stay as they are until setRect().
 ImageChangeCommand::ImageChangeCommand(ScribbleArea *area)
     : area(area)
-    , before(area->image->copy()) {}
+    , before(*area->image) {}
 
 ImageChangeCommand::~ImageChangeCommand() = default;
 
