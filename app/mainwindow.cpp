@@ -1,25 +1,78 @@
+// Building the main window: actions, menus, tool bars, status bar; the dialogs it runs, closing
+// and drag and drop.
+
 #include "app/mainwindow.h"
 
+#include "app/aboutdlg.h"
+#include "app/qualitydlg.h"
+#include "app/settingsdlg.h"
 #include "app/sliderspinbox.h"
+#include "app/website.h"
+#include "canvas/draggablescrollarea.h"
+#include "canvas/imagechangecommand.h"
 #include "canvas/scribblearea.h"
+#include "fill/vantifythread.h"
+#include "tools/lassotool.h"
+#include "tools/linetool.h"
 #include "tools/magicwandtool.h"
+#include "tools/markertool.h"
+#include "tools/polygonallassotool.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressDialog>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QUrl>
+
+QIcon MainWindow::resourceIcon(const QString &name, bool hasDisabledPicture) {
+    QIcon icon(QStringLiteral(":/img/%1.png").arg(name));
+    if (hasDisabledPicture)
+        icon.addPixmap(QPixmap(QStringLiteral(":/img/%1-disabled.png").arg(name)), QIcon::Disabled,
+                       QIcon::Off);
+    return icon;
+}
 
 MainWindow::MainWindow()
-    : scribbleArea(new ScribbleArea)
-{
+    : scribbleArea(new ScribbleArea) {
     setContextMenuPolicy(Qt::NoContextMenu);
     scribbleArea->setBackgroundRole(QPalette::Base);
     scribbleArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
+    markerTool = std::make_unique<MarkerTool>(scribbleArea);
+    lineTool = std::make_unique<LineTool>(scribbleArea);
     magicWandTool = std::make_unique<MagicWandTool>(scribbleArea);
+    lassoTool = std::make_unique<LassoTool>(scribbleArea);
+    polygonalLassoTool = std::make_unique<PolygonalLassoTool>(scribbleArea);
+    scribbleArea->setTool(markerTool.get());
+
+    vantifyThread = std::make_unique<VantifyThread>(this);
+    connect(vantifyThread.get(), &QThread::finished, this, &MainWindow::vantifyFinished);
+    connect(this, &MainWindow::progress, this, &MainWindow::threadProgress);
     setAttribute(Qt::WA_DeleteOnClose);
+    progressDialog = new QProgressDialog(tr("Vantifying..."), tr("Cancel"), 0, 100, this);
+    progressDialog->setWindowFlags(progressDialog->windowFlags() &
+                                   ~Qt::WindowContextHelpButtonHint);
+    // A new progress dialog shows itself after its minimum duration even if it is never used;
+    // resetting it stops that, so it appears only while a fill runs.
+    progressDialog->reset();
+    connect(progressDialog, &QProgressDialog::canceled, this, &MainWindow::cancel);
+
+    aboutDlg = new AboutDlg(this);
+    settingsDlg = new SettingsDlg(this);
+    qualityDlg = new QualityDlg(this);
 
     scrollArea = new DraggableScrollArea;
     scrollArea->setBackgroundRole(QPalette::Dark);
@@ -32,6 +85,8 @@ MainWindow::MainWindow()
     markerSizeBox->label->setText(tr("Marker Size"));
     markerSizeBox->spinBox->setRange(1, 500);
     markerSizeBox->slider->setRange(1, 500);
+    connect(markerSizeBox, &SliderSpinBox::valueChanged, markerTool.get(),
+            &MarkerTool::setMarkerSize);
 
     toleranceBox = new SliderSpinBox(this);
     toleranceBox->label->setText(tr("Tolerance"));
@@ -40,17 +95,227 @@ MainWindow::MainWindow()
     connect(toleranceBox, &SliderSpinBox::valueChanged, magicWandTool.get(),
             &MagicWandTool::setTolerance);
 
+    setAcceptDrops(true);
+    createActions();
     readSettings();
+    createMenus();
+    createToolBars();
     statusBar()->showMessage(tr("Ready"));
+    createToolsDock();
 
-    const QStringList pictures = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
+    connect(scribbleArea, &ImageViewer::zoomFactorChanged, this, &MainWindow::zoomFactorChanged);
+    connect(scribbleArea, &ScribbleArea::ensureVisible, this, &MainWindow::ensureVisible);
+
+    const QStringList pictures =
+        QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
     setWindowFilePath(pictures.value(0));
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The worker reads members of the window: it must have ended before they go.
+    cancelRequested = true;
+    vantifyThread->wait();
+}
 
-void MainWindow::closeEvent(QCloseEvent *event)
-{
+void MainWindow::createActions() {
+    openAct = new QAction(resourceIcon(QStringLiteral("open"), false), tr("&Open..."), this);
+    openAct->setShortcuts(QKeySequence::Open);
+    openAct->setStatusTip(tr("Open an existing file"));
+    connect(openAct, &QAction::triggered, this, &MainWindow::open);
+
+    saveMaskAct = new QAction(QStringLiteral("Save Mask"), this);
+    saveMaskAct->setStatusTip(QStringLiteral("Save the mask to disk"));
+    connect(saveMaskAct, &QAction::triggered, this, &MainWindow::saveMask);
+
+    loadMaskAct = new QAction(QStringLiteral("Load Mask"), this);
+    loadMaskAct->setStatusTip(QStringLiteral("Load the mask from disk"));
+    connect(loadMaskAct, &QAction::triggered, this, &MainWindow::loadMask);
+
+    saveAsAct = new QAction(resourceIcon(QStringLiteral("save"), true), tr("Save &As..."), this);
+    saveAsAct->setShortcuts(QKeySequence::SaveAs);
+    saveAsAct->setStatusTip(tr("Save the image under a new name"));
+    connect(saveAsAct, &QAction::triggered, this, &MainWindow::saveAs);
+
+    exitAct = new QAction(tr("E&xit"), this);
+    exitAct->setShortcuts(QKeySequence::Quit);
+    exitAct->setStatusTip(tr("Exit the application"));
+    connect(exitAct, &QAction::triggered, qApp, &QApplication::closeAllWindows);
+
+    undoAct = scribbleArea->undoStack->createUndoAction(this, tr("U&ndo"));
+    undoAct->setIcon(resourceIcon(QStringLiteral("undo"), true));
+    undoAct->setShortcuts(QKeySequence::Undo);
+    undoAct->setStatusTip(tr("Undo the last action"));
+
+    redoAct = scribbleArea->undoStack->createRedoAction(this, tr("&Redo"));
+    redoAct->setIcon(resourceIcon(QStringLiteral("redo"), true));
+    redoAct->setShortcuts(QKeySequence::Redo);
+    redoAct->setStatusTip(tr("Redo the previously undone action"));
+
+    settingsAct =
+        new QAction(resourceIcon(QStringLiteral("preferences"), false), tr("Preferences"), this);
+    settingsAct->setShortcuts(QKeySequence::Preferences);
+    settingsAct->setStatusTip(tr("Changes the general program settings"));
+    connect(settingsAct, &QAction::triggered, this, &MainWindow::settings);
+
+    zoomInAct = new QAction(resourceIcon(QStringLiteral("zoom-in"), true), tr("&Zoom In"), this);
+    zoomInAct->setShortcuts(QKeySequence::ZoomIn);
+    zoomInAct->setStatusTip(tr("Zoom In"));
+    connect(zoomInAct, &QAction::triggered, this, &MainWindow::zoomIn);
+
+    normalSizeAct =
+        new QAction(resourceIcon(QStringLiteral("normal-view"), true), tr("&Normal View"), this);
+    normalSizeAct->setStatusTip(tr("Normal View"));
+    connect(normalSizeAct, &QAction::triggered, this, &MainWindow::normalSize);
+
+    zoomOutAct = new QAction(resourceIcon(QStringLiteral("zoom-out"), true), tr("&Zoom Out"), this);
+    zoomOutAct->setShortcuts(QKeySequence::ZoomOut);
+    zoomOutAct->setStatusTip(tr("Zoom Out"));
+    connect(zoomOutAct, &QAction::triggered, this, &MainWindow::zoomOut);
+
+    zoomToFitAct =
+        new QAction(resourceIcon(QStringLiteral("zoom-to-fit"), true), tr("&Zoom to Fit"), this);
+    zoomToFitAct->setStatusTip(tr("Zoom to Fit"));
+    connect(zoomToFitAct, &QAction::triggered, this, &MainWindow::zoomToFit);
+
+    aboutAct = new QAction(resourceIcon(QStringLiteral("information"), false), tr("&About"), this);
+    aboutAct->setStatusTip(tr("Show the application's About box"));
+    connect(aboutAct, &QAction::triggered, this, &MainWindow::about);
+
+    helpAct = new QAction(resourceIcon(QStringLiteral("help"), false), tr("&Help"), this);
+    helpAct->setShortcuts(QKeySequence::HelpContents);
+    helpAct->setStatusTip(tr("Show the application's Help"));
+    connect(helpAct, &QAction::triggered, this, &MainWindow::help);
+
+    for (QAction *action : {zoomInAct, zoomOutAct, normalSizeAct, zoomToFitAct, saveAsAct})
+        action->setEnabled(false);
+    saveMaskAct->setEnabled(false);
+    loadMaskAct->setEnabled(false);
+    connect(scribbleArea, &ScribbleArea::maskChanged, saveMaskAct, &QAction::setEnabled);
+}
+
+void MainWindow::createMenus() {
+    QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
+    fileMenu->addAction(openAct);
+    fileMenu->addAction(saveAsAct);
+    fileMenu->addSeparator();
+    fileMenu->addAction(exitAct);
+
+    QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
+    editMenu->addAction(undoAct);
+    editMenu->addAction(redoAct);
+    editMenu->addSeparator();
+    editMenu->addAction(settingsAct);
+    editMenu->addSeparator();
+    editMenu->addAction(loadMaskAct);
+    editMenu->addAction(saveMaskAct);
+
+    QMenu *viewMenu = menuBar()->addMenu(tr("&View"));
+    viewMenu->addAction(zoomInAct);
+    viewMenu->addAction(zoomOutAct);
+    viewMenu->addAction(normalSizeAct);
+    viewMenu->addAction(zoomToFitAct);
+    viewMenu->addSeparator();
+
+    menuBar()->addSeparator();
+
+    QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpMenu->addAction(aboutAct);
+    helpMenu->addAction(helpAct);
+}
+
+void MainWindow::createToolBars() {
+    const auto newToolBar = [this](const QString &title) {
+        QToolBar *toolBar = addToolBar(title);
+        toolBar->setIconSize(QSize(32, 32));
+        toolBar->setMovable(false);
+        return toolBar;
+    };
+    const auto nameButton = [](QToolBar *toolBar, QAction *action, const QString &name) {
+        toolBar->widgetForAction(action)->setObjectName(name);
+    };
+
+    QToolBar *fileToolBar = newToolBar(QStringLiteral("File"));
+    fileToolBar->addAction(openAct);
+    fileToolBar->addAction(saveAsAct);
+    viewOriginalButton = new QToolButton(this);
+    viewOriginalButton->setIcon(resourceIcon(QStringLiteral("view-diff"), true));
+    viewOriginalButton->setIconSize(fileToolBar->iconSize());
+    viewOriginalButton->setStatusTip(tr("View Original"));
+    viewOriginalButton->setToolTip(tr("View Original"));
+    viewOriginalButton->setEnabled(false);
+    connect(viewOriginalButton, &QToolButton::pressed, this, &MainWindow::viewOriginal);
+    connect(viewOriginalButton, &QToolButton::released, this, &MainWindow::hideOriginal);
+    fileToolBar->addWidget(viewOriginalButton);
+
+    QToolBar *editToolBar = newToolBar(QStringLiteral("Edit"));
+    editToolBar->addAction(undoAct);
+    editToolBar->addAction(redoAct);
+    nameButton(editToolBar, undoAct, QStringLiteral("undoBtn"));
+    nameButton(editToolBar, redoAct, QStringLiteral("redoBtn"));
+
+    QToolBar *viewToolBar = newToolBar(QStringLiteral("View"));
+    viewToolBar->addAction(zoomInAct);
+    viewToolBar->addAction(zoomOutAct);
+    viewToolBar->addAction(normalSizeAct);
+    viewToolBar->addAction(zoomToFitAct);
+    nameButton(viewToolBar, zoomInAct, QStringLiteral("zoomInBtn"));
+    nameButton(viewToolBar, zoomOutAct, QStringLiteral("zoomOutBtn"));
+    nameButton(viewToolBar, normalSizeAct, QStringLiteral("normalSizeBtn"));
+    nameButton(viewToolBar, zoomToFitAct, QStringLiteral("zoomToFitBtn"));
+
+    QToolBar *helpToolBar = newToolBar(QStringLiteral("Help"));
+    helpToolBar->addAction(aboutAct);
+    helpToolBar->addAction(helpAct);
+}
+
+void MainWindow::about() {
+    aboutDlg->setModal(true);
+    aboutDlg->show();
+}
+
+void MainWindow::help() {
+    QDesktopServices::openUrl(
+        QUrl(Website::page(QStringLiteral("/tutorials.html")), QUrl::TolerantMode));
+}
+
+void MainWindow::settings() {
+    settingsDlg->selectLocale(localeName);
+    settingsDlg->autoAdjustCheck->setChecked(autoAdjustMarkerSize);
+    if (settingsDlg->exec() != QDialog::Accepted)
+        return;
+    localeName = settingsDlg->selectedLocale();
+    autoAdjustMarkerSize = settingsDlg->autoAdjustCheck->isChecked();
+}
+
+bool MainWindow::maybeSave() {
+    if (!isWindowModified())
+        return true;
+    const int answer = QMessageBox::question(
+        this, QString(), tr("The image has been modified.\nDo you want to save your changes?"),
+        tr("Yes"), tr("No"), tr("Cancel"), 0, 2);
+    if (answer == 0)
+        return saveAs();
+    return answer == 1;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
     writeSettings();
-    event->accept();
+    stopFill();
+    if (maybeSave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event) {
+    event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty())
+        return;
+    const QString path = urls.first().toLocalFile();
+    if (!path.isEmpty())
+        loadFile(path);
 }

@@ -1,20 +1,38 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
-#include "canvas/draggablescrollarea.h"
-
+#include <QImage>
 #include <QMainWindow>
 
+#include <atomic>
 #include <memory>
 
+enum class FillOutcome;
+class AboutDlg;
+class DraggableScrollArea;
+class ImageChangeCommand;
+class LassoTool;
+class LineTool;
 class MagicWandTool;
+class MarkerTool;
+class PolygonalLassoTool;
+class QAction;
+class QDockWidget;
+class QProgressDialog;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+class QualityDlg;
 class ScribbleArea;
+class SettingsDlg;
 class SliderSpinBox;
+class VantifyThread;
 
 // The program's only top-level window: the canvas in a scroll area, the tools and the controls
-// that act on them. It deletes itself when it is closed.
+// that act on them, the fill with its progress dialog. It deletes itself when it is closed.
 class MainWindow : public QMainWindow {
     Q_OBJECT
+    friend class VantifyThread;
 
 public:
     MainWindow();
@@ -28,19 +46,131 @@ public:
     QString localeName;
     bool debugMode = false;
 
+    // The document and the tools that edit it.
     ScribbleArea *scribbleArea;
+    std::unique_ptr<MarkerTool> markerTool;
+    std::unique_ptr<LineTool> lineTool;
     std::unique_ptr<MagicWandTool> magicWandTool;
+    std::unique_ptr<LassoTool> lassoTool;
+    std::unique_ptr<PolygonalLassoTool> polygonalLassoTool;
+
+    // The fill: set by Cancel and polled by the worker.
+    std::atomic_bool cancelRequested{false};
+    std::unique_ptr<VantifyThread> vantifyThread;
+    QProgressDialog *progressDialog;
+    // The undo record of the fill in progress; null while no fill runs.
+    std::unique_ptr<ImageChangeCommand> pendingImageChange;
+
+    AboutDlg *aboutDlg;
+    SettingsDlg *settingsDlg;
+    QualityDlg *qualityDlg;
+
     SliderSpinBox *markerSizeBox;
     SliderSpinBox *toleranceBox;
+    QToolButton *viewOriginalButton;
+
+    // The tools dock and the controls that other operations set by program.
+    QDockWidget *toolsDock;
+    QStackedWidget *toolPages;
+    QWidget *selectionModePanel;
+    QWidget *layerModePanel;
+    QPushButton *markerBtn;
+    QPushButton *selectBtn;
+    QPushButton *maskBtn;
+
+    QAction *openAct;
+    QAction *saveAsAct;
+    QAction *exitAct;
+    QAction *undoAct;
+    QAction *redoAct;
+    QAction *settingsAct;
+    QAction *zoomInAct;
+    QAction *normalSizeAct;
+    QAction *zoomOutAct;
+    QAction *zoomToFitAct;
+    QAction *aboutAct;
+    QAction *helpAct;
+    QAction *saveMaskAct;
+    QAction *loadMaskAct;
+
+signals:
+    void progress(int val);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private slots:
+    void vantify();
+    void vantifyFinished();
+    void cancel();
+    void threadProgress(int val);
+
+    void open();
+    bool saveAs();
+    void saveMask();
+    void loadMask();
+
+    void zoomIn();
+    void zoomOut();
+    void normalSize();
+    void zoomToFit();
+    void viewOriginal();
+    void hideOriginal();
+    void zoomFactorChanged(float zoomFactor);
+    void ensureVisible(QPoint pos, QPoint globalPos);
+
+    void setMarker();
+    void setLine();
+    void setMagicWand();
+    void setLasso();
+    void setPolygon();
+    void setSelectMode();
+    void setDeselectMode();
+    void setMaskMode();
+    void setDonorMode();
+    void currentToolChanged(int index);
+    void increaseMarkerSize();
+    void decreaseMarkerSize();
+
+    void about();
+    void help();
+    void settings();
 
 private:
+    // An icon from the resources; with a disabled partner, that picture shows while it is disabled.
+    static QIcon resourceIcon(const QString &name, bool hasDisabledPicture);
+
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void createToolsDock();
     void readSettings();
     void writeSettings();
 
+    bool maybeSave();
+    bool saveFile(const QString &fileName, int quality);
+    void setCurrentFile(const QString &fileName);
+
+    // Runs on the worker thread.
+    FillOutcome vantifyProc();
+    // Ends the fill in progress before the window goes: cancel, wait for the worker, settle.
+    void stopFill();
+
     DraggableScrollArea *scrollArea;
+
+    // What the worker fills, taken on the GUI thread before it starts. The images are implicitly
+    // shared copies: the worker writes only into image, which the fill detaches from the
+    // document's own, so the canvas keeps painting an image that nobody writes.
+    struct FillJob {
+        QImage image;
+        QImage mask;
+        QImage donor;
+        QImage guidance;
+        QRect maskRect;
+        bool hasGuideLines = false;
+    } fillJob;
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 
+#include "app/qualitydlg.h"
 #include "app/sliderspinbox.h"
 #include "tools/magicwandtool.h"
 
@@ -11,15 +12,13 @@
 
 // A stored tolerance may be any number, or none at all ("nan"); bringing it into the control's
 // range before it is truncated keeps the conversion to int defined.
-static float clampTolerance(float value)
-{
+static float clampTolerance(float value) {
     if (!(value >= 0.0f))
         return 0.0f;
     return qMin(value, 255.0f);
 }
 
-void MainWindow::readSettings()
-{
+void MainWindow::readSettings() {
     QSettings settings;
     settings.beginGroup(QStringLiteral("Settings"));
     lastQuality = settings.value(QStringLiteral("DefaultQuality"), 80).toInt();
@@ -31,10 +30,10 @@ void MainWindow::readSettings()
         clampTolerance(settings.value(QStringLiteral("MagicWandTolerance"), 32).toFloat());
     toleranceBox->slider->setValue(int(magicWandTool->tolerance));
     settings.endGroup();
+    qualityDlg->slider->setValue(lastQuality);
 }
 
-void MainWindow::writeSettings()
-{
+void MainWindow::writeSettings() {
     QSettings settings;
     settings.beginGroup(QStringLiteral("Settings"));
     settings.setValue(QStringLiteral("DefaultQuality"), lastQuality);

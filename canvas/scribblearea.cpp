@@ -4,6 +4,7 @@
 #include "canvas/defaultdonorcommand.h"
 #include "canvas/linechangecommand.h"
 #include "fill/defaultdonor.h"
+#include "fill/guidancemap.h"
 #include "tools/abstracttool.h"
 
 #include <QMouseEvent>
@@ -118,6 +119,11 @@ void ScribbleArea::setViewOriginal(bool on)
         update(mapRectToWidget(donorRect));
     viewingOriginal = on;
     update();
+}
+
+void ScribbleArea::renderGuidance()
+{
+    ::renderGuidance(*guidance, lines, donorRect);
 }
 
 void ScribbleArea::setLayerMode(int mode)

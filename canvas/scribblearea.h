@@ -55,6 +55,9 @@ public:
 
     void setViewOriginal(bool on);
 
+    // Paints the guidance image from the guide lines, just before a fill.
+    void renderGuidance();
+
     QRgb layerColour = maskColour;
     int selectionMode = 0; // 0 select, 1 deselect
     int layerMode = 0;     // 0 mask, 1 donor

@@ -1,0 +1,309 @@
+// The tools dock: tool buttons, one help page per tool, the mode rows and the buttons that clear
+// the selection and start the fill; and the slots that switch tools and modes.
+
+#include "app/mainwindow.h"
+
+#include "app/sliderspinbox.h"
+#include "app/website.h"
+#include "canvas/scribblearea.h"
+#include "tools/lassotool.h"
+#include "tools/linetool.h"
+#include "tools/magicwandtool.h"
+#include "tools/markertool.h"
+#include "tools/polygonallassotool.h"
+
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum ToolPage { MarkerPage, LassoPage, PolygonPage, MagicWandPage, LinePage };
+
+QPushButton *checkableButton(const QString &objectName, const QIcon &icon, const QString &text,
+                             QWidget *parent) {
+    auto *button = new QPushButton(icon, text, parent);
+    button->setObjectName(objectName);
+    button->setCheckable(true);
+    button->setAutoExclusive(true);
+    return button;
+}
+
+QLabel *helpText(const QString &text, QWidget *parent) {
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+// A help text with a tutorial link that opens in the desktop's browser.
+QLabel *linkText(const QString &html, QWidget *parent) {
+    QLabel *label = helpText(html, parent);
+    label->setTextFormat(Qt::RichText);
+    label->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    label->setOpenExternalLinks(true);
+    return label;
+}
+
+QWidget *page(QWidget *parent) {
+    auto *widget = new QWidget(parent);
+    auto *layout = new QVBoxLayout(widget);
+    layout->setAlignment(Qt::AlignTop);
+    return widget;
+}
+
+QHBoxLayout *buttonRow() {
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->setContentsMargins(0, 0, 0, 0);
+    return row;
+}
+
+} // namespace
+
+void MainWindow::createToolsDock() {
+    toolsDock = new QDockWidget(tr("Multi View Vantify"), this);
+    toolsDock->setMinimumWidth(315);
+    toolsDock->setMaximumWidth(315);
+    toolsDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    toolsDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    toolsDock->setTitleBarWidget(new QWidget(toolsDock));
+
+    auto *panel = new QWidget(toolsDock);
+    auto *group = new QGroupBox(tr("Tools"), panel);
+
+    // The tool row.
+    auto *toolRow = new QWidget(group);
+    QHBoxLayout *toolLayout = buttonRow();
+    toolRow->setLayout(toolLayout);
+    struct ToolButton {
+        const char *objectName;
+        const char *icon;
+        QString toolTip;
+        QString statusTip;
+        void (MainWindow::*slot)();
+    };
+    const ToolButton toolButtons[] = {
+        {"markerBtn", "marker", tr("Marker"), tr("Paint over unwanted object"),
+         &MainWindow::setMarker},
+        {"lassoBtn", "lasso", tr("Lasso"), tr("Creates free-hand selection"),
+         &MainWindow::setLasso},
+        {"polygonalLassoBtn", "polygon", tr("Polygonal Lasso"), tr("Creates polygonal selection."),
+         &MainWindow::setPolygon},
+        {"magicWandBtn", "magic-wand", tr("Magic Wand"),
+         tr("Allows you to select an area of an image based on its colour."),
+         &MainWindow::setMagicWand},
+        {"lineBtn", "line", tr("Guide Lines"), tr("Place lines to guide the vantifying process"),
+         &MainWindow::setLine},
+    };
+    for (const ToolButton &tool : toolButtons) {
+        QPushButton *button =
+            checkableButton(QLatin1String(tool.objectName),
+                            resourceIcon(QLatin1String(tool.icon), false), QString(), toolRow);
+        button->setToolTip(tool.toolTip);
+        button->setStatusTip(tool.statusTip);
+        connect(button, &QPushButton::clicked, this, tool.slot);
+        toolLayout->addWidget(button, 0);
+    }
+    markerBtn = toolRow->findChild<QPushButton *>(QStringLiteral("markerBtn"));
+    markerBtn->setChecked(true);
+
+    // One page per tool, in the order of the tool row.
+    toolPages = new QStackedWidget(group);
+
+    QWidget *markerPage = page(toolPages);
+    markerPage->layout()->addWidget(markerSizeBox);
+    markerPage->layout()->addWidget(
+        helpText(tr("Select the unwanted object by simply painting over it."), markerPage));
+    connect(new QShortcut(QKeySequence(Qt::Key_BracketLeft), markerPage), &QShortcut::activated,
+            this, &MainWindow::decreaseMarkerSize);
+    connect(new QShortcut(QKeySequence(Qt::Key_BracketRight), markerPage), &QShortcut::activated,
+            this, &MainWindow::increaseMarkerSize);
+
+    QWidget *lassoPage = page(toolPages);
+    lassoPage->layout()->addWidget(
+        helpText(tr("The Lasso Tool is easy to use and understand.\nYou simply drag a freehand "
+                    "selection around the object or area you want to select, similar to the way "
+                    "you would outline something on a piece of paper with a pencil."),
+                 lassoPage));
+
+    QWidget *polygonPage = page(toolPages);
+    polygonPage->layout()->addWidget(
+        helpText(tr("Polygonal Lasso tool allows to creates polygonal selection."), polygonPage));
+
+    QWidget *magicWandPage = page(toolPages);
+    magicWandPage->layout()->addWidget(
+        helpText(tr("The Magic Wand tool automatically selects an area based on color values and "
+                    "the tolerance setting."),
+                 magicWandPage));
+    magicWandPage->layout()->addWidget(toleranceBox);
+    magicWandPage->layout()->addWidget(
+        helpText(tr("Tolerance determines the range of colors that will be selected when you click "
+                    "on the initial point.\nThe higher the tolerance, the larger the resulting "
+                    "selection."),
+                 magicWandPage));
+
+    QWidget *linePage = page(toolPages);
+    auto *lineLayout = static_cast<QVBoxLayout *>(linePage->layout());
+    lineLayout->addWidget(helpText(
+        tr("The Guide Lines tool is for those complicated images where the object you want "
+           "to remove has two different kinds of background."),
+        linePage));
+    lineLayout->addWidget(
+        linkText(tr("<a style=\"color: #307AD3;\" href=\"%1\">Read the tutorial</a>")
+                     .arg(Website::page(QStringLiteral("/vantify-how-to-use-guide-lines.html"))),
+                 linePage));
+    lineLayout->addSpacing(10);
+    auto *clearLineBtn =
+        new QPushButton(resourceIcon(QStringLiteral("clear"), true), tr("Clear Lines"), linePage);
+    clearLineBtn->setObjectName(QStringLiteral("clearLineBtn"));
+    clearLineBtn->setEnabled(false);
+    connect(clearLineBtn, &QPushButton::clicked, scribbleArea, &ScribbleArea::clearLines);
+    connect(scribbleArea, &ScribbleArea::linesChanged, clearLineBtn, &QPushButton::setEnabled);
+    lineLayout->addWidget(clearLineBtn);
+
+    for (QWidget *widget : {markerPage, lassoPage, polygonPage, magicWandPage, linePage})
+        toolPages->addWidget(widget);
+    connect(toolPages, &QStackedWidget::currentChanged, this, &MainWindow::currentToolChanged);
+
+    // Select or deselect.
+    selectionModePanel = new QWidget(group);
+    QHBoxLayout *selectionLayout = buttonRow();
+    selectionModePanel->setLayout(selectionLayout);
+    selectBtn =
+        checkableButton(QStringLiteral("selectBtn"), resourceIcon(QStringLiteral("select"), false),
+                        tr("Select"), selectionModePanel);
+    auto *deselectBtn = checkableButton(QStringLiteral("deselectBtn"),
+                                        resourceIcon(QStringLiteral("deselect"), false),
+                                        tr("Deselect"), selectionModePanel);
+    selectBtn->setChecked(true);
+    connect(selectBtn, &QPushButton::clicked, this, &MainWindow::setSelectMode);
+    connect(deselectBtn, &QPushButton::clicked, this, &MainWindow::setDeselectMode);
+    selectionLayout->addWidget(selectBtn, 1);
+    selectionLayout->addWidget(deselectBtn, 1);
+
+    // Mask or donor, with the donor's help text below.
+    layerModePanel = new QWidget(group);
+    auto *layerLayout = new QVBoxLayout(layerModePanel);
+    layerLayout->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout *layerRow = buttonRow();
+    maskBtn = checkableButton(QStringLiteral("maskBtn"), resourceIcon(QStringLiteral("red"), false),
+                              tr("Mask"), layerModePanel);
+    auto *donorBtn =
+        checkableButton(QStringLiteral("donorBtn"), resourceIcon(QStringLiteral("green"), false),
+                        tr("Donor"), layerModePanel);
+    maskBtn->setChecked(true);
+    connect(maskBtn, &QPushButton::clicked, this, &MainWindow::setMaskMode);
+    connect(donorBtn, &QPushButton::clicked, this, &MainWindow::setDonorMode);
+    layerRow->addWidget(maskBtn, 1);
+    layerRow->addWidget(donorBtn, 1);
+    layerLayout->addLayout(layerRow);
+    layerLayout->addWidget(linkText(
+        tr("<p>Donor area allows you to control which pixels are used to fill the selection "
+           "area.</p><a style=\"color: #307AD3;\" href=\"%1\">Read the tutorial</a>")
+            .arg(Website::page(QStringLiteral("/vantify-how-to-change-donor-area.html"))),
+        layerModePanel));
+
+    auto *groupLayout = new QVBoxLayout(group);
+    groupLayout->addWidget(toolRow);
+    groupLayout->addWidget(toolPages);
+    groupLayout->addWidget(selectionModePanel);
+    groupLayout->addWidget(layerModePanel);
+
+    // Clear the selection, start the fill.
+    auto *clearBtn =
+        new QPushButton(resourceIcon(QStringLiteral("clear"), true), tr("Clear\nSelection"), panel);
+    clearBtn->setObjectName(QStringLiteral("clearBtn"));
+    clearBtn->setEnabled(false);
+    connect(clearBtn, &QPushButton::clicked, scribbleArea, &ScribbleArea::clearMask);
+    connect(scribbleArea, &ScribbleArea::maskChanged, clearBtn, &QPushButton::setEnabled);
+
+    auto *vantifyBtn =
+        new QPushButton(resourceIcon(QStringLiteral("vantify"), true), tr("Erase"), panel);
+    vantifyBtn->setObjectName(QStringLiteral("vantifyBtn"));
+    vantifyBtn->setEnabled(false);
+    connect(vantifyBtn, &QPushButton::clicked, this, &MainWindow::vantify);
+    connect(scribbleArea, &ScribbleArea::maskChanged, vantifyBtn, &QPushButton::setEnabled);
+
+    QHBoxLayout *actionRow = new QHBoxLayout;
+    actionRow->addWidget(clearBtn);
+    actionRow->addWidget(vantifyBtn);
+
+    auto *panelLayout = new QVBoxLayout(panel);
+    panelLayout->addWidget(group);
+    panelLayout->addSpacing(10);
+    panelLayout->addLayout(actionRow);
+
+    // Like every shortcut of a widget, it works only while the panel shows, so with an image.
+    auto *deleteShortcut = new QShortcut(QKeySequence::Delete, panel);
+    connect(deleteShortcut, &QShortcut::activated, scribbleArea, &ScribbleArea::clearMask);
+
+    toolsDock->setWidget(panel);
+    addDockWidget(Qt::LeftDockWidgetArea, toolsDock);
+    toolsDock->hide();
+}
+
+void MainWindow::setMarker() {
+    markerBtn->setChecked(true);
+    toolPages->setCurrentIndex(MarkerPage);
+    scribbleArea->setTool(markerTool.get());
+}
+
+void MainWindow::setLasso() {
+    toolPages->setCurrentIndex(LassoPage);
+    scribbleArea->setTool(lassoTool.get());
+}
+
+void MainWindow::setPolygon() {
+    toolPages->setCurrentIndex(PolygonPage);
+    scribbleArea->setTool(polygonalLassoTool.get());
+}
+
+void MainWindow::setMagicWand() {
+    toolPages->setCurrentIndex(MagicWandPage);
+    scribbleArea->setTool(magicWandTool.get());
+}
+
+void MainWindow::setLine() {
+    toolPages->setCurrentIndex(LinePage);
+    scribbleArea->setTool(lineTool.get());
+}
+
+void MainWindow::setSelectMode() {
+    selectBtn->setChecked(true);
+    scribbleArea->setSelectionMode(0);
+}
+
+void MainWindow::setDeselectMode() {
+    scribbleArea->setSelectionMode(1);
+}
+
+void MainWindow::setMaskMode() {
+    maskBtn->setChecked(true);
+    scribbleArea->setLayerMode(0);
+}
+
+void MainWindow::setDonorMode() {
+    scribbleArea->setLayerMode(1);
+}
+
+void MainWindow::currentToolChanged(int index) {
+    // The guide lines are neither selected nor deselected, nor on a layer.
+    const bool paintsLayers = index != LinePage;
+    selectionModePanel->setVisible(paintsLayers);
+    layerModePanel->setVisible(paintsLayers);
+    scribbleArea->update();
+}
+
+void MainWindow::increaseMarkerSize() {
+    markerSizeBox->slider->setValue(markerSizeBox->slider->value() + 10);
+}
+
+void MainWindow::decreaseMarkerSize() {
+    markerSizeBox->slider->setValue(markerSizeBox->slider->value() - 10);
+}

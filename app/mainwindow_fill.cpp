@@ -1,0 +1,82 @@
+// "Erase": the fill on the worker thread behind the progress dialog, and its undo step.
+//
+// The worker never touches the document. vantify() hands it implicitly shared copies of the
+// image and the layers; the fill detaches its image before writing, so the canvas keeps painting
+// the document's own image, which nobody writes while the fill runs. The filled image replaces
+// the document's on the GUI thread after finished(), and only when the worker reports that it
+// wrote it: the recorded state always follows the worker's own decision, even when Cancel comes
+// just as the worker starts writing (such a late Cancel is simply too late).
+
+#include "app/mainwindow.h"
+
+#include "canvas/imagechangecommand.h"
+#include "canvas/scribblearea.h"
+#include "fill/filldriver.h"
+#include "fill/vantifythread.h"
+
+#include <QProgressDialog>
+#include <QUndoStack>
+
+void MainWindow::vantify() {
+    // The fill works on the photo as edited, never on the original shown for comparison.
+    scribbleArea->setViewOriginal(false);
+    scribbleArea->renderGuidance();
+    pendingImageChange = std::make_unique<ImageChangeCommand>(scribbleArea);
+    fillJob.image = *scribbleArea->image;
+    fillJob.mask = *scribbleArea->mask;
+    fillJob.donor = *scribbleArea->donor;
+    fillJob.guidance = *scribbleArea->guidance;
+    fillJob.maskRect = scribbleArea->maskRect;
+    fillJob.hasGuideLines = !scribbleArea->lines.isEmpty();
+    cancelRequested = false;
+    progressDialog->setModal(true);
+    progressDialog->show();
+    vantifyThread->start(QThread::InheritPriority);
+}
+
+FillOutcome MainWindow::vantifyProc() {
+    return runFill(
+        fillJob.image, fillJob.mask, fillJob.donor, fillJob.guidance, fillJob.hasGuideLines,
+        fillJob.maskRect, cancelRequested, [this](int val) { emit progress(val); }, debugMode);
+}
+
+void MainWindow::vantifyFinished() {
+    // Closing the window settles a running fill at once; its finished() comes afterwards.
+    if (!pendingImageChange)
+        return;
+    vantifyThread->wait();
+    const bool written = vantifyThread->outcome() == FillOutcome::Written;
+    if (written) {
+        *scribbleArea->image = fillJob.image;
+        pendingImageChange->setRect(scribbleArea->maskRect);
+        QUndoStack *undoStack = scribbleArea->undoStack;
+        undoStack->beginMacro(QString());
+        undoStack->push(pendingImageChange.release());
+        scribbleArea->clearMask();
+        undoStack->endMacro();
+    } else {
+        pendingImageChange.reset();
+    }
+    fillJob = FillJob();
+    progressDialog->reset();
+    if (written)
+        setWindowModified(true);
+}
+
+void MainWindow::cancel() {
+    cancelRequested = true;
+}
+
+void MainWindow::threadProgress(int val) {
+    // Values still on their way after Cancel would show the dialog again.
+    if (!cancelRequested)
+        progressDialog->setValue(val);
+}
+
+void MainWindow::stopFill() {
+    if (!pendingImageChange)
+        return;
+    cancel();
+    vantifyThread->wait();
+    vantifyFinished();
+}

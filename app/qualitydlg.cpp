@@ -1,0 +1,46 @@
+#include "app/qualitydlg.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+QualityDlg::QualityDlg(QWidget *parent)
+    : QDialog(parent)
+    , slider(new QSlider(Qt::Horizontal, this))
+    , valueLabel(new QLabel(this)) {
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowTitle(tr("Quality"));
+
+    slider->setRange(10, 100);
+    slider->setValue(80);
+    slider->setTickInterval(10);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTracking(true);
+    connect(slider, &QSlider::valueChanged, this, &QualityDlg::valueChanged);
+    valueChanged(slider->value());
+    // Room for the widest value, so that the fixed-size dialog does not jump while dragging.
+    valueLabel->setMinimumWidth(
+        valueLabel->fontMetrics().horizontalAdvance(QStringLiteral("100%")));
+
+    auto *buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(tr("Quality"), this));
+    row->addWidget(slider);
+    row->addWidget(valueLabel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void QualityDlg::valueChanged(int value) {
+    valueLabel->setText(QString::number(value) + QLatin1Char('%'));
+}

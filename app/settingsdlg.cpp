@@ -1,0 +1,57 @@
+#include "app/settingsdlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SettingsDlg::SettingsDlg(QWidget *parent)
+    : QDialog(parent)
+    , languageCombo(new QComboBox(this))
+    , autoAdjustCheck(new QCheckBox(this)) {
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowTitle(tr("Preferences"));
+
+    // English is built in; every other language is a catalogue "vantify_<code>.qm".
+    languageCombo->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    const QStringList catalogues =
+        QDir(QStringLiteral(":/translations"))
+            .entryList({QStringLiteral("vantify*.qm")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString &file : catalogues) {
+        const QString base = file.left(file.lastIndexOf(QLatin1Char('.')));
+        const QString code = base.mid(base.indexOf(QLatin1Char('_')) + 1);
+        languageCombo->addItem(QLocale::languageToString(QLocale(code).language()), code);
+    }
+    const QString system = QLocale::system().name();
+    selectLocale(system.left(system.lastIndexOf(QLatin1Char('_'))));
+
+    auto *buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *form = new QFormLayout;
+    form->addRow(tr("Application Language"), languageCombo);
+    form->addRow(tr("Auto Adjust Marker Size"), autoAdjustCheck);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+bool SettingsDlg::selectLocale(const QString &code) {
+    const int index = languageCombo->findData(code);
+    if (index < 0)
+        return false;
+    languageCombo->setCurrentIndex(index);
+    return true;
+}
+
+QString SettingsDlg::selectedLocale() const {
+    return languageCombo->currentData().toString();
+}

@@ -1,0 +1,327 @@
+#include "test_mainwindow_helpers.h"
+
+#include "app/sliderspinbox.h"
+#include "fill/vantifythread.h"
+
+#include <QMutex>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QSettings>
+#include <QSlider>
+
+using namespace TestWindow;
+
+// "Erase" from the window: the fill on its worker thread behind the progress dialog, Cancel,
+// the undo step, the debug line, and closing the window while a fill runs.
+class TestFillWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void eraseIsOneUndoStep();
+    void cancelLeavesEverythingAsItWas();
+    void lateCancelAgreesWithTheWorker();
+    void canvasPaintsTheUntouchedImageWhileFilling();
+    void debugLine_data();
+    void debugLine();
+    void closingWhileFilling_data();
+    void closingWhileFilling();
+
+private:
+    // The state that a fill changes and that its undo step must bring back.
+    struct Document {
+        QImage image;
+        QImage mask;
+        QImage donor;
+        QVector<QLine> lines;
+        QRect maskRect;
+        int history;
+    };
+    Document snapshot() const;
+    void compareDocument(const Document &expected) const;
+    // A photo with an object marked by a marker stroke.
+    void openMarkedPhoto();
+    void waitForTheFill() const;
+    QPushButton *cancelButton() const;
+
+    QPointer<MainWindow> window;
+};
+
+namespace {
+
+QMutex debugLinesMutex;
+QStringList debugLines;
+QtMessageHandler otherMessages = nullptr;
+
+// The debug line comes from the worker thread.
+void collectDebugLines(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (type != QtDebugMsg || !message.startsWith(QLatin1String("vantify took"))) {
+        otherMessages(type, context, message);
+        return;
+    }
+    QMutexLocker locker(&debugLinesMutex);
+    debugLines << message;
+}
+
+QStringList takeDebugLines() {
+    QMutexLocker locker(&debugLinesMutex);
+    QStringList lines;
+    lines.swap(debugLines);
+    return lines;
+}
+
+} // namespace
+
+void TestFillWindow::initTestCase() {
+    QCoreApplication::setApplicationName(QStringLiteral("Vantify"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
+    otherMessages = qInstallMessageHandler(collectDebugLines);
+}
+
+void TestFillWindow::cleanupTestCase() {
+    qInstallMessageHandler(otherMessages);
+}
+
+void TestFillWindow::init() {
+    QSettings().clear();
+    takeDebugLines();
+}
+
+void TestFillWindow::cleanup() {
+    if (window)
+        closeWindow(window);
+}
+
+TestFillWindow::Document TestFillWindow::snapshot() const {
+    ScribbleArea *area = window->scribbleArea;
+    return {area->image->copy(), area->mask->copy(), area->donor->copy(),
+            area->lines,         area->maskRect,     area->undoStack->index()};
+}
+
+void TestFillWindow::compareDocument(const Document &expected) const {
+    ScribbleArea *area = window->scribbleArea;
+    QVERIFY(*area->image == expected.image);
+    QVERIFY(*area->mask == expected.mask);
+    QVERIFY(*area->donor == expected.donor);
+    QCOMPARE(area->lines, expected.lines);
+    QCOMPARE(area->maskRect, expected.maskRect);
+}
+
+void TestFillWindow::openMarkedPhoto() {
+    window = openWindow(samplePhoto());
+    window->markerSizeBox->slider->setValue(40);
+    child<QPushButton>(window, "markerBtn")->click();
+    dragAt(window, QPoint(250, 150), QPoint(350, 250));
+    QVERIFY(!window->scribbleArea->maskRect.isEmpty());
+}
+
+void TestFillWindow::waitForTheFill() const {
+    QTRY_VERIFY_WITH_TIMEOUT(!window->pendingImageChange, 120000);
+    QVERIFY(!window->progressDialog->isVisible());
+    QVERIFY(window->vantifyThread->isFinished());
+}
+
+QPushButton *TestFillWindow::cancelButton() const {
+    return window->progressDialog->findChild<QPushButton *>();
+}
+
+void TestFillWindow::eraseIsOneUndoStep() {
+    openMarkedPhoto();
+    drawLine(window, QPoint(200, 300), QPoint(400, 100));
+    const Document before = snapshot();
+    QVERIFY(!before.lines.isEmpty());
+
+    QList<int> shown;
+    connect(window->progressDialog->findChild<QProgressBar *>(), &QProgressBar::valueChanged,
+            window, [&shown](int value) { shown << value; });
+    child<QPushButton>(window, "vantifyBtn")->click();
+
+    QProgressDialog *dialog = window->progressDialog;
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->isModal());
+    QCOMPARE(dialog->labelText(), QStringLiteral("Vantifying..."));
+    QCOMPARE(cancelButton()->text(), QStringLiteral("Cancel"));
+    QCOMPARE(dialog->minimum(), 0);
+    QCOMPARE(dialog->maximum(), 100);
+    QVERIFY(!(dialog->windowFlags() & Qt::WindowContextHelpButtonHint));
+    waitForTheFill();
+
+    ScribbleArea *area = window->scribbleArea;
+    QVERIFY(!shown.isEmpty());
+    for (int value : qAsConst(shown))
+        QVERIFY(value >= -1 && value < 100);
+    QCOMPARE(area->undoStack->index(), before.history + 1);
+    QVERIFY(window->isWindowModified());
+    QVERIFY(area->maskRect.isEmpty());
+    QVERIFY(area->lines.isEmpty());
+    QVERIFY(!child<QPushButton>(window, "vantifyBtn")->isEnabled());
+    // Only masked pixels change.
+    const QImage filled = area->image->copy();
+    QVERIFY(filled != before.image);
+    for (int y = 0; y < filled.height(); ++y)
+        for (int x = 0; x < filled.width(); ++x)
+            if (!before.maskRect.contains(x, y) && filled.pixel(x, y) != before.image.pixel(x, y))
+                QFAIL(qPrintable(
+                    QStringLiteral("pixel %1,%2 outside the mask changed").arg(x).arg(y)));
+
+    window->undoAct->trigger();
+    compareDocument(before);
+    QVERIFY(child<QPushButton>(window, "vantifyBtn")->isEnabled());
+    window->redoAct->trigger();
+    QVERIFY(*area->image == filled);
+    QVERIFY(area->maskRect.isEmpty());
+    QVERIFY(area->lines.isEmpty());
+}
+
+void TestFillWindow::cancelLeavesEverythingAsItWas() {
+    openMarkedPhoto();
+    const Document before = snapshot();
+
+    child<QPushButton>(window, "vantifyBtn")->click();
+    // At once, while the worker is still on the coarse levels.
+    cancelButton()->click();
+    QVERIFY(!window->progressDialog->isVisible());
+    waitForTheFill();
+
+    compareDocument(before);
+    QCOMPARE(window->scribbleArea->undoStack->index(), before.history);
+    QVERIFY(!window->isWindowModified());
+    QVERIFY(child<QPushButton>(window, "vantifyBtn")->isEnabled());
+    QVERIFY(!window->progressDialog->wasCanceled());
+
+    // The mask stays, so the user can press "Erase" again.
+    child<QPushButton>(window, "vantifyBtn")->click();
+    waitForTheFill();
+    QCOMPARE(window->scribbleArea->undoStack->index(), before.history + 1);
+}
+
+// Cancel pressed at every stage of the finest level, up to the moment the worker decides about
+// the write-back: what is recorded always matches what the worker did.
+void TestFillWindow::lateCancelAgreesWithTheWorker() {
+    openMarkedPhoto();
+    const Document before = snapshot();
+    ScribbleArea *area = window->scribbleArea;
+    auto *bar = window->progressDialog->findChild<QProgressBar *>();
+
+    int written = 0;
+    const QList<int> thresholds = {0, 10, 20, 30, 40, 48, 50, 60, 70, 80, 90, 95, 97, 98, 99};
+    for (int threshold : thresholds) {
+        const QMetaObject::Connection early =
+            connect(bar, &QProgressBar::valueChanged, window, [this, threshold](int value) {
+                if (value >= threshold && window->progressDialog->isVisible())
+                    cancelButton()->click();
+            });
+        child<QPushButton>(window, "vantifyBtn")->click();
+        waitForTheFill();
+        disconnect(early);
+
+        const bool changed = *area->image != before.image;
+        QCOMPARE(area->undoStack->index(), before.history + (changed ? 1 : 0));
+        QCOMPARE(window->isWindowModified(), changed);
+        QCOMPARE(area->maskRect.isEmpty(), changed);
+        if (changed) {
+            ++written;
+            window->undoAct->trigger();
+            window->setWindowModified(false);
+        }
+        compareDocument(before);
+    }
+    qInfo("%d of %d fills were written", written, int(thresholds.size()));
+}
+
+// The worker fills its own copy: the document's image, which the canvas paints, stays as it was
+// until the GUI thread installs the result.
+void TestFillWindow::canvasPaintsTheUntouchedImageWhileFilling() {
+    openMarkedPhoto();
+    ScribbleArea *area = window->scribbleArea;
+    const QImage before = area->image->copy();
+
+    child<QPushButton>(window, "vantifyBtn")->click();
+    int paints = 0;
+    while (window->pendingImageChange) {
+        area->repaint();
+        ++paints;
+        QVERIFY(*area->image == before);
+        QTest::qWait(1);
+    }
+    QVERIFY(paints > 0);
+    QVERIFY(*area->image != before);
+    area->repaint();
+}
+
+void TestFillWindow::debugLine_data() {
+    QTest::addColumn<bool>("debug");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("lines");
+
+    QTest::newRow("completed fill") << true << "complete" << 1;
+    QTest::newRow("cancelled fill") << true << "cancel" << 1;
+    QTest::newRow("empty mask") << true << "empty" << 0;
+    QTest::newRow("debug off") << false << "complete" << 0;
+}
+
+void TestFillWindow::debugLine() {
+    QFETCH(bool, debug);
+    QFETCH(QString, how);
+    QFETCH(int, lines);
+
+    QSettings().setValue(QStringLiteral("Settings/Debug"), debug);
+    if (how == QLatin1String("empty"))
+        window = openWindow(samplePhoto());
+    else
+        openMarkedPhoto();
+    const int history = window->scribbleArea->undoStack->index();
+
+    // "Erase" is disabled without a mask; the slot itself must cope as well.
+    QVERIFY(QMetaObject::invokeMethod(window, "vantify"));
+    if (how == QLatin1String("cancel"))
+        cancelButton()->click();
+    waitForTheFill();
+
+    const QStringList logged = takeDebugLines();
+    QCOMPARE(logged.size(), lines);
+    if (lines)
+        QVERIFY2(QRegularExpression(QStringLiteral("^vantify took \\d+ milliseconds$"))
+                     .match(logged.first())
+                     .hasMatch(),
+                 qPrintable(logged.first()));
+    if (how == QLatin1String("empty")) {
+        QCOMPARE(window->scribbleArea->undoStack->index(), history);
+        QVERIFY(!window->isWindowModified());
+    }
+}
+
+void TestFillWindow::closingWhileFilling_data() {
+    QTest::addColumn<bool>("deleteInstead");
+
+    QTest::newRow("close") << false;
+    QTest::newRow("delete") << true;
+}
+
+void TestFillWindow::closingWhileFilling() {
+    QFETCH(bool, deleteInstead);
+
+    openMarkedPhoto();
+    // Should the fill complete before Cancel is seen, the window asks about saving it.
+    whenModal(window, [](QWidget *modal) {
+        if (qobject_cast<QMessageBox *>(modal))
+            clickMessageButton(modal, QStringLiteral("No"));
+    });
+    QPointer<QThread> thread(window->vantifyThread.get());
+    child<QPushButton>(window, "vantifyBtn")->click();
+    QVERIFY(thread->isRunning());
+
+    if (deleteInstead)
+        delete window;
+    else
+        window->close();
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(thread.isNull());
+}
+
+QTEST_MAIN(TestFillWindow)
+#include "test_fill_window.moc"
