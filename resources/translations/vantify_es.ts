@@ -235,11 +235,11 @@ Cuanto mayor sea la tolerancia, mayor será la selección resultante.</translati
     </message>
     <message>
         <source>Select</source>
-        <translation>Seleccionar</translation>
+        <translation>Marcar</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation>Deseleccionar</translation>
+        <translation>Desmarcar</translation>
     </message>
     <message>
         <source>Mask</source>

@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>Show the application&apos;s Help</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>A&amp;ffichage</translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>View Original</source>
@@ -235,11 +235,11 @@ Plus la tolérance est élevée, plus la sélection obtenue est étendue.</trans
     </message>
     <message>
         <source>Select</source>
-        <translation>Sélectionner</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation>Désélectionner</translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Mask</source>

@@ -235,11 +235,11 @@ Hoe hoger de tolerantie, hoe groter de selectie.</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation>Selecteren</translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation>Deselecteren</translation>
+        <translation>Aftrekken</translation>
     </message>
     <message>
         <source>Mask</source>
