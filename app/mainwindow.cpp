@@ -114,7 +114,7 @@ MainWindow::MainWindow()
 MainWindow::~MainWindow() {
     // The worker reads members of the window: it must have ended before they go.
     cancelRequested = true;
-    vantifyThread->wait();
+    vantifyThread->waitForOutcome();
 }
 
 void MainWindow::createActions() {

@@ -238,6 +238,8 @@ void MainWindow::createToolsDock() {
     panelLayout->addWidget(group);
     panelLayout->addSpacing(10);
     panelLayout->addLayout(actionRow);
+    // The controls keep their own height at the top of a tall dock instead of being spread out.
+    panelLayout->addStretch();
 
     // Like every shortcut of a widget, it works only while the panel shows, so with an image.
     auto *deleteShortcut = new QShortcut(QKeySequence::Delete, panel);

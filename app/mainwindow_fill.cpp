@@ -44,8 +44,7 @@ void MainWindow::vantifyFinished() {
     // Closing the window settles a running fill at once; its finished() comes afterwards.
     if (!pendingImageChange)
         return;
-    vantifyThread->wait();
-    const bool written = vantifyThread->outcome() == FillOutcome::Written;
+    const bool written = vantifyThread->waitForOutcome() == FillOutcome::Written;
     if (written) {
         *scribbleArea->image = fillJob.image;
         pendingImageChange->setRect(scribbleArea->maskRect);
@@ -54,6 +53,10 @@ void MainWindow::vantifyFinished() {
         undoStack->push(pendingImageChange.release());
         scribbleArea->clearMask();
         undoStack->endMacro();
+        // The step changes the photo and clears every overlay at once. The repaints of its
+        // rectangles, mapped to the widget, can miss their outermost row and column at a
+        // fractional zoom and leave an outline of the old donor area: repaint the whole canvas.
+        scribbleArea->update();
     } else {
         pendingImageChange.reset();
     }
@@ -77,6 +80,5 @@ void MainWindow::stopFill() {
     if (!pendingImageChange)
         return;
     cancel();
-    vantifyThread->wait();
     vantifyFinished();
 }

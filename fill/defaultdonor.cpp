@@ -10,12 +10,8 @@ namespace {
 void fillLayer(QImage &layer, const QRect &r, uint value) {
     for (int y = r.top(); y <= r.bottom(); ++y) {
         uchar *row = layer.scanLine(y);
-        for (int x = r.left(); x <= r.right(); ++x) {
-            if (layer.depth() == 32)
-                reinterpret_cast<quint32 *>(row)[x] = value;
-            else
-                row[x] = uchar(value);
-        }
+        for (int x = r.left(); x <= r.right(); ++x)
+            setLayerPixel(row, layer.depth(), x, value);
     }
 }
 
@@ -54,18 +50,35 @@ QRect computeDefaultDonor(const QImage &mask, const QRect &maskRect, QImage &don
     return united;
 }
 
+QRect layerBounds(const QImage &layer) {
+    int left = layer.width();
+    int right = -1;
+    int top = layer.height();
+    int bottom = -1;
+    for (int y = 0; y < layer.height(); ++y) {
+        const LayerRow row(layer, y);
+        for (int x = 0; x < layer.width(); ++x) {
+            if (!row.isSet(x))
+                continue;
+            left = qMin(left, x);
+            right = qMax(right, x);
+            top = qMin(top, y);
+            bottom = y;
+        }
+    }
+    if (right < 0)
+        return QRect();
+    return QRect(QPoint(left - 1, top - 1), QPoint(right + 1, bottom + 1)) & layer.rect();
+}
+
 void removeMaskFromDonor(const QImage &mask, QImage &donor, const QRect &r) {
     const QRect inside = r & mask.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         const LayerRow maskRow(mask, y);
         uchar *row = donor.scanLine(y);
         for (int x = inside.left(); x <= inside.right(); ++x) {
-            if (!maskRow.isMaskColour(x))
-                continue;
-            if (donor.depth() == 32)
-                reinterpret_cast<quint32 *>(row)[x] = 0;
-            else
-                row[x] = 0;
+            if (maskRow.isMaskColour(x))
+                setLayerPixel(row, donor.depth(), x, 0);
         }
     }
 }

@@ -54,14 +54,13 @@ int fillHalvings(int width, int height) {
     return halvings;
 }
 
-FillOutcome runFill(QImage &image, const QImage &mask, const QImage &donor, const QImage &guidance,
-                    bool hasGuideLines, const QRect &maskRect, const std::atomic_bool &cancel,
-                    const std::function<void(int)> &progress, bool debug) {
-    QElapsedTimer timer;
-    timer.start();
-    if (maskRect.isEmpty())
-        return FillOutcome::NothingToFill;
+namespace {
 
+// Steps from the pyramid to the write-back; the one decision about the write-back is made here
+// and reported in the outcome, so the caller never disagrees with what happened.
+FillOutcome fillLevels(QImage &image, const QImage &mask, const QImage &donor,
+                       const QImage &guidance, bool hasGuideLines, const std::atomic_bool &cancel,
+                       const std::function<void(int)> &progress) {
     // The write-back must not have to copy an image shared with someone else.
     if (!image.isDetached()) {
         QImage own = image.copy();
@@ -84,6 +83,7 @@ FillOutcome runFill(QImage &image, const QImage &mask, const QImage &donor, cons
         TextureSynthesizer synthesizer(cancel);
         if (hasGuideLines)
             synthesizer.guideWeight = 256.0;
+        // Only the full-resolution level reports progress.
         if (k == 0 && progress)
             QObject::connect(&synthesizer, &TextureSynthesizer::progress, progress);
         grid.prepareLevel(pyramid.levels[k]);
@@ -91,11 +91,24 @@ FillOutcome runFill(QImage &image, const QImage &mask, const QImage &donor, cons
         pyramid.release(k);
     }
 
-    // The one decision about the write-back; the caller learns it from the outcome.
-    const bool cancelled = cancel.load();
-    if (!cancelled)
-        grid.writeTo(image);
+    if (cancel.load())
+        return FillOutcome::Cancelled;
+    grid.writeTo(image);
+    return FillOutcome::Written;
+}
+
+} // namespace
+
+FillOutcome runFill(QImage &image, const QImage &mask, const QImage &donor, const QImage &guidance,
+                    bool hasGuideLines, const QRect &maskRect, const std::atomic_bool &cancel,
+                    const std::function<void(int)> &progress, bool debug) {
+    QElapsedTimer timer;
+    timer.start();
+    if (maskRect.isEmpty())
+        return FillOutcome::NothingToFill;
+    const FillOutcome outcome =
+        fillLevels(image, mask, donor, guidance, hasGuideLines, cancel, progress);
     if (debug)
         qDebug().noquote() << "vantify took" << timer.elapsed() << "milliseconds";
-    return cancelled ? FillOutcome::Cancelled : FillOutcome::Written;
+    return outcome;
 }

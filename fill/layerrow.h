@@ -27,6 +27,14 @@ private:
     bool wide;
 };
 
+// Writes one pixel of a row of a layer of either depth; value is cut to a byte in 8-bit layers.
+inline void setLayerPixel(uchar *row, int depth, int x, uint value) {
+    if (depth == 32)
+        reinterpret_cast<quint32 *>(row)[x] = value;
+    else
+        row[x] = uchar(value);
+}
+
 // The value a set pixel gets in a layer of either depth.
 inline uint layerSetValue(const QImage &layer, QRgb wideValue) {
     return layer.depth() == 32 ? wideValue : 255u;

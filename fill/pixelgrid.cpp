@@ -2,9 +2,16 @@
 
 #include "layerrow.h"
 
+#include <memory>
 #include <new>
+#include <sys/mman.h>
 
 namespace {
+
+// The cells are aligned to and backed by 2 MiB pages where the system allows it: the synthesizer
+// reads candidates all over the grid, and large pages spare it most of the address translation
+// misses and the page faults of the first touch.
+constexpr size_t LargePage = size_t(2) << 20;
 
 inline quint32 colourAt(const uchar *pixel) {
     return 0xFF000000u | quint32(pixel[2]) << 16 | quint32(pixel[1]) << 8 | pixel[0];
@@ -17,7 +24,8 @@ PixelGrid::~PixelGrid() {
 }
 
 void PixelGrid::release() {
-    delete[] cells;
+    // Trivially destructible cells: only the aligned block is freed.
+    ::operator delete(cells, std::align_val_t(LargePage), std::nothrow);
     cells = nullptr;
     width = 0;
     height = 0;
@@ -27,9 +35,13 @@ bool PixelGrid::build(const cv::Mat &level0, const QImage &mask, const QImage &d
                       const QImage &guidance) {
     release();
     const size_t count = size_t(level0.cols) * size_t(level0.rows);
-    cells = new (std::nothrow) GridCell[count];
-    if (!cells)
+    const size_t bytes = count * sizeof(GridCell);
+    void *block = ::operator new(bytes, std::align_val_t(LargePage), std::nothrow);
+    if (!block)
         return false;
+    madvise(block, bytes, MADV_HUGEPAGE);
+    cells = static_cast<GridCell *>(block);
+    std::uninitialized_default_construct_n(cells, count);
     width = level0.cols;
     height = level0.rows;
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QtGlobal>
 #include <opencv2/core.hpp>
+#include <type_traits>
 
 enum CellState : quint8 { Unfilled = 0, Known = 1, Donor = 2 };
 
@@ -18,6 +19,10 @@ struct GridCell {
     CellState state = Unfilled;
     CellState origin = Unfilled; // classification made by build(); never changes afterwards
 };
+
+static_assert(sizeof(GridCell) == 20, "a cell packs into 20 bytes");
+// The grid frees its cells without running destructors.
+static_assert(std::is_trivially_destructible<GridCell>::value, "cells need no destructor");
 
 // One cell per pixel of the photo, shared by every pyramid level: a level of w x h pixels
 // addresses the cell (c * stepX, r * stepY) for its pixel (c, r).

@@ -9,7 +9,8 @@ VantifyThread::VantifyThread(MainWindow *mainWindow)
 
 VantifyThread::~VantifyThread() = default;
 
-FillOutcome VantifyThread::outcome() const {
+FillOutcome VantifyThread::waitForOutcome() {
+    wait();
     return lastOutcome.load(std::memory_order_acquire);
 }
 

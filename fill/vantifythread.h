@@ -17,8 +17,9 @@ public:
     explicit VantifyThread(MainWindow *mainWindow);
     ~VantifyThread() override;
 
-    // What the last run did; read on the GUI thread after finished().
-    FillOutcome outcome() const;
+    // Waits until the worker has ended and returns what its last run did. Everything the run
+    // wrote, and every member of the main window it read, is ordered before the return.
+    FillOutcome waitForOutcome();
 
 protected:
     void run() override;

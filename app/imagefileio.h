@@ -1,0 +1,38 @@
+#ifndef IMAGEFILEIO_H
+#define IMAGEFILEIO_H
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// Reading and writing of image files. Writing is two steps, encoding into memory and committing
+// the bytes to the file, so that the encoded bytes can be worked on (metadata) in between and an
+// existing file is replaced only by a complete one.
+class ImageFileIO {
+public:
+    // Images declaring more pixels than this are refused before they are decoded.
+    static constexpr qint64 MaxPixels = qint64(1) << 28;
+
+    // Reads an image, applying its orientation, as RGB32 or (with an alpha channel) ARGB32.
+    // Returns a null image on failure and, if error is given, a short reason.
+    static QImage read(const QString &fileName, QString *error = nullptr);
+
+    // The image format that a file name's extension names ("jpg", "png" ...), or an empty array
+    // when the image writer knows none.
+    static QByteArray formatFor(const QString &fileName);
+
+    // Encodes the image in the format named by the file name's extension; quality is passed to
+    // the writer (-1 for its default). Returns an empty array on failure.
+    static QByteArray encode(const QImage &image, const QString &fileName, int quality,
+                             QString *error = nullptr);
+
+    // Writes bytes to the file through a temporary file in the same folder that replaces it only
+    // when it is complete.
+    static bool commit(const QString &fileName, const QByteArray &bytes, QString *error = nullptr);
+
+    // encode, then commit.
+    static bool write(const QImage &image, const QString &fileName, int quality,
+                      QString *error = nullptr);
+};
+
+#endif // IMAGEFILEIO_H

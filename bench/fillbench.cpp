@@ -1,0 +1,208 @@
+// Fill benchmark: fills the bundled sample photo and the photo scaled up to 6000 x 4000 (or, with
+// --tiled, tiled to that size) with deterministic blob masks of about 0.5%, 2% and 6% of the area,
+// and prints per case the fill time (elapsed and CPU), the targets of the finest level, targets
+// per second, the memory the fill itself takes (peak resident memory during the fill above what
+// was resident before it) and a hash of the result. --large-2 runs only the 24-megapixel case with
+// the 2% mask. --cli also runs vantify-fill on that case, as a JPEG file, and reports the peak
+// memory of that whole process.
+#include "fill/defaultdonor.h"
+#include "fill/filldriver.h"
+#include "fill/guidancemap.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <cmath>
+#include <random>
+#include <sys/resource.h>
+#include <time.h>
+
+namespace {
+
+QTextStream out(stdout);
+
+// A figure in kB from /proc/self/status ("VmHWM:" the peak resident memory since the last
+// reset, "VmRSS:" the current one), in bytes.
+qint64 statusBytes(const QByteArray &key) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+void resetPeakResident() {
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
+// Object-like blobs: clusters of overlapping discs at places drawn from a fixed seed, added until
+// the mask covers the wanted fraction of the photo.
+QImage blobMask(QSize size, double fraction) {
+    QImage mask(size, QImage::Format_ARGB32);
+    mask.fill(0u);
+    std::minstd_rand random(20240521u);
+    auto uniform = [&random](double low, double high) {
+        return low + (high - low) * double(random() - random.min()) / double(random.max());
+    };
+    const double area = double(size.width()) * size.height();
+    const double radius = std::sqrt(fraction * area / 40.0);
+    qint64 covered = 0;
+    while (double(covered) < fraction * area) {
+        const QPointF centre(uniform(0.15, 0.85) * size.width(),
+                             uniform(0.15, 0.85) * size.height());
+        QPainter painter(&mask);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 0, 0));
+        for (int disc = 0; disc < 6; ++disc) {
+            const QPointF shift(uniform(-0.7, 0.7) * radius, uniform(-0.7, 0.7) * radius);
+            const double r = uniform(0.4, 0.8) * radius;
+            painter.drawEllipse(centre + shift, r, r);
+        }
+        painter.end();
+        covered = 0;
+        for (int y = 0; y < mask.height(); ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
+            covered += std::count_if(row, row + mask.width(), [](QRgb word) { return word != 0; });
+        }
+    }
+    return mask;
+}
+
+// CPU time of this thread: unlike the elapsed time it does not count waiting for a busy machine.
+qint64 threadCpuMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+}
+
+QByteArray pixelHash(const QImage &image) {
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4);
+    return hash.result().toHex().left(12);
+}
+
+void runCase(const QString &name, QImage image, double fraction) {
+    const QImage mask = blobMask(image.size(), fraction);
+    const QRect maskRect = layerBounds(mask);
+    QImage donor(image.size(), QImage::Format_ARGB32);
+    QImage guidance(image.size(), QImage::Format_ARGB32);
+    const QRect donorRect = computeDefaultDonor(mask, maskRect, donor);
+    renderGuidance(guidance, {}, donorRect);
+    qint64 targets = 0;
+    for (int y = 0; y < mask.height(); ++y) {
+        const auto *maskRow = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
+        const auto *donorRow = reinterpret_cast<const QRgb *>(donor.constScanLine(y));
+        for (int x = 0; x < mask.width(); ++x)
+            targets += maskRow[x] != 0 && donorRow[x] == 0;
+    }
+
+    image.bits(); // pixels of its own, so that the fill does not copy them
+    resetPeakResident();
+    const qint64 before = statusBytes("VmRSS:");
+    const std::atomic_bool cancel(false);
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 cpuStart = threadCpuMs();
+    const FillOutcome outcome =
+        runFill(image, mask, donor, guidance, false, maskRect, cancel, {}, false);
+    const qint64 ms = qMax<qint64>(timer.elapsed(), 1);
+    const qint64 cpuMs = threadCpuMs() - cpuStart;
+    const qint64 peak = statusBytes("VmHWM:") - before;
+    const double pixels = double(image.width()) * image.height();
+    out << QStringLiteral("%1 %2x%3 mask %4% (%5%): %6 ms (%13 ms CPU), %7 targets, %8 targets/s, "
+                          "fill memory %9 MB (%10 bytes/pixel)%11 [%12]")
+               .arg(name)
+               .arg(image.width())
+               .arg(image.height())
+               .arg(fraction * 100.0, 0, 'f', 1)
+               .arg(100.0 * double(targets) / pixels, 0, 'f', 2)
+               .arg(ms)
+               .arg(targets)
+               .arg(qint64(double(targets) * 1000.0 / double(ms)))
+               .arg(peak / 1048576)
+               .arg(double(peak) / pixels, 0, 'f', 1)
+               .arg(outcome == FillOutcome::Written ? QString() : QStringLiteral(" NOT WRITTEN"))
+               .arg(QString::fromLatin1(pixelHash(image)))
+               .arg(cpuMs)
+        << Qt::endl;
+}
+
+// Runs the command-line filler on the 24-megapixel photo and its 2% mask, and reports its peak
+// resident memory as a whole process.
+void runCli(const QString &filler, const QImage &photo) {
+    QTemporaryDir dir;
+    const QString photoPath = dir.filePath(QStringLiteral("photo.jpg"));
+    const QString maskPath = dir.filePath(QStringLiteral("mask.png"));
+    if (!photo.save(photoPath, "JPEG", 92) || !blobMask(photo.size(), 0.02).save(maskPath)) {
+        out << "cannot write the files for vantify-fill" << Qt::endl;
+        return;
+    }
+    QProcess process;
+    process.setProgram(filler);
+    process.setArguments({photoPath, QStringLiteral("--mask"), maskPath, QStringLiteral("-o"),
+                          dir.filePath(QStringLiteral("out.jpg")), QStringLiteral("--quiet")});
+    QElapsedTimer timer;
+    timer.start();
+    process.start();
+    process.waitForFinished(-1);
+    const qint64 ms = timer.elapsed();
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const double pixels = double(photo.width()) * photo.height();
+    out << QStringLiteral("vantify-fill %1x%2 mask 2%: exit %3, %4 ms in all, peak %5 MB "
+                          "(%6 bytes/pixel)")
+               .arg(photo.width())
+               .arg(photo.height())
+               .arg(process.exitCode())
+               .arg(ms)
+               .arg(usage.ru_maxrss / 1024)
+               .arg(double(usage.ru_maxrss) * 1024.0 / pixels, 0, 'f', 1)
+        << Qt::endl;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QImage sample = QImage(QStringLiteral(VANTIFY_SOURCE_DIR "/resources/sample.jpg"))
+                              .convertToFormat(QImage::Format_RGB32);
+    if (sample.isNull()) {
+        out << "cannot read the sample photo" << Qt::endl;
+        return 1;
+    }
+    QImage large = sample.scaled(6000, 4000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (args.contains(QStringLiteral("--tiled"))) {
+        for (int y = 0; y < large.height(); ++y) {
+            const auto *from =
+                reinterpret_cast<const QRgb *>(sample.constScanLine(y % sample.height()));
+            auto *to = reinterpret_cast<QRgb *>(large.scanLine(y));
+            for (int x = 0; x < large.width(); ++x)
+                to[x] = from[x % sample.width()];
+        }
+    }
+    const bool onlyLarge2 = args.contains(QStringLiteral("--large-2"));
+    for (const double fraction : {0.005, 0.02, 0.06}) {
+        if (!onlyLarge2)
+            runCase(QStringLiteral("sample"), sample, fraction);
+    }
+    for (const double fraction : {0.005, 0.02, 0.06}) {
+        if (!onlyLarge2 || fraction == 0.02)
+            runCase(QStringLiteral("large"), large, fraction);
+    }
+    if (args.contains(QStringLiteral("--cli")))
+        runCli(QStringLiteral(VANTIFY_FILL_PATH), large);
+    return 0;
+}

@@ -1,0 +1,283 @@
+#include "fillcommand.h"
+
+#include "app/imagefileio.h"
+#include "fill/defaultdonor.h"
+#include "fill/filldriver.h"
+#include "fill/guidancemap.h"
+#include "fill/pixelgrid.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+#include <atomic>
+#include <unistd.h>
+
+namespace {
+
+QTextStream &errorStream() {
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+bool parseLine(const QString &text, QLine &line) {
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return false;
+    int values[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        values[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok)
+            return false;
+    }
+    line = QLine(values[0], values[1], values[2], values[3]);
+    return true;
+}
+
+// The guide luminance of the painted guidance, one byte per pixel.
+QImage guidanceLuma(const QSize &size, const QVector<QLine> &lines, const QRect &donorRect) {
+    QImage painted(size, QImage::Format_ARGB32);
+    QImage luma(size, QImage::Format_Grayscale8);
+    if (painted.isNull() || luma.isNull())
+        return QImage();
+    renderGuidance(painted, lines, donorRect);
+    for (int y = 0; y < size.height(); ++y) {
+        const auto *word = reinterpret_cast<const QRgb *>(painted.constScanLine(y));
+        uchar *value = luma.scanLine(y);
+        for (int x = 0; x < size.width(); ++x)
+            value[x] = uchar(lumaOf(word[x]));
+    }
+    return luma;
+}
+
+} // namespace
+
+QString FillCommand::helpText() {
+    return QStringLiteral(
+        "Usage: vantify-fill PHOTO --mask MASK [--donor DONOR] [--line X1,Y1,X2,Y2]... -o OUT\n"
+        "                    [--quality N] [--quiet]\n"
+        "\n"
+        "Removes the marked object from PHOTO by filling the masked pixels with texture taken\n"
+        "from the donor area, and writes the result to OUT.\n"
+        "\n"
+        "  --mask MASK       the pixels to remove, an image of the photo's size: either a mask\n"
+        "                    file saved by Vantify (opaque red on transparent black) or a plain\n"
+        "                    black-and-white image in which white marks what to remove\n"
+        "  --donor DONOR     the area to copy from, an image of the photo's size: opaque green on\n"
+        "                    transparent black, or white on black. Masked pixels never count as\n"
+        "                    donor. Without it the donor area is computed from the mask: a box\n"
+        "                    around every masked region, grown by a third of its larger side\n"
+        "  --line X1,Y1,X2,Y2\n"
+        "                    a guide line in photo pixels; may be given several times. Lines\n"
+        "                    make the fill continue structures along them into the masked area\n"
+        "  -o, --output OUT  the result; the extension chooses the format: .jpg, .jpeg, .png or\n"
+        "                    .bmp. An existing file is replaced only by a complete new one\n"
+        "  --quality N       the writer's quality, 0 to 100 (default 90; for JPEG the\n"
+        "                    compression quality)\n"
+        "  --quiet           no progress bar (it is shown on standard error when that is a\n"
+        "                    terminal)\n"
+        "  -h, --help        this text\n"
+        "\n"
+        "A layer pixel is marked when it is opaque (alpha at least 128) and its red channel\n"
+        "(mask) or green channel (donor) is at least 128.\n"
+        "\n"
+        "Exit codes:\n"
+        "  0  the filled photo was written\n"
+        "  1  wrong arguments\n"
+        "  2  the photo cannot be read\n"
+        "  3  the mask or the donor image cannot be read\n"
+        "  4  the mask or the donor image is not of the photo's size\n"
+        "  5  the mask marks no pixel: nothing to do\n"
+        "  6  the output cannot be written (an existing file is left as it was)\n"
+        "  7  the donor area is empty (everything around the mask is masked): nothing to copy\n"
+        "  8  not enough memory for a photo of this size\n");
+}
+
+QImage FillCommand::layerFromImage(const QImage &image, int channelShift) {
+    QImage layer(image.size(), QImage::Format_Grayscale8);
+    if (layer.isNull())
+        return layer;
+    const bool hasAlpha = image.hasAlphaChannel();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *word = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        uchar *value = layer.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            const bool opaque = !hasAlpha || qAlpha(word[x]) >= 128;
+            value[x] = opaque && ((word[x] >> channelShift) & 0xFF) >= 128 ? 255 : 0;
+        }
+    }
+    return layer;
+}
+
+bool FillCommand::parse(const QStringList &arguments) {
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
+            help = true;
+            return true;
+        }
+        if (argument == QLatin1String("--quiet")) {
+            quiet = true;
+            continue;
+        }
+        const bool takesValue =
+            argument == QLatin1String("--mask") || argument == QLatin1String("--donor") ||
+            argument == QLatin1String("--line") || argument == QLatin1String("-o") ||
+            argument == QLatin1String("--output") || argument == QLatin1String("--quality");
+        if (takesValue) {
+            if (i + 1 == arguments.size()) {
+                parseError = QStringLiteral("%1 needs a value").arg(argument);
+                return false;
+            }
+            const QString value = arguments[++i];
+            if (argument == QLatin1String("--mask")) {
+                maskPath = value;
+            } else if (argument == QLatin1String("--donor")) {
+                donorPath = value;
+            } else if (argument == QLatin1String("--line")) {
+                QLine line;
+                if (!parseLine(value, line)) {
+                    parseError = QStringLiteral("--line wants X1,Y1,X2,Y2, not %1").arg(value);
+                    return false;
+                }
+                lines.append(line);
+            } else if (argument == QLatin1String("--quality")) {
+                bool ok = false;
+                quality = value.toInt(&ok);
+                if (!ok || quality < 0 || quality > 100) {
+                    parseError = QStringLiteral("--quality wants 0 to 100, not %1").arg(value);
+                    return false;
+                }
+            } else {
+                outputPath = value;
+            }
+            continue;
+        }
+        if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
+            parseError = QStringLiteral("unknown option %1").arg(argument);
+            return false;
+        }
+        if (!photoPath.isEmpty()) {
+            parseError = QStringLiteral("more than one photo given (%1)").arg(argument);
+            return false;
+        }
+        photoPath = argument;
+    }
+    if (photoPath.isEmpty() || maskPath.isEmpty() || outputPath.isEmpty()) {
+        parseError = QStringLiteral("a photo, --mask and -o are needed");
+        return false;
+    }
+    return true;
+}
+
+int FillCommand::fail(int code, const QString &message) const {
+    errorStream() << "vantify-fill: " << message << Qt::endl;
+    return code;
+}
+
+void FillCommand::showProgress(int value) {
+    // The finest level reports about 0 ... 50 in its first pass and 49 ... 99 in its second.
+    const int percent = qBound(0, value, 100);
+    if (percent == shownPercent)
+        return;
+    shownPercent = percent;
+    const int filled = percent * 40 / 100;
+    errorStream() << "\rFilling [" << QString(filled, QLatin1Char('#'))
+                  << QString(40 - filled, QLatin1Char(' ')) << "] " << percent << '%' << Qt::flush;
+}
+
+int FillCommand::run(const QStringList &arguments) {
+    if (!parse(arguments))
+        return fail(UsageError, parseError + QStringLiteral(" (see --help)"));
+    if (help) {
+        QTextStream(stdout) << helpText();
+        return Success;
+    }
+
+    // Find out before the work whether the result can be written at all.
+    if (ImageFileIO::formatFor(outputPath).isEmpty() ||
+        !QStringList{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                     QStringLiteral("bmp")}
+             .contains(QFileInfo(outputPath).suffix().toLower())) {
+        return fail(OutputUnwritable,
+                    QStringLiteral("cannot write %1: use the extension .jpg, .jpeg, .png or .bmp")
+                        .arg(outputPath));
+    }
+    const QFileInfo outputFolder(QFileInfo(outputPath).absolutePath());
+    if (!outputFolder.isDir() || !outputFolder.isWritable())
+        return fail(OutputUnwritable,
+                    QStringLiteral("cannot write %1: the folder %2 is missing or not writable")
+                        .arg(outputPath, QDir::toNativeSeparators(outputFolder.filePath())));
+
+    QString error;
+    QImage photo = ImageFileIO::read(photoPath, &error);
+    if (photo.isNull())
+        return fail(PhotoUnreadable,
+                    QStringLiteral("cannot read photo %1: %2").arg(photoPath, error));
+
+    const struct {
+        const QString &path;
+        int channelShift;
+        const char *what;
+    } layerFiles[] = {{maskPath, 16, "mask"}, {donorPath, 8, "donor image"}};
+    QImage layers[2];
+    for (int i = 0; i < 2; ++i) {
+        if (layerFiles[i].path.isEmpty())
+            continue;
+        const QImage image = ImageFileIO::read(layerFiles[i].path, &error);
+        if (image.isNull())
+            return fail(LayerUnreadable,
+                        QStringLiteral("cannot read %1 %2: %3")
+                            .arg(QLatin1String(layerFiles[i].what), layerFiles[i].path, error));
+        if (image.size() != photo.size())
+            return fail(SizeMismatch, QStringLiteral("%1 %2 is %3 x %4 pixels, the photo %5 x %6")
+                                          .arg(QLatin1String(layerFiles[i].what))
+                                          .arg(layerFiles[i].path)
+                                          .arg(image.width())
+                                          .arg(image.height())
+                                          .arg(photo.width())
+                                          .arg(photo.height()));
+        layers[i] = layerFromImage(image, layerFiles[i].channelShift);
+        if (layers[i].isNull())
+            return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
+    }
+    const QImage &mask = layers[0];
+    QImage &donor = layers[1];
+
+    const QRect maskRect = layerBounds(mask);
+    if (maskRect.isNull())
+        return fail(EmptyMask,
+                    QStringLiteral("the mask %1 marks no pixel: nothing to do").arg(maskPath));
+    QRect donorRect;
+    if (donor.isNull()) {
+        donor = QImage(photo.size(), QImage::Format_Grayscale8);
+        if (donor.isNull())
+            return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
+        donorRect = computeDefaultDonor(mask, maskRect, donor);
+    } else {
+        removeMaskFromDonor(mask, donor, donor.rect());
+        donorRect = layerBounds(donor);
+    }
+    if (layerBounds(donor).isNull())
+        return fail(NoDonor, QStringLiteral("the donor area is empty: nothing to copy from"));
+
+    const QImage guidance = guidanceLuma(photo.size(), lines, donorRect);
+    if (guidance.isNull())
+        return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
+
+    const bool showBar = !quiet && isatty(STDERR_FILENO);
+    const std::function<void(int)> progress = [this](int value) { showProgress(value); };
+    const std::atomic_bool cancel(false);
+    const FillOutcome outcome = runFill(photo, mask, donor, guidance, !lines.isEmpty(), maskRect,
+                                        cancel, showBar ? progress : nullptr, false);
+    if (showBar && shownPercent >= 0) {
+        showProgress(100);
+        errorStream() << Qt::endl;
+    }
+    if (outcome == FillOutcome::OutOfMemory)
+        return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
+
+    if (!ImageFileIO::write(photo, outputPath, quality, &error))
+        return fail(OutputUnwritable, QStringLiteral("cannot write %1: %2").arg(outputPath, error));
+    return Success;
+}

@@ -1,0 +1,54 @@
+#ifndef FILLCOMMAND_H
+#define FILLCOMMAND_H
+
+#include <QImage>
+#include <QLine>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The command-line filler: reads a photo, a mask and an optional donor area, fills the masked
+// pixels with the program's engine and writes the result.
+class FillCommand {
+public:
+    enum ExitCode {
+        Success = 0,
+        UsageError = 1,
+        PhotoUnreadable = 2,
+        LayerUnreadable = 3,
+        SizeMismatch = 4,
+        EmptyMask = 5,
+        OutputUnwritable = 6,
+        NoDonor = 7,
+        OutOfMemory = 8,
+    };
+
+    // Runs the command for the arguments (without the program name) and returns the exit code;
+    // errors go to standard error as one line each.
+    int run(const QStringList &arguments);
+
+    static QString helpText();
+
+    // Reads a layer image as one byte per pixel: 255 where the pixel is opaque (alpha at least
+    // 128) and its channel (red for a mask, green for a donor area) is at least 128, else 0.
+    // Both the program's own layer files and black-and-white images with white marked qualify.
+    static QImage layerFromImage(const QImage &image, int channelShift);
+
+private:
+    bool parse(const QStringList &arguments);
+    int fail(int code, const QString &message) const;
+    void showProgress(int value);
+
+    QString photoPath;
+    QString maskPath;
+    QString donorPath;
+    QString outputPath;
+    QVector<QLine> lines;
+    int quality = 90;
+    bool quiet = false;
+    bool help = false;
+    QString parseError;
+    int shownPercent = -1;
+};
+
+#endif // FILLCOMMAND_H

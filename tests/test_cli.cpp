@@ -1,0 +1,247 @@
+// vantify-fill, run as a process on real files.
+#include "fill/defaultdonor.h"
+#include "fill/filldriver.h"
+#include "fill/guidancemap.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdlib>
+
+namespace {
+
+struct Run {
+    int exitCode;
+    QString output;
+    QString errors;
+};
+
+Run runFiller(const QStringList &arguments) {
+    QProcess process;
+    process.start(QStringLiteral(VANTIFY_FILL_PATH), arguments);
+    if (!process.waitForFinished(60000))
+        return {-1, QString(), QStringLiteral("did not finish")};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// Left half blue-ish, right half red-ish, with some texture.
+QImage photo() {
+    QImage image(160, 100, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(
+                x, y, x < 80 ? qRgb(20, 40, 200 + (x * y) % 40) : qRgb(200 + (x + y) % 50, 30, 20));
+    return image;
+}
+
+QImage disc(const QSize &size, QPoint centre, int radius, QRgb set, QRgb unset) {
+    QImage layer(size, QImage::Format_ARGB32);
+    layer.fill(unset);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if ((x - centre.x()) * (x - centre.x()) + (y - centre.y()) * (y - centre.y()) <=
+                radius * radius)
+                layer.setPixel(x, y, set);
+    return layer;
+}
+
+// The fill as the canvas does it, with its 32-bit layers and an unseeded rand().
+QImage libraryFill(QImage image, const QImage &mask, const QVector<QLine> &lines) {
+    QImage donor(image.size(), QImage::Format_ARGB32);
+    QImage guidance(image.size(), QImage::Format_ARGB32);
+    const QRect maskRect = layerBounds(mask);
+    const QRect donorRect = computeDefaultDonor(mask, maskRect, donor);
+    std::srand(1);
+    renderGuidance(guidance, lines, donorRect);
+    const std::atomic_bool cancel(false);
+    runFill(image, mask, donor, guidance, !lines.isEmpty(), maskRect, cancel, {}, false);
+    return image;
+}
+
+QByteArray readAll(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void help();
+    void usageErrors_data();
+    void usageErrors();
+    void failures_data();
+    void failures();
+    void sameAsLibrary_data();
+    void sameAsLibrary();
+    void copiesOnlyFromDonor();
+
+private:
+    QTemporaryDir dir;
+    QString photoPath;
+    QString maskPath;
+};
+
+void TestCli::initTestCase() {
+    QVERIFY(dir.isValid());
+    photoPath = dir.filePath(QStringLiteral("photo.png"));
+    maskPath = dir.filePath(QStringLiteral("mask.png"));
+    QVERIFY(photo().save(photoPath));
+    QVERIFY(disc(QSize(160, 100), QPoint(120, 50), 12, 0xFFFF0000u, 0).save(maskPath));
+}
+
+void TestCli::help() {
+    const Run run = runFiller({QStringLiteral("--help")});
+    QCOMPARE(run.exitCode, 0);
+    for (const char *word : {"--mask", "--donor", "--line", "-o", "--quality", "--quiet", ".jpg",
+                             ".png", ".bmp", "Exit codes", "white"})
+        QVERIFY2(run.output.contains(QLatin1String(word)), word);
+}
+
+void TestCli::usageErrors_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("nothing") << QStringList();
+    QTest::newRow("no mask") << QStringList{QStringLiteral("p.jpg"), QStringLiteral("-o"),
+                                            QStringLiteral("o.jpg")};
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")};
+    QTest::newRow("bad line") << QStringList{QStringLiteral("p.jpg"), QStringLiteral("--line"),
+                                             QStringLiteral("1,2,3")};
+    QTest::newRow("bad quality") << QStringList{QStringLiteral("--quality"), QStringLiteral("101")};
+    QTest::newRow("value missing") << QStringList{QStringLiteral("p.jpg"), QStringLiteral("-o")};
+}
+
+void TestCli::usageErrors() {
+    QFETCH(QStringList, arguments);
+    const Run run = runFiller(arguments);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.errors.startsWith(QStringLiteral("vantify-fill: ")));
+    QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
+}
+
+void TestCli::failures_data() {
+    QTest::addColumn<QString>("photo");
+    QTest::addColumn<QImage>("mask");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("exitCode");
+
+    const QImage good = disc(QSize(160, 100), QPoint(120, 50), 12, 0xFFFF0000u, 0);
+    QImage empty(160, 100, QImage::Format_ARGB32);
+    empty.fill(0u);
+    QImage everything(160, 100, QImage::Format_RGB32);
+    everything.fill(0xFFFFFFFFu);
+    QTest::newRow("unreadable photo") << "missing.jpg" << good << "out.png" << 2;
+    QTest::newRow("unreadable mask") << "photo.png" << QImage() << "out.png" << 3;
+    QTest::newRow("mask of another size") << "photo.png" << good.scaled(80, 50) << "out.png" << 4;
+    QTest::newRow("empty mask") << "photo.png" << empty << "out.png" << 5;
+    QTest::newRow("unknown output format") << "photo.png" << good << "out.gif" << 6;
+    QTest::newRow("missing output folder") << "photo.png" << good << "no/such/out.png" << 6;
+    QTest::newRow("everything masked, no donor") << "photo.png" << everything << "out.png" << 7;
+}
+
+void TestCli::failures() {
+    QFETCH(QString, photo);
+    QFETCH(QImage, mask);
+    QFETCH(QString, output);
+    QFETCH(int, exitCode);
+
+    const QString layerPath = dir.filePath(QStringLiteral("failing-mask.png"));
+    QFile::remove(layerPath);
+    if (!mask.isNull())
+        QVERIFY(mask.save(layerPath));
+    const QString outputPath = dir.filePath(output);
+    QFile existing(outputPath);
+    if (existing.open(QIODevice::WriteOnly)) {
+        existing.write("precious");
+        existing.close();
+    }
+
+    const Run run = runFiller({dir.filePath(photo), QStringLiteral("--mask"), layerPath,
+                               QStringLiteral("-o"), outputPath});
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY(run.errors.startsWith(QStringLiteral("vantify-fill: ")));
+    QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
+    if (existing.exists()) {
+        QCOMPARE(readAll(outputPath), QByteArray("precious"));
+        QVERIFY(existing.remove());
+    }
+}
+
+void TestCli::sameAsLibrary_data() {
+    QTest::addColumn<bool>("blackAndWhite");
+    QTest::addColumn<QVector<QLine>>("lines");
+    QTest::newRow("program's own mask") << false << QVector<QLine>();
+    QTest::newRow("black-and-white mask") << true << QVector<QLine>();
+    QTest::newRow("guide lines") << false << QVector<QLine>{{100, 50, 140, 50}, {120, 10, 118, 90}};
+}
+
+void TestCli::sameAsLibrary() {
+    QFETCH(bool, blackAndWhite);
+    QFETCH(QVector<QLine>, lines);
+
+    const QImage mask = disc(QSize(160, 100), QPoint(120, 50), 12, 0xFFFF0000u, 0);
+    const QString path = dir.filePath(QStringLiteral("library-mask.png"));
+    if (blackAndWhite)
+        QVERIFY(disc(mask.size(), QPoint(120, 50), 12, 0xFFFFFFFFu, 0xFF000000u)
+                    .convertToFormat(QImage::Format_Mono)
+                    .save(path));
+    else
+        QVERIFY(mask.save(path));
+
+    QStringList arguments{photoPath,
+                          QStringLiteral("--mask"),
+                          path,
+                          QStringLiteral("-o"),
+                          dir.filePath(QStringLiteral("same.png")),
+                          QStringLiteral("--quiet")};
+    for (const QLine &line : lines)
+        arguments << QStringLiteral("--line")
+                  << QStringLiteral("%1,%2,%3,%4")
+                         .arg(line.x1())
+                         .arg(line.y1())
+                         .arg(line.x2())
+                         .arg(line.y2());
+    const Run run = runFiller(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.errors.isEmpty());
+
+    const QImage filled =
+        QImage(dir.filePath(QStringLiteral("same.png"))).convertToFormat(QImage::Format_RGB32);
+    const QImage expected = libraryFill(photo(), mask, lines);
+    QVERIFY(expected != photo());
+    QCOMPARE(filled, expected);
+}
+
+void TestCli::copiesOnlyFromDonor() {
+    // The mask lies in the red half; the donor, white on black, only in the blue half.
+    const QString donorPath = dir.filePath(QStringLiteral("donor.png"));
+    QImage donor(160, 100, QImage::Format_RGB32);
+    donor.fill(0xFF000000u);
+    for (int y = 20; y < 80; ++y)
+        for (int x = 10; x < 60; ++x)
+            donor.setPixel(x, y, 0xFFFFFFFFu);
+    QVERIFY(donor.save(donorPath));
+    const QString output = dir.filePath(QStringLiteral("blue.bmp"));
+
+    const Run run = runFiller({photoPath, QStringLiteral("--mask"), maskPath,
+                               QStringLiteral("--donor"), donorPath, QStringLiteral("-o"), output});
+    QCOMPARE(run.exitCode, 0);
+    const QImage filled = QImage(output);
+    const QImage mask(maskPath);
+    const QImage original = photo();
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 160; ++x) {
+            if (mask.pixel(x, y) != 0)
+                QVERIFY(qBlue(filled.pixel(x, y)) >= 200 && qRed(filled.pixel(x, y)) == 20);
+            else
+                QCOMPARE(filled.pixel(x, y), original.pixel(x, y));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "test_cli.moc"

@@ -1,0 +1,151 @@
+// The default donor area and the cutting of the mask out of the donor layer.
+#include "fill/defaultdonor.h"
+
+#include <QtTest>
+
+namespace {
+
+constexpr uint Red = 0xFFFF0000u;
+constexpr uint Green = 0xFF00FF00u;
+
+QImage layer(QSize size, bool bytes) {
+    QImage image(size, bytes ? QImage::Format_Grayscale8 : QImage::Format_ARGB32);
+    image.fill(0u);
+    return image;
+}
+
+void paint(QImage &image, const QRect &r, uint word) {
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (image.depth() == 32)
+                image.setPixel(x, y, word);
+            else
+                image.scanLine(y)[x] = 255;
+        }
+    }
+}
+
+bool isSet(const QImage &image, int x, int y) {
+    return image.depth() == 32 ? image.pixel(x, y) != 0 : image.constScanLine(y)[x] != 0;
+}
+
+// The donor must be set exactly inside the boxes, outside the mask.
+void verifyDonor(const QImage &donor, const QImage &mask, const QVector<QRect> &boxes) {
+    for (int y = 0; y < donor.height(); ++y) {
+        for (int x = 0; x < donor.width(); ++x) {
+            bool inBox = false;
+            for (const QRect &box : boxes)
+                inBox = inBox || box.contains(x, y);
+            const bool expected = inBox && !isSet(mask, x, y);
+            if (isSet(donor, x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("donor pixel (%1, %2) wrong").arg(x).arg(y)));
+            if (expected && donor.depth() == 32)
+                QCOMPARE(donor.pixel(x, y), Green);
+        }
+    }
+}
+
+} // namespace
+
+class TestEngineDonor : public QObject {
+    Q_OBJECT
+
+private slots:
+    void defaultDonor_data();
+    void defaultDonor();
+    void replacesEarlierDonor();
+    void removeMaskFromDonor();
+    void layerBounds_data();
+    void layerBounds();
+};
+
+void TestEngineDonor::defaultDonor_data() {
+    QTest::addColumn<bool>("bytes");
+    QTest::addColumn<QVector<QRect>>("blocks");
+    QTest::addColumn<QRect>("maskRect");
+    QTest::addColumn<QVector<QRect>>("boxes");
+
+    const QRect block(35, 20, 30, 12);
+    const QRect grown(25, 10, 50, 32); // by max(30 / 3, 12 / 3) = 10
+    for (const bool bytes : {false, true}) {
+        const char *kind = bytes ? "8-bit" : "32-bit";
+        QTest::addRow("%s: 30 x 12 block grown by 10", kind)
+            << bytes << QVector<QRect>{block} << block.adjusted(-1, -1, 1, 1)
+            << QVector<QRect>{grown};
+        QTest::addRow("%s: null mask rectangle searches the whole mask", kind)
+            << bytes << QVector<QRect>{block} << QRect() << QVector<QRect>{grown};
+        QTest::addRow("%s: grown box clamped to the photo", kind)
+            << bytes << QVector<QRect>{QRect(2, 40, 30, 12)} << QRect(1, 39, 32, 14)
+            << QVector<QRect>{QRect(QPoint(0, 30), QPoint(41, 59))};
+        QTest::addRow("%s: a block on the edge of a tight rectangle loses that edge", kind)
+            << bytes << QVector<QRect>{QRect(10, 10, 9, 6)} << QRect(10, 10, 9, 6)
+            << QVector<QRect>{QRect(QPoint(11 - 2, 11 - 2), QPoint(17 + 2, 14 + 2))};
+        QTest::addRow("%s: two pixels thick in a tight rectangle: no donor", kind)
+            << bytes << QVector<QRect>{QRect(10, 10, 40, 2)} << QRect(10, 10, 40, 2)
+            << QVector<QRect>();
+        QTest::addRow("%s: two distant blobs, two boxes", kind)
+            << bytes << QVector<QRect>{QRect(10, 10, 6, 6), QRect(80, 40, 9, 3)}
+            << QRect(QPoint(9, 9), QPoint(89, 43))
+            << QVector<QRect>{QRect(QPoint(8, 8), QPoint(17, 17)),
+                              QRect(QPoint(77, 37), QPoint(91, 45))};
+    }
+}
+
+void TestEngineDonor::defaultDonor() {
+    QFETCH(bool, bytes);
+    QFETCH(QVector<QRect>, blocks);
+    QFETCH(QRect, maskRect);
+    QFETCH(QVector<QRect>, boxes);
+
+    const QSize size(100, 60);
+    QImage mask = layer(size, bytes);
+    for (const QRect &block : blocks)
+        paint(mask, block, Red);
+    QImage donor = layer(size, bytes);
+
+    QRect united;
+    for (const QRect &box : boxes)
+        united |= box;
+    QCOMPARE(computeDefaultDonor(mask, maskRect, donor), united);
+    verifyDonor(donor, mask, boxes);
+}
+
+void TestEngineDonor::replacesEarlierDonor() {
+    QImage mask = layer(QSize(50, 50), false);
+    QImage donor = layer(QSize(50, 50), false);
+    donor.fill(Green);
+    QCOMPARE(computeDefaultDonor(mask, QRect(), donor), QRect());
+    verifyDonor(donor, mask, {});
+}
+
+void TestEngineDonor::removeMaskFromDonor() {
+    QImage mask = layer(QSize(6, 4), false);
+    QImage donor = layer(QSize(6, 4), false);
+    donor.fill(Green);
+    mask.setPixel(1, 1, Red);
+    mask.setPixel(2, 1, 0x80FF0000u); // not a painted mask pixel
+    mask.setPixel(5, 3, Red);         // outside the rectangle
+    ::removeMaskFromDonor(mask, donor, QRect(0, 0, 4, 3));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            QCOMPARE(donor.pixel(x, y), x == 1 && y == 1 ? 0u : Green);
+}
+
+void TestEngineDonor::layerBounds_data() {
+    QTest::addColumn<QRect>("set");
+    QTest::addColumn<QRect>("bounds");
+    QTest::newRow("empty") << QRect() << QRect();
+    QTest::newRow("inside, grown by one") << QRect(5, 6, 3, 2) << QRect(4, 5, 5, 4);
+    QTest::newRow("on the edge, clipped") << QRect(0, 8, 20, 2) << QRect(0, 7, 20, 3);
+}
+
+void TestEngineDonor::layerBounds() {
+    QFETCH(QRect, set);
+    QFETCH(QRect, bounds);
+    QImage mask = layer(QSize(20, 10), false);
+    paint(mask, set, Red);
+    QCOMPARE(::layerBounds(mask), bounds);
+}
+
+QTEST_GUILESS_MAIN(TestEngineDonor)
+#include "test_engine_donor.moc"

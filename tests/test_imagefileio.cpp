@@ -1,0 +1,171 @@
+// Reading and writing image files.
+#include "app/imagefileio.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+quint32 crc32(const QByteArray &bytes) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void putBigEndian(QByteArray &bytes, int at, quint32 value) {
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char(value >> (24 - 8 * i));
+}
+
+QByteArray readAll(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestImageFileIO : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readConverts_data();
+    void readConverts();
+    void readFailures();
+    void refusesHugeDeclaredSize();
+    void writeRoundTrip_data();
+    void writeRoundTrip();
+    void failedWriteKeepsExistingFile();
+
+private:
+    // Every test has a folder of its own.
+    std::unique_ptr<QTemporaryDir> folder;
+    QTemporaryDir &freshDir() {
+        folder.reset(new QTemporaryDir);
+        return *folder;
+    }
+};
+
+void TestImageFileIO::readConverts_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("read");
+    QTest::newRow("palette with alpha")
+        << int(QImage::Format_Indexed8) << int(QImage::Format_ARGB32);
+    QTest::newRow("grey") << int(QImage::Format_Grayscale8) << int(QImage::Format_RGB32);
+    QTest::newRow("with alpha") << int(QImage::Format_ARGB32) << int(QImage::Format_ARGB32);
+    QTest::newRow("premultiplied alpha")
+        << int(QImage::Format_ARGB32_Premultiplied) << int(QImage::Format_ARGB32);
+    QTest::newRow("mono") << int(QImage::Format_Mono) << int(QImage::Format_RGB32);
+}
+
+void TestImageFileIO::readConverts() {
+    const QTemporaryDir &dir = freshDir();
+    QFETCH(int, stored);
+    QFETCH(int, read);
+    QImage original(7, 5, QImage::Format_ARGB32);
+    original.fill(qRgba(255, 255, 255, 128));
+    original.setPixel(3, 2, qRgba(0, 0, 0, 255));
+    const QString path = dir.filePath(QStringLiteral("image.png"));
+    QVERIFY(original.convertToFormat(QImage::Format(stored)).save(path));
+
+    QString error;
+    const QImage image = ImageFileIO::read(path, &error);
+    QCOMPARE(int(image.format()), read);
+    QCOMPARE(image.size(), original.size());
+    QCOMPARE(qGray(image.pixel(3, 2)), 0);
+    QCOMPARE(qGray(image.pixel(0, 0)), 255);
+    QVERIFY(error.isEmpty());
+}
+
+void TestImageFileIO::readFailures() {
+    const QTemporaryDir &dir = freshDir();
+    const QString text = dir.filePath(QStringLiteral("text.png"));
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not an image");
+    file.close();
+    for (const QString &path : {text, dir.filePath(QStringLiteral("missing.jpg"))}) {
+        QString error;
+        QVERIFY(ImageFileIO::read(path, &error).isNull());
+        QVERIFY(!error.isEmpty());
+    }
+}
+
+void TestImageFileIO::refusesHugeDeclaredSize() {
+    const QTemporaryDir &dir = freshDir();
+    // A real PNG whose header is made to declare 20000 x 20000 pixels, more than 2^28.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(QImage(1, 1, QImage::Format_RGB32).save(&buffer, "PNG"));
+    QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
+    putBigEndian(png, 16, 20000);
+    putBigEndian(png, 20, 20000);
+    putBigEndian(png, 29, crc32(png.mid(12, 17)));
+    const QString path = dir.filePath(QStringLiteral("huge.png"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(png);
+    file.close();
+
+    QString error;
+    QVERIFY(ImageFileIO::read(path, &error).isNull());
+    QVERIFY2(error.contains(QStringLiteral("too large")), qPrintable(error));
+}
+
+void TestImageFileIO::writeRoundTrip_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::newRow("png") << QStringLiteral("out.png") << QByteArray("\x89PNG");
+    QTest::newRow("bmp") << QStringLiteral("out.bmp") << QByteArray("BM");
+    QTest::newRow("jpeg, upper case") << QStringLiteral("out.JPG") << QByteArray("\xFF\xD8\xFF");
+    QTest::newRow("jpeg") << QStringLiteral("out.jpeg") << QByteArray("\xFF\xD8\xFF");
+}
+
+void TestImageFileIO::writeRoundTrip() {
+    const QTemporaryDir &dir = freshDir();
+    QFETCH(QString, name);
+    QFETCH(QByteArray, magic);
+    QImage image(16, 8, QImage::Format_RGB32);
+    image.fill(qRgb(10, 200, 30));
+    const QString path = dir.filePath(name);
+    QString error;
+    QVERIFY2(ImageFileIO::write(image, path, 95, &error), qPrintable(error));
+    QVERIFY(readAll(path).startsWith(magic));
+    const QImage back = ImageFileIO::read(path);
+    QCOMPARE(back.size(), image.size());
+    QVERIFY(qAbs(qGreen(back.pixel(5, 5)) - 200) <= 3);
+    // Only the file itself is left in the folder.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+    QVERIFY(QFile::remove(path));
+}
+
+void TestImageFileIO::failedWriteKeepsExistingFile() {
+    const QTemporaryDir &dir = freshDir();
+    const QImage image(4, 4, QImage::Format_RGB32);
+    const QString existing = dir.filePath(QStringLiteral("keep.xyz"));
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("precious");
+    file.close();
+
+    QString error;
+    QVERIFY(ImageFileIO::formatFor(existing).isEmpty());
+    QVERIFY(!ImageFileIO::write(image, existing, -1, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readAll(existing), QByteArray("precious"));
+
+    error.clear();
+    QVERIFY(!ImageFileIO::commit(dir.filePath(QStringLiteral("no/such/folder/out.png")),
+                                 QByteArray("bytes"), &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.xyz")});
+}
+
+QTEST_GUILESS_MAIN(TestImageFileIO)
+#include "test_imagefileio.moc"
