@@ -213,12 +213,12 @@ Ziehen Sie eine Freihand-Auswahl um das Objekt oder den Bereich, den Sie auswäh
     </message>
     <message>
         <source>The Magic Wand tool automatically selects an area based on color values and the tolerance setting.</source>
-        <translation>Der Zauberstab wählt automatisch einen Bereich anhand der Farbwerte und der eingestellten Toleranz aus.</translation>
+        <translation>Der Zauberstab wählt automatisch einen Bereich anhand der Farbwerte und der Toleranz aus.</translation>
     </message>
     <message>
         <source>Tolerance determines the range of colors that will be selected when you click on the initial point.
 The higher the tolerance, the larger the resulting selection.</source>
-        <translation>Die Toleranz bestimmt, welcher Farbbereich ausgewählt wird, wenn Sie auf den Ausgangspunkt klicken.
+        <translation>Die Toleranz bestimmt, welche Farben ein Klick auf den Ausgangspunkt auswählt.
 Je höher die Toleranz, desto größer die Auswahl.</translation>
     </message>
     <message>
@@ -251,7 +251,7 @@ Je höher die Toleranz, desto größer die Auswahl.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Donor area allows you to control which pixels are used to fill the selection area.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Read the tutorial&lt;/a&gt;</source>
-        <translation>&lt;p&gt;Mit dem Spenderbereich legen Sie fest, mit welchen Pixeln der ausgewählte Bereich gefüllt wird.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Anleitung lesen&lt;/a&gt;</translation>
+        <translation>&lt;p&gt;Der Spenderbereich legt fest, mit welchen Pixeln die Auswahl gefüllt wird.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Anleitung lesen&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Clear

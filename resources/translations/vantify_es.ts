@@ -213,13 +213,13 @@ Solo tiene que arrastrar una selección a mano alzada alrededor del objeto o del
     </message>
     <message>
         <source>The Magic Wand tool automatically selects an area based on color values and the tolerance setting.</source>
-        <translation>La herramienta Varita mágica selecciona automáticamente un área según los valores de color y el ajuste de tolerancia.</translation>
+        <translation>La Varita mágica selecciona automáticamente un área según los valores de color y la tolerancia.</translation>
     </message>
     <message>
         <source>Tolerance determines the range of colors that will be selected when you click on the initial point.
 The higher the tolerance, the larger the resulting selection.</source>
-        <translation>La tolerancia determina el rango de colores que se seleccionan al hacer clic en el punto inicial.
-Cuanto mayor sea la tolerancia, mayor será la selección resultante.</translation>
+        <translation>La tolerancia determina el rango de colores que se selecciona al hacer clic en el punto inicial.
+Cuanto mayor sea, más amplia será la selección.</translation>
     </message>
     <message>
         <source>The Guide Lines tool is for those complicated images where the object you want to remove has two different kinds of background.</source>
@@ -251,7 +251,7 @@ Cuanto mayor sea la tolerancia, mayor será la selección resultante.</translati
     </message>
     <message>
         <source>&lt;p&gt;Donor area allows you to control which pixels are used to fill the selection area.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Read the tutorial&lt;/a&gt;</source>
-        <translation>&lt;p&gt;El área donante permite controlar qué píxeles se usan para rellenar el área seleccionada.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Leer el tutorial&lt;/a&gt;</translation>
+        <translation>&lt;p&gt;El área donante determina qué píxeles se usan para rellenar la selección.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Leer el tutorial&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Clear

@@ -213,13 +213,13 @@ Il suffit de tracer à main levée une sélection autour de l&apos;objet ou de l
     </message>
     <message>
         <source>The Magic Wand tool automatically selects an area based on color values and the tolerance setting.</source>
-        <translation>L&apos;outil Baguette magique sélectionne automatiquement une zone d&apos;après les valeurs de couleur et le réglage de tolérance.</translation>
+        <translation>La Baguette magique sélectionne automatiquement une zone d&apos;après les valeurs de couleur et la tolérance.</translation>
     </message>
     <message>
         <source>Tolerance determines the range of colors that will be selected when you click on the initial point.
 The higher the tolerance, the larger the resulting selection.</source>
-        <translation>La tolérance détermine la plage de couleurs sélectionnées lorsque vous cliquez sur le point de départ.
-Plus la tolérance est élevée, plus la sélection obtenue est étendue.</translation>
+        <translation>La tolérance fixe la plage de couleurs sélectionnées au clic sur le point de départ.
+Plus elle est élevée, plus la sélection est grande.</translation>
     </message>
     <message>
         <source>The Guide Lines tool is for those complicated images where the object you want to remove has two different kinds of background.</source>

@@ -213,13 +213,13 @@ Egyszerűen húzzon szabadkézi kijelölést a kijelölni kívánt objektum vagy
     </message>
     <message>
         <source>The Magic Wand tool automatically selects an area based on color values and the tolerance setting.</source>
-        <translation>A Varázspálca eszköz a színértékek és a tűrés beállítása alapján automatikusan kijelöl egy területet.</translation>
+        <translation>A Varázspálca a színértékek és a tűrés alapján automatikusan kijelöl egy területet.</translation>
     </message>
     <message>
         <source>Tolerance determines the range of colors that will be selected when you click on the initial point.
 The higher the tolerance, the larger the resulting selection.</source>
-        <translation>A tűrés határozza meg, milyen színtartomány kerül a kijelölésbe, amikor a kiindulópontra kattint.
-Minél nagyobb a tűrés, annál nagyobb lesz a kijelölés.</translation>
+        <translation>A tűrés határozza meg, milyen színek kerülnek a kijelölésbe a kiindulópontra kattintva.
+Minél nagyobb a tűrés, annál nagyobb a kijelölés.</translation>
     </message>
     <message>
         <source>The Guide Lines tool is for those complicated images where the object you want to remove has two different kinds of background.</source>
@@ -251,7 +251,7 @@ Minél nagyobb a tűrés, annál nagyobb lesz a kijelölés.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Donor area allows you to control which pixels are used to fill the selection area.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Read the tutorial&lt;/a&gt;</source>
-        <translation>&lt;p&gt;A forrásterülettel szabályozhatja, mely képpontokkal töltődjön ki a kijelölt terület.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Útmutató elolvasása&lt;/a&gt;</translation>
+        <translation>&lt;p&gt;A forrásterület szabja meg, mely képpontok töltik ki a kijelölést.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Útmutató elolvasása&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Clear

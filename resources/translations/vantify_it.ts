@@ -213,13 +213,13 @@ Basta trascinare una selezione a mano libera attorno all&apos;oggetto o all&apos
     </message>
     <message>
         <source>The Magic Wand tool automatically selects an area based on color values and the tolerance setting.</source>
-        <translation>Lo strumento Bacchetta magica seleziona automaticamente un&apos;area in base ai valori di colore e all&apos;impostazione della tolleranza.</translation>
+        <translation>La Bacchetta magica seleziona automaticamente un&apos;area in base ai valori di colore e alla tolleranza impostata.</translation>
     </message>
     <message>
         <source>Tolerance determines the range of colors that will be selected when you click on the initial point.
 The higher the tolerance, the larger the resulting selection.</source>
-        <translation>La tolleranza determina la gamma di colori selezionati quando si fa clic sul punto iniziale.
-Più alta è la tolleranza, più ampia sarà la selezione risultante.</translation>
+        <translation>La tolleranza determina la gamma di colori selezionati con il clic sul punto iniziale.
+Più alta è la tolleranza, più ampia è la selezione.</translation>
     </message>
     <message>
         <source>The Guide Lines tool is for those complicated images where the object you want to remove has two different kinds of background.</source>
@@ -235,11 +235,11 @@ Più alta è la tolleranza, più ampia sarà la selezione risultante.</translati
     </message>
     <message>
         <source>Select</source>
-        <translation>Seleziona</translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation>Deseleziona</translation>
+        <translation>Sottrai</translation>
     </message>
     <message>
         <source>Mask</source>
@@ -251,7 +251,7 @@ Più alta è la tolleranza, più ampia sarà la selezione risultante.</translati
     </message>
     <message>
         <source>&lt;p&gt;Donor area allows you to control which pixels are used to fill the selection area.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Read the tutorial&lt;/a&gt;</source>
-        <translation>&lt;p&gt;L&apos;area sorgente consente di scegliere quali pixel vengono usati per riempire l&apos;area selezionata.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Leggi il tutorial&lt;/a&gt;</translation>
+        <translation>&lt;p&gt;L&apos;area sorgente stabilisce quali pixel riempiono la selezione.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Leggi il tutorial&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Clear

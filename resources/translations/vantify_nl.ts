@@ -251,7 +251,7 @@ Hoe hoger de tolerantie, hoe groter de selectie.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Donor area allows you to control which pixels are used to fill the selection area.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Read the tutorial&lt;/a&gt;</source>
-        <translation>&lt;p&gt;Met het brongebied bepaalt u welke pixels worden gebruikt om het geselecteerde gebied te vullen.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Lees de handleiding&lt;/a&gt;</translation>
+        <translation>&lt;p&gt;Het brongebied bepaalt met welke pixels de selectie wordt gevuld.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Lees de handleiding&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Clear

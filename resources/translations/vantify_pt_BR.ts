@@ -213,13 +213,13 @@ Basta arrastar uma seleção à mão livre ao redor do objeto ou da área que vo
     </message>
     <message>
         <source>The Magic Wand tool automatically selects an area based on color values and the tolerance setting.</source>
-        <translation>A ferramenta Varinha mágica seleciona automaticamente uma área com base nos valores de cor e na configuração de tolerância.</translation>
+        <translation>A Varinha mágica seleciona automaticamente uma área com base nos valores de cor e na tolerância.</translation>
     </message>
     <message>
         <source>Tolerance determines the range of colors that will be selected when you click on the initial point.
 The higher the tolerance, the larger the resulting selection.</source>
-        <translation>A tolerância determina a faixa de cores que será selecionada quando você clicar no ponto inicial.
-Quanto maior a tolerância, maior será a seleção resultante.</translation>
+        <translation>A tolerância define a faixa de cores selecionada ao clicar no ponto inicial.
+Quanto maior a tolerância, maior a seleção.</translation>
     </message>
     <message>
         <source>The Guide Lines tool is for those complicated images where the object you want to remove has two different kinds of background.</source>
@@ -251,7 +251,7 @@ Quanto maior a tolerância, maior será a seleção resultante.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Donor area allows you to control which pixels are used to fill the selection area.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Read the tutorial&lt;/a&gt;</source>
-        <translation>&lt;p&gt;A área de origem permite controlar quais pixels são usados para preencher a área selecionada.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Leia o tutorial&lt;/a&gt;</translation>
+        <translation>&lt;p&gt;A área de origem define quais pixels preenchem a seleção.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Leia o tutorial&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Clear

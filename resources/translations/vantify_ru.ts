@@ -213,13 +213,13 @@ You simply drag a freehand selection around the object or area you want to selec
     </message>
     <message>
         <source>The Magic Wand tool automatically selects an area based on color values and the tolerance setting.</source>
-        <translation>Инструмент «Волшебная палочка» автоматически выделяет область по значениям цвета и заданному допуску.</translation>
+        <translation>«Волшебная палочка» автоматически выделяет область по значениям цвета и допуску.</translation>
     </message>
     <message>
         <source>Tolerance determines the range of colors that will be selected when you click on the initial point.
 The higher the tolerance, the larger the resulting selection.</source>
-        <translation>Допуск определяет диапазон цветов, которые будут выделены при щелчке по начальной точке.
-Чем больше допуск, тем больше получится выделение.</translation>
+        <translation>Допуск определяет диапазон цветов, выделяемых щелчком по начальной точке.
+Чем больше допуск, тем больше выделение.</translation>
     </message>
     <message>
         <source>The Guide Lines tool is for those complicated images where the object you want to remove has two different kinds of background.</source>
@@ -251,7 +251,7 @@ The higher the tolerance, the larger the resulting selection.</source>
     </message>
     <message>
         <source>&lt;p&gt;Donor area allows you to control which pixels are used to fill the selection area.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Read the tutorial&lt;/a&gt;</source>
-        <translation>&lt;p&gt;Область-источник позволяет указать, какими пикселями заполняется выделенная область.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Читать руководство&lt;/a&gt;</translation>
+        <translation>&lt;p&gt;Область-источник задаёт, какими пикселями заполняется выделение.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Читать руководство&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Clear
