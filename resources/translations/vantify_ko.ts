@@ -204,7 +204,7 @@ Do you want to save your changes?</source>
     <message>
         <source>The Lasso Tool is easy to use and understand.
 You simply drag a freehand selection around the object or area you want to select, similar to the way you would outline something on a piece of paper with a pencil.</source>
-        <translation>올가미 도구는 사용법이 쉽고 이해하기 쉽습니다.
+        <translation>올가미 도구는 사용법이 간단하고 이해하기 쉽습니다.
 종이 위에 연필로 윤곽을 그리듯이, 선택하려는 개체나 영역 주위로 자유롭게 드래그하기만 하면 됩니다.</translation>
     </message>
     <message>
