@@ -284,8 +284,9 @@ void TestTranslations::windowSpeaksTheLanguage_data()
 }
 
 // The window built under the catalogue and the style sheet: its texts are the catalogue's,
-// every menu reaches each of its entries by its own key, the menu bar fits the narrowest window
-// and every button of the dock shows its whole text.
+// Preferences lists the thirteen languages by their English names, every menu reaches each of
+// its entries by its own key, the menu bar fits the narrowest window and every button of the
+// dock shows its whole text.
 void TestTranslations::windowSpeaksTheLanguage()
 {
     installed = std::make_unique<QTranslator>();
