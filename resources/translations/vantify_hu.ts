@@ -1,0 +1,329 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Vantifying...</source>
+        <translation>Objektum eltávolítása...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Marker Size</source>
+        <translation>Jelölő mérete</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tűrés</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Kész</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Megnyitás...</translation>
+    </message>
+    <message>
+        <source>Open an existing file</source>
+        <translation>Meglévő fájl megnyitása</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Mentés má&amp;sként...</translation>
+    </message>
+    <message>
+        <source>Save the image under a new name</source>
+        <translation>A kép mentése új néven</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Kilépés</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>Kilépés az alkalmazásból</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>&amp;Visszavonás</translation>
+    </message>
+    <message>
+        <source>Undo the last action</source>
+        <translation>Az utolsó művelet visszavonása</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Ú&amp;jra</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>A legutóbb visszavont művelet megismétlése</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Changes the general program settings</source>
+        <translation>A program általános beállításainak módosítása</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom In</source>
+        <translation>&amp;Nagyítás</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Nagyítás</translation>
+    </message>
+    <message>
+        <source>&amp;Normal View</source>
+        <translation>Normál né&amp;zet</translation>
+    </message>
+    <message>
+        <source>Normal View</source>
+        <translation>Normál nézet</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Out</source>
+        <translation>&amp;Kicsinyítés</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Kicsinyítés</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom to Fit</source>
+        <translation>&amp;Ablakhoz igazítás</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Ablakhoz igazítás</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Névjegy</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s About box</source>
+        <translation>Az alkalmazás névjegyének megjelenítése</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s Help</source>
+        <translation>Az alkalmazás súgójának megjelenítése</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fájl</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>S&amp;zerkesztés</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Nézet</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>Eredeti megtekintése</translation>
+    </message>
+    <message>
+        <source>The image has been modified.
+Do you want to save your changes?</source>
+        <translation>A kép megváltozott.
+Menti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nem</translation>
+    </message>
+    <message>
+        <source>Multi View Vantify</source>
+        <translation>Vantify többnézetes panel</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Eszközök</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Jelölő</translation>
+    </message>
+    <message>
+        <source>Paint over unwanted object</source>
+        <translation>Fesse át a nem kívánt objektumot</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasszó</translation>
+    </message>
+    <message>
+        <source>Creates free-hand selection</source>
+        <translation>Szabadkézi kijelölést készít</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Sokszög lasszó</translation>
+    </message>
+    <message>
+        <source>Creates polygonal selection.</source>
+        <translation>Sokszög alakú kijelölést készít.</translation>
+    </message>
+    <message>
+        <source>Magic Wand</source>
+        <translation>Varázspálca</translation>
+    </message>
+    <message>
+        <source>Allows you to select an area of an image based on its colour.</source>
+        <translation>A kép egy területét a színe alapján jelöli ki.</translation>
+    </message>
+    <message>
+        <source>Guide Lines</source>
+        <translation>Segédvonalak</translation>
+    </message>
+    <message>
+        <source>Place lines to guide the vantifying process</source>
+        <translation>Vonalak elhelyezése az eltávolítás irányításához</translation>
+    </message>
+    <message>
+        <source>Select the unwanted object by simply painting over it.</source>
+        <translation>Jelölje ki a nem kívánt objektumot úgy, hogy egyszerűen átfesti.</translation>
+    </message>
+    <message>
+        <source>The Lasso Tool is easy to use and understand.
+You simply drag a freehand selection around the object or area you want to select, similar to the way you would outline something on a piece of paper with a pencil.</source>
+        <translation>A Lasszó eszköz könnyen használható és érthető.
+Egyszerűen húzzon szabadkézi kijelölést a kijelölni kívánt objektum vagy terület köré, ahogyan ceruzával körberajzolna valamit egy papírlapon.</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso tool allows to creates polygonal selection.</source>
+        <translation>A Sokszög lasszó eszközzel sokszög alakú kijelölést készíthet.</translation>
+    </message>
+    <message>
+        <source>The Magic Wand tool automatically selects an area based on color values and the tolerance setting.</source>
+        <translation>A Varázspálca a színértékek és a tűrés alapján automatikusan kijelöl egy területet.</translation>
+    </message>
+    <message>
+        <source>Tolerance determines the range of colors that will be selected when you click on the initial point.
+The higher the tolerance, the larger the resulting selection.</source>
+        <translation>A tűrés határozza meg, milyen színek kerülnek a kijelölésbe a kiindulópontra kattintva.
+Minél nagyobb a tűrés, annál nagyobb a kijelölés.</translation>
+    </message>
+    <message>
+        <source>The Guide Lines tool is for those complicated images where the object you want to remove has two different kinds of background.</source>
+        <translation>A Segédvonalak eszköz azokhoz a bonyolult képekhez való, amelyeken az eltávolítandó objektum mögött kétféle háttér látható.</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Read the tutorial&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Útmutató elolvasása&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Clear Lines</source>
+        <translation>Vonalak törlése</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Kijelölés</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Kivonás</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Maszk</translation>
+    </message>
+    <message>
+        <source>Donor</source>
+        <translation>Forrás</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Donor area allows you to control which pixels are used to fill the selection area.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Read the tutorial&lt;/a&gt;</source>
+        <translation>&lt;p&gt;A forrásterület szabja meg, mely képpontok töltik ki a kijelölést.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Útmutató elolvasása&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Clear
+Selection</source>
+        <translation>Kijelölés
+törlése</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Eltávolítás</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Kép megnyitása</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>A(z) %1 fájl nem olvasható.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Fájl betöltve</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Mentés másként</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1.</source>
+        <translation>A(z) %1 fájl nem írható.</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Fájl mentve</translation>
+    </message>
+    <message>
+        <source>Open Mask</source>
+        <translation>Maszk megnyitása</translation>
+    </message>
+    <message>
+        <source>Mask size not equal image size.</source>
+        <translation>A maszk mérete nem egyezik a kép méretével.</translation>
+    </message>
+</context>
+<context>
+    <name>QualityDlg</name>
+    <message>
+        <source>Quality</source>
+        <translation>Minőség</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDlg</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Kezelőfelület nyelve</translation>
+    </message>
+    <message>
+        <source>Auto Adjust Marker Size</source>
+        <translation>Jelölőméret automatikus igazítása</translation>
+    </message>
+</context>
+</TS>

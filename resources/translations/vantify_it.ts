@@ -1,0 +1,329 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Vantifying...</source>
+        <translation>Rimozione dell&apos;oggetto...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Marker Size</source>
+        <translation>Dimensione pennarello</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolleranza</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Apri...</translation>
+    </message>
+    <message>
+        <source>Open an existing file</source>
+        <translation>Apri un file esistente</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Salva &amp;con nome...</translation>
+    </message>
+    <message>
+        <source>Save the image under a new name</source>
+        <translation>Salva l&apos;immagine con un nuovo nome</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>Esci dall&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Undo the last action</source>
+        <translation>Annulla l&apos;ultima azione</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>Ripeti l&apos;ultima azione annullata</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>Changes the general program settings</source>
+        <translation>Modifica le impostazioni generali del programma</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom In</source>
+        <translation>&amp;Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>&amp;Normal View</source>
+        <translation>Vista &amp;normale</translation>
+    </message>
+    <message>
+        <source>Normal View</source>
+        <translation>Vista normale</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Out</source>
+        <translation>&amp;Riduci</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom to Fit</source>
+        <translation>&amp;Adatta alla finestra</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Adatta alla finestra</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s About box</source>
+        <translation>Mostra le informazioni sull&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s Help</source>
+        <translation>Mostra la guida dell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>Mostra originale</translation>
+    </message>
+    <message>
+        <source>The image has been modified.
+Do you want to save your changes?</source>
+        <translation>L&apos;immagine è stata modificata.
+Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Multi View Vantify</source>
+        <translation>Vantify multivista</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Pennarello</translation>
+    </message>
+    <message>
+        <source>Paint over unwanted object</source>
+        <translation>Dipingi sopra l&apos;oggetto indesiderato</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lazo</translation>
+    </message>
+    <message>
+        <source>Creates free-hand selection</source>
+        <translation>Crea una selezione a mano libera</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Lazo poligonale</translation>
+    </message>
+    <message>
+        <source>Creates polygonal selection.</source>
+        <translation>Crea una selezione poligonale.</translation>
+    </message>
+    <message>
+        <source>Magic Wand</source>
+        <translation>Bacchetta magica</translation>
+    </message>
+    <message>
+        <source>Allows you to select an area of an image based on its colour.</source>
+        <translation>Consente di selezionare un&apos;area dell&apos;immagine in base al colore.</translation>
+    </message>
+    <message>
+        <source>Guide Lines</source>
+        <translation>Linee guida</translation>
+    </message>
+    <message>
+        <source>Place lines to guide the vantifying process</source>
+        <translation>Traccia linee per guidare la rimozione</translation>
+    </message>
+    <message>
+        <source>Select the unwanted object by simply painting over it.</source>
+        <translation>Seleziona l&apos;oggetto indesiderato semplicemente dipingendoci sopra.</translation>
+    </message>
+    <message>
+        <source>The Lasso Tool is easy to use and understand.
+You simply drag a freehand selection around the object or area you want to select, similar to the way you would outline something on a piece of paper with a pencil.</source>
+        <translation>Lo strumento Lazo è facile da usare e da capire.
+Basta trascinare una selezione a mano libera attorno all&apos;oggetto o all&apos;area da selezionare, come quando si contorna qualcosa a matita su un foglio di carta.</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso tool allows to creates polygonal selection.</source>
+        <translation>Lo strumento Lazo poligonale consente di creare selezioni poligonali.</translation>
+    </message>
+    <message>
+        <source>The Magic Wand tool automatically selects an area based on color values and the tolerance setting.</source>
+        <translation>La Bacchetta magica seleziona automaticamente un&apos;area in base ai valori di colore e alla tolleranza impostata.</translation>
+    </message>
+    <message>
+        <source>Tolerance determines the range of colors that will be selected when you click on the initial point.
+The higher the tolerance, the larger the resulting selection.</source>
+        <translation>La tolleranza determina la gamma di colori selezionati con il clic sul punto iniziale.
+Più alta è la tolleranza, più ampia è la selezione.</translation>
+    </message>
+    <message>
+        <source>The Guide Lines tool is for those complicated images where the object you want to remove has two different kinds of background.</source>
+        <translation>Lo strumento Linee guida è pensato per le immagini complesse in cui l&apos;oggetto da rimuovere si trova davanti a due tipi diversi di sfondo.</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Read the tutorial&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Leggi il tutorial&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Clear Lines</source>
+        <translation>Cancella linee</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Sottrai</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Maschera</translation>
+    </message>
+    <message>
+        <source>Donor</source>
+        <translation>Sorgente</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Donor area allows you to control which pixels are used to fill the selection area.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Read the tutorial&lt;/a&gt;</source>
+        <translation>&lt;p&gt;L&apos;area sorgente stabilisce quali pixel riempiono la selezione.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Leggi il tutorial&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Clear
+Selection</source>
+        <translation>Cancella
+selezione</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Apri immagine</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Impossibile leggere il file %1.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>File caricato</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1.</source>
+        <translation>Impossibile scrivere il file %1.</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>File salvato</translation>
+    </message>
+    <message>
+        <source>Open Mask</source>
+        <translation>Apri maschera</translation>
+    </message>
+    <message>
+        <source>Mask size not equal image size.</source>
+        <translation>Le dimensioni della maschera non corrispondono a quelle dell&apos;immagine.</translation>
+    </message>
+</context>
+<context>
+    <name>QualityDlg</name>
+    <message>
+        <source>Quality</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDlg</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Lingua dell&apos;interfaccia</translation>
+    </message>
+    <message>
+        <source>Auto Adjust Marker Size</source>
+        <translation>Adatta automaticamente la dimensione del pennarello</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,329 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Vantifying...</source>
+        <translation>オブジェクトを除去しています...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Marker Size</source>
+        <translation>マーカーのサイズ</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>許容値</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open an existing file</source>
+        <translation>既存のファイルを開きます</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Save the image under a new name</source>
+        <translation>画像に新しい名前を付けて保存します</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>アプリケーションを終了します</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Undo the last action</source>
+        <translation>直前の操作を取り消します</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>取り消した操作をやり直します</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
+    </message>
+    <message>
+        <source>Changes the general program settings</source>
+        <translation>プログラムの一般的な設定を変更します</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom In</source>
+        <translation>ズームイン(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>ズームイン</translation>
+    </message>
+    <message>
+        <source>&amp;Normal View</source>
+        <translation>標準表示(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Normal View</source>
+        <translation>標準表示</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Out</source>
+        <translation>ズームアウト(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>ズームアウト</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom to Fit</source>
+        <translation>画面に合わせる(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>画面に合わせる</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s About box</source>
+        <translation>アプリケーションのバージョン情報を表示します</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s Help</source>
+        <translation>アプリケーションのヘルプを表示します</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>元の画像を表示</translation>
+    </message>
+    <message>
+        <source>The image has been modified.
+Do you want to save your changes?</source>
+        <translation>画像は変更されています。
+変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Multi View Vantify</source>
+        <translation>Vantify マルチビュー</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>マーカー</translation>
+    </message>
+    <message>
+        <source>Paint over unwanted object</source>
+        <translation>不要なオブジェクトを塗りつぶします</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>投げなわ</translation>
+    </message>
+    <message>
+        <source>Creates free-hand selection</source>
+        <translation>フリーハンドで選択範囲を作成します</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>多角形選択</translation>
+    </message>
+    <message>
+        <source>Creates polygonal selection.</source>
+        <translation>多角形の選択範囲を作成します。</translation>
+    </message>
+    <message>
+        <source>Magic Wand</source>
+        <translation>自動選択</translation>
+    </message>
+    <message>
+        <source>Allows you to select an area of an image based on its colour.</source>
+        <translation>色を基準に画像の領域を選択できます。</translation>
+    </message>
+    <message>
+        <source>Guide Lines</source>
+        <translation>ガイドライン</translation>
+    </message>
+    <message>
+        <source>Place lines to guide the vantifying process</source>
+        <translation>除去処理を誘導する線を配置します</translation>
+    </message>
+    <message>
+        <source>Select the unwanted object by simply painting over it.</source>
+        <translation>不要なオブジェクトを塗りつぶすだけで選択できます。</translation>
+    </message>
+    <message>
+        <source>The Lasso Tool is easy to use and understand.
+You simply drag a freehand selection around the object or area you want to select, similar to the way you would outline something on a piece of paper with a pencil.</source>
+        <translation>投げなわツールは使い方が簡単でわかりやすいツールです。
+紙の上で鉛筆を使って輪郭をなぞるように、選択したいオブジェクトや領域の周りをフリーハンドでドラッグするだけで選択範囲を作成できます。</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso tool allows to creates polygonal selection.</source>
+        <translation>多角形選択ツールでは、多角形の選択範囲を作成できます。</translation>
+    </message>
+    <message>
+        <source>The Magic Wand tool automatically selects an area based on color values and the tolerance setting.</source>
+        <translation>自動選択ツールは、色の値と許容値の設定に基づいて領域を自動的に選択します。</translation>
+    </message>
+    <message>
+        <source>Tolerance determines the range of colors that will be selected when you click on the initial point.
+The higher the tolerance, the larger the resulting selection.</source>
+        <translation>許容値は、最初の点をクリックしたときに選択される色の範囲を決めます。
+許容値が大きいほど、選択範囲は広くなります。</translation>
+    </message>
+    <message>
+        <source>The Guide Lines tool is for those complicated images where the object you want to remove has two different kinds of background.</source>
+        <translation>ガイドラインツールは、除去したいオブジェクトの背後に 2 種類の異なる背景がある複雑な画像のためのツールです。</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Read the tutorial&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;チュートリアルを読む&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Clear Lines</source>
+        <translation>線を消去</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>選択解除</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>マスク</translation>
+    </message>
+    <message>
+        <source>Donor</source>
+        <translation>コピー元</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Donor area allows you to control which pixels are used to fill the selection area.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Read the tutorial&lt;/a&gt;</source>
+        <translation>&lt;p&gt;コピー元の領域で、選択範囲の塗りつぶしに使うピクセルを指定できます。&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;チュートリアルを読む&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Clear
+Selection</source>
+        <translation>選択範囲を
+消去</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>除去</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>ファイル %1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>ファイルを読み込みました</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1.</source>
+        <translation>ファイル %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>ファイルを保存しました</translation>
+    </message>
+    <message>
+        <source>Open Mask</source>
+        <translation>マスクを開く</translation>
+    </message>
+    <message>
+        <source>Mask size not equal image size.</source>
+        <translation>マスクのサイズが画像のサイズと一致しません。</translation>
+    </message>
+</context>
+<context>
+    <name>QualityDlg</name>
+    <message>
+        <source>Quality</source>
+        <translation>画質</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDlg</name>
+    <message>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>表示言語</translation>
+    </message>
+    <message>
+        <source>Auto Adjust Marker Size</source>
+        <translation>マーカーのサイズを自動調整</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,329 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nb_NO">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Vantifying...</source>
+        <translation>Fjerner objektet...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Marker Size</source>
+        <translation>Markørstørrelse</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranse</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Åpne...</translation>
+    </message>
+    <message>
+        <source>Open an existing file</source>
+        <translation>Åpne en eksisterende fil</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Lagre &amp;som...</translation>
+    </message>
+    <message>
+        <source>Save the image under a new name</source>
+        <translation>Lagre bildet med et nytt navn</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Avslutt</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>Avslutt programmet</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>&amp;Angre</translation>
+    </message>
+    <message>
+        <source>Undo the last action</source>
+        <translation>Angre den siste handlingen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Gjør om</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>Gjør om den sist angrede handlingen</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>Changes the general program settings</source>
+        <translation>Endrer de generelle programinnstillingene</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom In</source>
+        <translation>Zoom &amp;inn</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom inn</translation>
+    </message>
+    <message>
+        <source>&amp;Normal View</source>
+        <translation>&amp;Normal visning</translation>
+    </message>
+    <message>
+        <source>Normal View</source>
+        <translation>Normal visning</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Out</source>
+        <translation>Zoom &amp;ut</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom ut</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom to Fit</source>
+        <translation>&amp;Tilpass til vinduet</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Tilpass til vinduet</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Om</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s About box</source>
+        <translation>Vis informasjon om programmet</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjelp</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s Help</source>
+        <translation>Vis hjelp for programmet</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fil</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Rediger</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Vis</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>Vis originalen</translation>
+    </message>
+    <message>
+        <source>The image has been modified.
+Do you want to save your changes?</source>
+        <translation>Bildet er endret.
+Vil du lagre endringene?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nei</translation>
+    </message>
+    <message>
+        <source>Multi View Vantify</source>
+        <translation>Vantify flervisning</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Verktøy</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Markør</translation>
+    </message>
+    <message>
+        <source>Paint over unwanted object</source>
+        <translation>Mal over det uønskede objektet</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Creates free-hand selection</source>
+        <translation>Lager et frihåndsutvalg</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Polygonlasso</translation>
+    </message>
+    <message>
+        <source>Creates polygonal selection.</source>
+        <translation>Lager et mangekantet utvalg.</translation>
+    </message>
+    <message>
+        <source>Magic Wand</source>
+        <translation>Tryllestav</translation>
+    </message>
+    <message>
+        <source>Allows you to select an area of an image based on its colour.</source>
+        <translation>Lar deg velge et område av bildet ut fra fargen.</translation>
+    </message>
+    <message>
+        <source>Guide Lines</source>
+        <translation>Hjelpelinjer</translation>
+    </message>
+    <message>
+        <source>Place lines to guide the vantifying process</source>
+        <translation>Plasser linjer som styrer fjerningen</translation>
+    </message>
+    <message>
+        <source>Select the unwanted object by simply painting over it.</source>
+        <translation>Velg det uønskede objektet ved å male over det.</translation>
+    </message>
+    <message>
+        <source>The Lasso Tool is easy to use and understand.
+You simply drag a freehand selection around the object or area you want to select, similar to the way you would outline something on a piece of paper with a pencil.</source>
+        <translation>Lassoverktøyet er enkelt å bruke og å forstå.
+Du drar ganske enkelt et frihåndsutvalg rundt objektet eller området du vil velge, omtrent slik du ville tegnet rundt noe med blyant på et papirark.</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso tool allows to creates polygonal selection.</source>
+        <translation>Med polygonlassoen kan du lage mangekantede utvalg.</translation>
+    </message>
+    <message>
+        <source>The Magic Wand tool automatically selects an area based on color values and the tolerance setting.</source>
+        <translation>Tryllestaven velger automatisk et område ut fra fargeverdiene og toleranseinnstillingen.</translation>
+    </message>
+    <message>
+        <source>Tolerance determines the range of colors that will be selected when you click on the initial point.
+The higher the tolerance, the larger the resulting selection.</source>
+        <translation>Toleransen bestemmer hvilke farger som blir valgt når du klikker på startpunktet.
+Jo høyere toleranse, desto større blir utvalget.</translation>
+    </message>
+    <message>
+        <source>The Guide Lines tool is for those complicated images where the object you want to remove has two different kinds of background.</source>
+        <translation>Hjelpelinjeverktøyet er laget for vanskelige bilder der objektet du vil fjerne, står foran to ulike typer bakgrunn.</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Read the tutorial&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Les veiledningen&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Clear Lines</source>
+        <translation>Tøm linjer</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Velg</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Fravelg</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>Donor</source>
+        <translation>Kilde</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Donor area allows you to control which pixels are used to fill the selection area.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Read the tutorial&lt;/a&gt;</source>
+        <translation>&lt;p&gt;Med kildeområdet bestemmer du hvilke piksler som brukes til å fylle det valgte området.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Les veiledningen&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Clear
+Selection</source>
+        <translation>Tøm
+utvalg</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Åpne bilde</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Kan ikke lese filen %1.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Filen er lastet inn</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Lagre som</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1.</source>
+        <translation>Kan ikke skrive filen %1.</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Filen er lagret</translation>
+    </message>
+    <message>
+        <source>Open Mask</source>
+        <translation>Åpne maske</translation>
+    </message>
+    <message>
+        <source>Mask size not equal image size.</source>
+        <translation>Masken har ikke samme størrelse som bildet.</translation>
+    </message>
+</context>
+<context>
+    <name>QualityDlg</name>
+    <message>
+        <source>Quality</source>
+        <translation>Kvalitet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDlg</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Programspråk</translation>
+    </message>
+    <message>
+        <source>Auto Adjust Marker Size</source>
+        <translation>Juster markørstørrelsen automatisk</translation>
+    </message>
+</context>
+</TS>

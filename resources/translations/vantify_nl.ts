@@ -1,0 +1,329 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Vantifying...</source>
+        <translation>Object wordt verwijderd...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Marker Size</source>
+        <translation>Markergrootte</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerantie</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gereed</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Openen...</translation>
+    </message>
+    <message>
+        <source>Open an existing file</source>
+        <translation>Een bestaand bestand openen</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Opslaan a&amp;ls...</translation>
+    </message>
+    <message>
+        <source>Save the image under a new name</source>
+        <translation>De afbeelding onder een nieuwe naam opslaan</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>Het programma afsluiten</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Undo the last action</source>
+        <translation>De laatste actie ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>O&amp;pnieuw</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>De laatst ongedaan gemaakte actie opnieuw uitvoeren</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Voorkeuren</translation>
+    </message>
+    <message>
+        <source>Changes the general program settings</source>
+        <translation>Wijzigt de algemene programma-instellingen</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom In</source>
+        <translation>&amp;Inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <source>&amp;Normal View</source>
+        <translation>&amp;Normale weergave</translation>
+    </message>
+    <message>
+        <source>Normal View</source>
+        <translation>Normale weergave</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Out</source>
+        <translation>&amp;Uitzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom to Fit</source>
+        <translation>In venster &amp;passen</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>In venster passen</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s About box</source>
+        <translation>Het infovenster van het programma tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s Help</source>
+        <translation>De help van het programma tonen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Beel&amp;d</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>Origineel bekijken</translation>
+    </message>
+    <message>
+        <source>The image has been modified.
+Do you want to save your changes?</source>
+        <translation>De afbeelding is gewijzigd.
+Wilt u de wijzigingen opslaan?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Multi View Vantify</source>
+        <translation>Vantify meervoudige weergave</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Gereedschappen</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Marker</translation>
+    </message>
+    <message>
+        <source>Paint over unwanted object</source>
+        <translation>Schilder over het ongewenste object</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Creates free-hand selection</source>
+        <translation>Maakt een selectie uit de vrije hand</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Veelhoeklasso</translation>
+    </message>
+    <message>
+        <source>Creates polygonal selection.</source>
+        <translation>Maakt een veelhoekige selectie.</translation>
+    </message>
+    <message>
+        <source>Magic Wand</source>
+        <translation>Toverstaf</translation>
+    </message>
+    <message>
+        <source>Allows you to select an area of an image based on its colour.</source>
+        <translation>Selecteert een deel van de afbeelding op basis van de kleur.</translation>
+    </message>
+    <message>
+        <source>Guide Lines</source>
+        <translation>Hulplijnen</translation>
+    </message>
+    <message>
+        <source>Place lines to guide the vantifying process</source>
+        <translation>Plaats lijnen die het verwijderen sturen</translation>
+    </message>
+    <message>
+        <source>Select the unwanted object by simply painting over it.</source>
+        <translation>Selecteer het ongewenste object door er gewoon overheen te schilderen.</translation>
+    </message>
+    <message>
+        <source>The Lasso Tool is easy to use and understand.
+You simply drag a freehand selection around the object or area you want to select, similar to the way you would outline something on a piece of paper with a pencil.</source>
+        <translation>Het lassogereedschap is eenvoudig te gebruiken en te begrijpen.
+U sleept gewoon een selectie uit de vrije hand rond het object of gebied dat u wilt selecteren, zoals u met een potlood iets op een vel papier zou omcirkelen.</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso tool allows to creates polygonal selection.</source>
+        <translation>Met de veelhoeklasso maakt u een veelhoekige selectie.</translation>
+    </message>
+    <message>
+        <source>The Magic Wand tool automatically selects an area based on color values and the tolerance setting.</source>
+        <translation>De toverstaf selecteert automatisch een gebied op basis van de kleurwaarden en de ingestelde tolerantie.</translation>
+    </message>
+    <message>
+        <source>Tolerance determines the range of colors that will be selected when you click on the initial point.
+The higher the tolerance, the larger the resulting selection.</source>
+        <translation>De tolerantie bepaalt welk kleurbereik wordt geselecteerd als u op het beginpunt klikt.
+Hoe hoger de tolerantie, hoe groter de selectie.</translation>
+    </message>
+    <message>
+        <source>The Guide Lines tool is for those complicated images where the object you want to remove has two different kinds of background.</source>
+        <translation>Het hulplijnengereedschap is bedoeld voor lastige afbeeldingen waarin het object dat u wilt verwijderen voor twee verschillende soorten achtergrond staat.</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Read the tutorial&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Lees de handleiding&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Clear Lines</source>
+        <translation>Lijnen wissen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Aftrekken</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Masker</translation>
+    </message>
+    <message>
+        <source>Donor</source>
+        <translation>Bron</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Donor area allows you to control which pixels are used to fill the selection area.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Read the tutorial&lt;/a&gt;</source>
+        <translation>&lt;p&gt;Het brongebied bepaalt met welke pixels de selectie wordt gevuld.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Lees de handleiding&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Clear
+Selection</source>
+        <translation>Selectie
+wissen</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Afbeelding openen</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Kan bestand %1 niet lezen.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Bestand geladen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1.</source>
+        <translation>Kan bestand %1 niet schrijven.</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Bestand opgeslagen</translation>
+    </message>
+    <message>
+        <source>Open Mask</source>
+        <translation>Masker openen</translation>
+    </message>
+    <message>
+        <source>Mask size not equal image size.</source>
+        <translation>Het masker is niet even groot als de afbeelding.</translation>
+    </message>
+</context>
+<context>
+    <name>QualityDlg</name>
+    <message>
+        <source>Quality</source>
+        <translation>Kwaliteit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDlg</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Voorkeuren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>Taal van het programma</translation>
+    </message>
+    <message>
+        <source>Auto Adjust Marker Size</source>
+        <translation>Markergrootte automatisch aanpassen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,329 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Vantifying...</source>
+        <translation>正在移除对象...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Marker Size</source>
+        <translation>标记笔大小</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>容差</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>打开(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open an existing file</source>
+        <translation>打开现有文件</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Save the image under a new name</source>
+        <translation>以新名称保存图像</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>退出应用程序</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Undo the last action</source>
+        <translation>撤销上一步操作</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>重做上一步撤销的操作</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>首选项</translation>
+    </message>
+    <message>
+        <source>Changes the general program settings</source>
+        <translation>更改程序的常规设置</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom In</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>&amp;Normal View</source>
+        <translation>正常视图(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Normal View</source>
+        <translation>正常视图</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom to Fit</source>
+        <translation>适合窗口(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>适合窗口</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s About box</source>
+        <translation>显示应用程序的“关于”对话框</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s Help</source>
+        <translation>显示应用程序的帮助</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>查看原图</translation>
+    </message>
+    <message>
+        <source>The image has been modified.
+Do you want to save your changes?</source>
+        <translation>图像已被修改。
+是否保存更改？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Multi View Vantify</source>
+        <translation>Vantify 多视图</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>标记笔</translation>
+    </message>
+    <message>
+        <source>Paint over unwanted object</source>
+        <translation>在不需要的对象上涂抹</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>套索</translation>
+    </message>
+    <message>
+        <source>Creates free-hand selection</source>
+        <translation>创建手绘选区</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>多边形套索</translation>
+    </message>
+    <message>
+        <source>Creates polygonal selection.</source>
+        <translation>创建多边形选区。</translation>
+    </message>
+    <message>
+        <source>Magic Wand</source>
+        <translation>魔棒</translation>
+    </message>
+    <message>
+        <source>Allows you to select an area of an image based on its colour.</source>
+        <translation>根据颜色选择图像中的区域。</translation>
+    </message>
+    <message>
+        <source>Guide Lines</source>
+        <translation>引导线</translation>
+    </message>
+    <message>
+        <source>Place lines to guide the vantifying process</source>
+        <translation>放置线条以引导移除过程</translation>
+    </message>
+    <message>
+        <source>Select the unwanted object by simply painting over it.</source>
+        <translation>只需在不需要的对象上涂抹即可将其选中。</translation>
+    </message>
+    <message>
+        <source>The Lasso Tool is easy to use and understand.
+You simply drag a freehand selection around the object or area you want to select, similar to the way you would outline something on a piece of paper with a pencil.</source>
+        <translation>套索工具简单易用，容易理解。
+只需围绕要选择的对象或区域拖出一个手绘选区，就像用铅笔在纸上勾勒轮廓一样。</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso tool allows to creates polygonal selection.</source>
+        <translation>多边形套索工具可用于创建多边形选区。</translation>
+    </message>
+    <message>
+        <source>The Magic Wand tool automatically selects an area based on color values and the tolerance setting.</source>
+        <translation>魔棒工具根据颜色值和容差设置自动选择区域。</translation>
+    </message>
+    <message>
+        <source>Tolerance determines the range of colors that will be selected when you click on the initial point.
+The higher the tolerance, the larger the resulting selection.</source>
+        <translation>容差决定单击起始点时选中的颜色范围。
+容差越高，得到的选区越大。</translation>
+    </message>
+    <message>
+        <source>The Guide Lines tool is for those complicated images where the object you want to remove has two different kinds of background.</source>
+        <translation>引导线工具适用于复杂的图像：要移除的对象后面有两种不同的背景。</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Read the tutorial&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;阅读教程&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Clear Lines</source>
+        <translation>清除线条</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>取消选择</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>蒙版</translation>
+    </message>
+    <message>
+        <source>Donor</source>
+        <translation>源区域</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Donor area allows you to control which pixels are used to fill the selection area.&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;Read the tutorial&lt;/a&gt;</source>
+        <translation>&lt;p&gt;通过源区域可以控制用哪些像素来填充选区。&lt;/p&gt;&lt;a style=&quot;color: #307AD3;&quot; href=&quot;%1&quot;&gt;阅读教程&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Clear
+Selection</source>
+        <translation>清除
+选区</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>打开图像</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>无法读取文件 %1。</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>文件已加载</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1.</source>
+        <translation>无法写入文件 %1。</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>文件已保存</translation>
+    </message>
+    <message>
+        <source>Open Mask</source>
+        <translation>打开蒙版</translation>
+    </message>
+    <message>
+        <source>Mask size not equal image size.</source>
+        <translation>蒙版尺寸与图像尺寸不一致。</translation>
+    </message>
+</context>
+<context>
+    <name>QualityDlg</name>
+    <message>
+        <source>Quality</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDlg</name>
+    <message>
+        <source>Preferences</source>
+        <translation>首选项</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Application Language</source>
+        <translation>界面语言</translation>
+    </message>
+    <message>
+        <source>Auto Adjust Marker Size</source>
+        <translation>自动调整标记笔大小</translation>
+    </message>
+</context>
+</TS>
