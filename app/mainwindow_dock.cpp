@@ -52,8 +52,7 @@ QLabel *linkText(const QString &html, QWidget *parent) {
 
 QWidget *page(QWidget *parent) {
     auto *widget = new QWidget(parent);
-    auto *layout = new QVBoxLayout(widget);
-    layout->setAlignment(Qt::AlignTop);
+    new QVBoxLayout(widget);
     return widget;
 }
 
@@ -167,8 +166,12 @@ void MainWindow::createToolsDock() {
     connect(scribbleArea, &ScribbleArea::linesChanged, clearLineBtn, &QPushButton::setEnabled);
     lineLayout->addWidget(clearLineBtn);
 
-    for (QWidget *widget : {markerPage, lassoPage, polygonPage, magicWandPage, linePage})
+    // A closing stretch keeps every page's controls at the top. (Aligning the layout to the top
+    // instead would give word-wrapped help texts only their unwrapped height and cut them off.)
+    for (QWidget *widget : {markerPage, lassoPage, polygonPage, magicWandPage, linePage}) {
+        static_cast<QVBoxLayout *>(widget->layout())->addStretch();
         toolPages->addWidget(widget);
+    }
     connect(toolPages, &QStackedWidget::currentChanged, this, &MainWindow::currentToolChanged);
 
     // Select or deselect.
