@@ -8,12 +8,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-static QString link(const QString &address) {
+static QString link(const QString &address)
+{
     return QStringLiteral("<a style=\"color: #307AD3;\" href=\"%1\">%1</a>").arg(address);
 }
 
 AboutDlg::AboutDlg(QWidget *parent)
-    : QDialog(parent) {
+    : QDialog(parent)
+{
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto *title = new QLabel(

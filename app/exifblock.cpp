@@ -15,18 +15,21 @@ namespace {
 
 // Exiv2 reports damaged metadata on the standard error; a damaged block is simply not carried
 // over, so there is nothing to tell.
-void muteExiv2() {
+void muteExiv2()
+{
     Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
 }
 
-const Exiv2::byte *bytesOf(const QByteArray &bytes) {
+const Exiv2::byte *bytesOf(const QByteArray &bytes)
+{
     return reinterpret_cast<const Exiv2::byte *>(bytes.constData());
 }
 
 // The size of the new thumbnail: the picture fitted into the old thumbnail's box (turned along
 // with the photo, which the old one may show sideways), never larger than the picture. The whole
 // block of a JPEG shares one 64 KiB segment, so the box is kept small.
-QSize thumbnailSize(const Exiv2::DataBuf &old, const QImage &image) {
+QSize thumbnailSize(const Exiv2::DataBuf &old, const QImage &image)
+{
     const int largestSide = 512;
     QByteArray oldBytes =
         QByteArray::fromRawData(reinterpret_cast<const char *>(old.pData_), int(old.size_));
@@ -42,7 +45,8 @@ QSize thumbnailSize(const Exiv2::DataBuf &old, const QImage &image) {
 }
 
 // An empty result when the picture cannot be encoded.
-QByteArray jpegThumbnail(const QImage &image, QSize size) {
+QByteArray jpegThumbnail(const QImage &image, QSize size)
+{
     QImage thumbnail(size, QImage::Format_RGB32);
     thumbnail.fill(Qt::white); // transparent parts of a PNG show white, not black
     QPainter painter(&thumbnail);
@@ -56,7 +60,8 @@ QByteArray jpegThumbnail(const QImage &image, QSize size) {
     return bytes;
 }
 
-void setIfPresent(Exiv2::ExifData &data, const char *key, uint32_t value) {
+void setIfPresent(Exiv2::ExifData &data, const char *key, uint32_t value)
+{
     const auto it = data.findKey(Exiv2::ExifKey(key));
     if (it != data.end())
         it->setValue(std::to_string(value));
@@ -65,9 +70,12 @@ void setIfPresent(Exiv2::ExifData &data, const char *key, uint32_t value) {
 } // namespace
 
 ExifBlock::ExifBlock(const Exiv2::ExifData &data)
-    : exifData(data) {}
+    : exifData(data)
+{
+}
 
-ExifBlock ExifBlock::fromBytes(const QByteArray &bytes) {
+ExifBlock ExifBlock::fromBytes(const QByteArray &bytes)
+{
     muteExiv2();
     try {
         const auto file = Exiv2::ImageFactory::open(bytesOf(bytes), bytes.size());
@@ -80,14 +88,16 @@ ExifBlock ExifBlock::fromBytes(const QByteArray &bytes) {
     }
 }
 
-ExifBlock ExifBlock::fromFile(const QString &fileName) {
+ExifBlock ExifBlock::fromFile(const QString &fileName)
+{
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return fromBytes(file.readAll());
 }
 
-QByteArray ExifBlock::insertInto(const QByteArray &encoded, const QImage &image) const {
+QByteArray ExifBlock::insertInto(const QByteArray &encoded, const QImage &image) const
+{
     if (isEmpty())
         return encoded;
     muteExiv2();
@@ -110,7 +120,8 @@ QByteArray ExifBlock::insertInto(const QByteArray &encoded, const QImage &image)
 
 // The block as it is written: the photo is saved upright, and its thumbnail must not show what
 // the user has removed from it.
-Exiv2::ExifData ExifBlock::describing(const QImage &image) const {
+Exiv2::ExifData ExifBlock::describing(const QImage &image) const
+{
     Exiv2::ExifData data = exifData;
     setIfPresent(data, "Exif.Image.Orientation", 1);
     setIfPresent(data, "Exif.Thumbnail.Orientation", 1);

@@ -40,8 +40,8 @@ QImage ImageFileIO::read(const QString &fileName, QString *error, bool *wasIndex
         *wasIndexed = true;
     if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32)
         return image;
-    const QImage converted = image.convertToFormat(
-        image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const QImage converted = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                           : QImage::Format_RGB32);
     if (converted.isNull())
         setError(error, QStringLiteral("not enough memory"));
     return converted;

@@ -37,7 +37,8 @@
 #include <QUndoStack>
 #include <QUrl>
 
-QIcon MainWindow::resourceIcon(const QString &name, bool hasDisabledPicture) {
+QIcon MainWindow::resourceIcon(const QString &name, bool hasDisabledPicture)
+{
     QIcon icon(QStringLiteral(":/img/%1.png").arg(name));
     if (hasDisabledPicture)
         icon.addPixmap(QPixmap(QStringLiteral(":/img/%1-disabled.png").arg(name)), QIcon::Disabled,
@@ -46,7 +47,8 @@ QIcon MainWindow::resourceIcon(const QString &name, bool hasDisabledPicture) {
 }
 
 MainWindow::MainWindow()
-    : scribbleArea(new ScribbleArea) {
+    : scribbleArea(new ScribbleArea)
+{
     setContextMenuPolicy(Qt::NoContextMenu);
     scribbleArea->setBackgroundRole(QPalette::Base);
     scribbleArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -111,13 +113,15 @@ MainWindow::MainWindow()
     setWindowFilePath(pictures.value(0));
 }
 
-MainWindow::~MainWindow() {
+MainWindow::~MainWindow()
+{
     // The worker reads members of the window: it must have ended before they go.
     cancelRequested = true;
     vantifyThread->waitForOutcome();
 }
 
-void MainWindow::createActions() {
+void MainWindow::createActions()
+{
     openAct = new QAction(resourceIcon(QStringLiteral("open"), false), tr("&Open..."), this);
     openAct->setShortcuts(QKeySequence::Open);
     openAct->setStatusTip(tr("Open an existing file"));
@@ -193,7 +197,8 @@ void MainWindow::createActions() {
     connect(scribbleArea, &ScribbleArea::maskChanged, saveMaskAct, &QAction::setEnabled);
 }
 
-void MainWindow::createMenus() {
+void MainWindow::createMenus()
+{
     QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
     fileMenu->addAction(openAct);
     fileMenu->addAction(saveAsAct);
@@ -223,7 +228,8 @@ void MainWindow::createMenus() {
     helpMenu->addAction(helpAct);
 }
 
-void MainWindow::createToolBars() {
+void MainWindow::createToolBars()
+{
     const auto newToolBar = [this](const QString &title) {
         QToolBar *toolBar = addToolBar(title);
         toolBar->setIconSize(QSize(32, 32));
@@ -268,17 +274,20 @@ void MainWindow::createToolBars() {
     helpToolBar->addAction(helpAct);
 }
 
-void MainWindow::about() {
+void MainWindow::about()
+{
     aboutDlg->setModal(true);
     aboutDlg->show();
 }
 
-void MainWindow::help() {
+void MainWindow::help()
+{
     QDesktopServices::openUrl(
         QUrl(Website::page(QStringLiteral("/tutorials.html")), QUrl::TolerantMode));
 }
 
-void MainWindow::settings() {
+void MainWindow::settings()
+{
     settingsDlg->selectLocale(localeName);
     settingsDlg->autoAdjustCheck->setChecked(autoAdjustMarkerSize);
     if (settingsDlg->exec() != QDialog::Accepted)
@@ -287,7 +296,8 @@ void MainWindow::settings() {
     autoAdjustMarkerSize = settingsDlg->autoAdjustCheck->isChecked();
 }
 
-bool MainWindow::maybeSave() {
+bool MainWindow::maybeSave()
+{
     if (!isWindowModified())
         return true;
     const int answer = QMessageBox::question(
@@ -298,7 +308,8 @@ bool MainWindow::maybeSave() {
     return answer == 1;
 }
 
-void MainWindow::closeEvent(QCloseEvent *event) {
+void MainWindow::closeEvent(QCloseEvent *event)
+{
     writeSettings();
     stopFill();
     if (maybeSave())
@@ -307,11 +318,13 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         event->ignore();
 }
 
-void MainWindow::dragEnterEvent(QDragEnterEvent *event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
     event->acceptProposedAction();
 }
 
-void MainWindow::dropEvent(QDropEvent *event) {
+void MainWindow::dropEvent(QDropEvent *event)
+{
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty())
         return;

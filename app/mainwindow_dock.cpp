@@ -27,7 +27,8 @@ namespace {
 enum ToolPage { MarkerPage, LassoPage, PolygonPage, MagicWandPage, LinePage };
 
 QPushButton *checkableButton(const QString &objectName, const QIcon &icon, const QString &text,
-                             QWidget *parent) {
+                             QWidget *parent)
+{
     auto *button = new QPushButton(icon, text, parent);
     button->setObjectName(objectName);
     button->setCheckable(true);
@@ -35,14 +36,16 @@ QPushButton *checkableButton(const QString &objectName, const QIcon &icon, const
     return button;
 }
 
-QLabel *helpText(const QString &text, QWidget *parent) {
+QLabel *helpText(const QString &text, QWidget *parent)
+{
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
     return label;
 }
 
 // A help text with a tutorial link that opens in the desktop's browser.
-QLabel *linkText(const QString &html, QWidget *parent) {
+QLabel *linkText(const QString &html, QWidget *parent)
+{
     QLabel *label = helpText(html, parent);
     label->setTextFormat(Qt::RichText);
     label->setTextInteractionFlags(Qt::TextBrowserInteraction);
@@ -50,13 +53,15 @@ QLabel *linkText(const QString &html, QWidget *parent) {
     return label;
 }
 
-QWidget *page(QWidget *parent) {
+QWidget *page(QWidget *parent)
+{
     auto *widget = new QWidget(parent);
     new QVBoxLayout(widget);
     return widget;
 }
 
-QHBoxLayout *buttonRow() {
+QHBoxLayout *buttonRow()
+{
     auto *row = new QHBoxLayout;
     row->setSpacing(0);
     row->setContentsMargins(0, 0, 0, 0);
@@ -65,7 +70,8 @@ QHBoxLayout *buttonRow() {
 
 } // namespace
 
-void MainWindow::createToolsDock() {
+void MainWindow::createToolsDock()
+{
     toolsDock = new QDockWidget(tr("Multi View Vantify"), this);
     toolsDock->setMinimumWidth(315);
     toolsDock->setMaximumWidth(315);
@@ -253,51 +259,61 @@ void MainWindow::createToolsDock() {
     toolsDock->hide();
 }
 
-void MainWindow::setMarker() {
+void MainWindow::setMarker()
+{
     markerBtn->setChecked(true);
     toolPages->setCurrentIndex(MarkerPage);
     scribbleArea->setTool(markerTool.get());
 }
 
-void MainWindow::setLasso() {
+void MainWindow::setLasso()
+{
     toolPages->setCurrentIndex(LassoPage);
     scribbleArea->setTool(lassoTool.get());
 }
 
-void MainWindow::setPolygon() {
+void MainWindow::setPolygon()
+{
     toolPages->setCurrentIndex(PolygonPage);
     scribbleArea->setTool(polygonalLassoTool.get());
 }
 
-void MainWindow::setMagicWand() {
+void MainWindow::setMagicWand()
+{
     toolPages->setCurrentIndex(MagicWandPage);
     scribbleArea->setTool(magicWandTool.get());
 }
 
-void MainWindow::setLine() {
+void MainWindow::setLine()
+{
     toolPages->setCurrentIndex(LinePage);
     scribbleArea->setTool(lineTool.get());
 }
 
-void MainWindow::setSelectMode() {
+void MainWindow::setSelectMode()
+{
     selectBtn->setChecked(true);
     scribbleArea->setSelectionMode(0);
 }
 
-void MainWindow::setDeselectMode() {
+void MainWindow::setDeselectMode()
+{
     scribbleArea->setSelectionMode(1);
 }
 
-void MainWindow::setMaskMode() {
+void MainWindow::setMaskMode()
+{
     maskBtn->setChecked(true);
     scribbleArea->setLayerMode(0);
 }
 
-void MainWindow::setDonorMode() {
+void MainWindow::setDonorMode()
+{
     scribbleArea->setLayerMode(1);
 }
 
-void MainWindow::currentToolChanged(int index) {
+void MainWindow::currentToolChanged(int index)
+{
     // The guide lines are neither selected nor deselected, nor on a layer.
     const bool paintsLayers = index != LinePage;
     selectionModePanel->setVisible(paintsLayers);
@@ -305,10 +321,12 @@ void MainWindow::currentToolChanged(int index) {
     scribbleArea->update();
 }
 
-void MainWindow::increaseMarkerSize() {
+void MainWindow::increaseMarkerSize()
+{
     markerSizeBox->slider->setValue(markerSizeBox->slider->value() + 10);
 }
 
-void MainWindow::decreaseMarkerSize() {
+void MainWindow::decreaseMarkerSize()
+{
     markerSizeBox->slider->setValue(markerSizeBox->slider->value() - 10);
 }

@@ -19,14 +19,16 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-void MainWindow::open() {
+void MainWindow::open()
+{
     const QString fileName = QFileDialog::getOpenFileName(
         this, tr("Open Image"), windowFilePath(), QStringLiteral("(*.jpg *.jpeg *.bmp *.png)"));
     if (!fileName.isEmpty())
         loadFile(fileName);
 }
 
-void MainWindow::loadFile(const QString &fileName) {
+void MainWindow::loadFile(const QString &fileName)
+{
     if (!maybeSave())
         return;
     scribbleArea->setImage(nullptr);
@@ -60,12 +62,14 @@ void MainWindow::loadFile(const QString &fileName) {
     statusBar()->showMessage(tr("File loaded"), 2000);
 }
 
-void MainWindow::setCurrentFile(const QString &fileName) {
+void MainWindow::setCurrentFile(const QString &fileName)
+{
     setWindowModified(false);
     setWindowFilePath(fileName.isEmpty() ? QString() : QFileInfo(fileName).canonicalFilePath());
 }
 
-bool MainWindow::saveAs() {
+bool MainWindow::saveAs()
+{
     const QString suffix = QFileInfo(windowFilePath()).suffix().toLower();
     const QStringList filters = {QStringLiteral("JPEG (*.jpg *.jpeg)"),
                                  QStringLiteral("BMP (*.bmp)"), QStringLiteral("PNG (*.png)")};
@@ -86,7 +90,8 @@ bool MainWindow::saveAs() {
     return saveFile(fileName, qualityDlg->slider->value());
 }
 
-bool MainWindow::saveFile(const QString &fileName, int quality) {
+bool MainWindow::saveFile(const QString &fileName, int quality)
+{
     // A palette photo is edited in 32 bits and goes back to its palette on disk.
     const QImage &image = *scribbleArea->image;
     if (!ImageFileIO::write(loadedAsIndexed ? image.convertToFormat(QImage::Format_Indexed8)
@@ -100,7 +105,8 @@ bool MainWindow::saveFile(const QString &fileName, int quality) {
     return true;
 }
 
-void MainWindow::saveMask() {
+void MainWindow::saveMask()
+{
     if (!scribbleArea->mask)
         return;
     QString fileName = QFileDialog::getSaveFileName(
@@ -115,7 +121,8 @@ void MainWindow::saveMask() {
         QMessageBox::warning(this, QString(), tr("Cannot write file %1.").arg(fileName));
 }
 
-void MainWindow::loadMask() {
+void MainWindow::loadMask()
+{
     const QString fileName = QFileDialog::getOpenFileName(
         this, tr("Open Mask"), QFileInfo(windowFilePath()).path(), QStringLiteral("PNG (*.png)"));
     if (fileName.isEmpty())

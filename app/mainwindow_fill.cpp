@@ -17,7 +17,8 @@
 #include <QProgressDialog>
 #include <QUndoStack>
 
-void MainWindow::vantify() {
+void MainWindow::vantify()
+{
     // The fill works on the photo as edited, never on the original shown for comparison.
     scribbleArea->setViewOriginal(false);
     scribbleArea->renderGuidance();
@@ -34,13 +35,15 @@ void MainWindow::vantify() {
     vantifyThread->start(QThread::InheritPriority);
 }
 
-FillOutcome MainWindow::vantifyProc() {
+FillOutcome MainWindow::vantifyProc()
+{
     return runFill(
         fillJob.image, fillJob.mask, fillJob.donor, fillJob.guidance, fillJob.hasGuideLines,
         fillJob.maskRect, cancelRequested, [this](int val) { emit progress(val); }, debugMode);
 }
 
-void MainWindow::vantifyFinished() {
+void MainWindow::vantifyFinished()
+{
     // Closing the window settles a running fill at once; its finished() comes afterwards.
     if (!pendingImageChange)
         return;
@@ -66,17 +69,20 @@ void MainWindow::vantifyFinished() {
         setWindowModified(true);
 }
 
-void MainWindow::cancel() {
+void MainWindow::cancel()
+{
     cancelRequested = true;
 }
 
-void MainWindow::threadProgress(int val) {
+void MainWindow::threadProgress(int val)
+{
     // Values still on their way after Cancel would show the dialog again.
     if (!cancelRequested)
         progressDialog->setValue(val);
 }
 
-void MainWindow::stopFill() {
+void MainWindow::stopFill()
+{
     if (!pendingImageChange)
         return;
     cancel();

@@ -12,13 +12,15 @@
 
 // A stored tolerance may be any number, or none at all ("nan"); bringing it into the control's
 // range before it is truncated keeps the conversion to int defined.
-static float clampTolerance(float value) {
+static float clampTolerance(float value)
+{
     if (!(value >= 0.0f))
         return 0.0f;
     return qMin(value, 255.0f);
 }
 
-void MainWindow::readSettings() {
+void MainWindow::readSettings()
+{
     QSettings settings;
     settings.beginGroup(QStringLiteral("Settings"));
     lastQuality = settings.value(QStringLiteral("DefaultQuality"), 80).toInt();
@@ -33,7 +35,8 @@ void MainWindow::readSettings() {
     qualityDlg->slider->setValue(lastQuality);
 }
 
-void MainWindow::writeSettings() {
+void MainWindow::writeSettings()
+{
     QSettings settings;
     settings.beginGroup(QStringLiteral("Settings"));
     settings.setValue(QStringLiteral("DefaultQuality"), lastQuality);

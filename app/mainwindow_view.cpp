@@ -10,40 +10,48 @@
 // The step of the zoom commands, the same as one notch of the wheel.
 static constexpr double zoomStep = 0.12;
 
-void MainWindow::zoomIn() {
+void MainWindow::zoomIn()
+{
     scribbleArea->zoomBy(zoomStep);
     scrollArea->centreWidget();
 }
 
-void MainWindow::zoomOut() {
+void MainWindow::zoomOut()
+{
     scribbleArea->zoomBy(-zoomStep);
     scrollArea->centreWidget();
 }
 
-void MainWindow::normalSize() {
+void MainWindow::normalSize()
+{
     scribbleArea->setZoomFactor(1.0f);
     scrollArea->centreWidget();
 }
 
-void MainWindow::zoomToFit() {
+void MainWindow::zoomToFit()
+{
     // The viewport as large as it is without scroll bars.
     scribbleArea->zoomToFit(scrollArea->maximumViewportSize());
 }
 
-void MainWindow::ensureVisible(QPoint pos, QPoint globalPos) {
+void MainWindow::ensureVisible(QPoint pos, QPoint globalPos)
+{
     scrollArea->scrollPointUnder(pos, globalPos);
 }
 
-void MainWindow::zoomFactorChanged(float zoomFactor) {
+void MainWindow::zoomFactorChanged(float zoomFactor)
+{
     normalSizeAct->setEnabled(zoomFactor != 1.0f);
     zoomInAct->setEnabled(zoomFactor < ImageViewer::maxZoom);
     zoomOutAct->setEnabled(zoomFactor > ImageViewer::minZoom);
 }
 
-void MainWindow::viewOriginal() {
+void MainWindow::viewOriginal()
+{
     scribbleArea->setViewOriginal(true);
 }
 
-void MainWindow::hideOriginal() {
+void MainWindow::hideOriginal()
+{
     scribbleArea->setViewOriginal(false);
 }

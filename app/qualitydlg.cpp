@@ -10,7 +10,8 @@
 QualityDlg::QualityDlg(QWidget *parent)
     : QDialog(parent)
     , slider(new QSlider(Qt::Horizontal, this))
-    , valueLabel(new QLabel(this)) {
+    , valueLabel(new QLabel(this))
+{
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(tr("Quality"));
 
@@ -41,6 +42,7 @@ QualityDlg::QualityDlg(QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void QualityDlg::valueChanged(int value) {
+void QualityDlg::valueChanged(int value)
+{
     valueLabel->setText(QString::number(value) + QLatin1Char('%'));
 }

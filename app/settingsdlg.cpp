@@ -12,7 +12,8 @@
 SettingsDlg::SettingsDlg(QWidget *parent)
     : QDialog(parent)
     , languageCombo(new QComboBox(this))
-    , autoAdjustCheck(new QCheckBox(this)) {
+    , autoAdjustCheck(new QCheckBox(this))
+{
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(tr("Preferences"));
 
@@ -44,7 +45,8 @@ SettingsDlg::SettingsDlg(QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-bool SettingsDlg::selectLocale(const QString &code) {
+bool SettingsDlg::selectLocale(const QString &code)
+{
     const int index = languageCombo->findData(code);
     if (index < 0)
         return false;
@@ -52,6 +54,7 @@ bool SettingsDlg::selectLocale(const QString &code) {
     return true;
 }
 
-QString SettingsDlg::selectedLocale() const {
+QString SettingsDlg::selectedLocale() const
+{
     return languageCombo->currentData().toString();
 }

@@ -6,12 +6,14 @@
 // The product web site that serves the tutorials and the support page.
 namespace Website {
 
-inline QString address() {
+inline QString address()
+{
     return QStringLiteral("https://vantify.example.org");
 }
 
 // The address of one page of the site; path starts with "/".
-inline QString page(const QString &path) {
+inline QString page(const QString &path)
+{
     return address() + path;
 }
 

@@ -27,14 +27,16 @@ const int photoHeight = 4000;
 const int markerSize = photoWidth / 20;
 
 // Bytes held in the temporary files this process has open.
-double temporaryMegabytes() {
+double temporaryMegabytes()
+{
     qint64 bytes = 0;
     for (const QString &path : ProcessMemory::openTemporaryFiles())
         bytes += QFileInfo(path).size();
     return bytes / (1024.0 * 1024.0);
 }
 
-QImage *texturedPhoto() {
+QImage *texturedPhoto()
+{
     auto *img = new QImage(photoWidth, photoHeight, QImage::Format_RGB32);
     for (int y = 0; y < photoHeight; ++y) {
         auto *row = reinterpret_cast<QRgb *>(img->scanLine(y));
@@ -57,7 +59,8 @@ struct Timing {
 };
 
 // One marker dab, recorded the way the tools record their edits, with its repaint.
-void dab(ScribbleArea *area, const QPoint &centre, Timing &t) {
+void dab(ScribbleArea *area, const QPoint &centre, Timing &t)
+{
     QElapsedTimer timer;
     timer.start();
     auto *command = new MaskChangeCommand(area);
@@ -84,7 +87,8 @@ void dab(ScribbleArea *area, const QPoint &centre, Timing &t) {
 }
 
 // Marker dabs around a point, each undone again so that every sample meets the same mask.
-Timing timeDabs(ScribbleArea *area, const QPoint &around, int count) {
+Timing timeDabs(ScribbleArea *area, const QPoint &around, int count)
+{
     Timing t;
     for (int i = 0; i < count; ++i) {
         dab(area, around + QPoint((i % 5) * 37 - 74, (i / 5 % 4) * 29 - 44), t);
@@ -98,7 +102,8 @@ Timing timeDabs(ScribbleArea *area, const QPoint &around, int count) {
     return t;
 }
 
-void printTiming(const char *label, const Timing &t) {
+void printTiming(const char *label, const Timing &t)
+{
     std::printf("  %-15s %7.2f ms = create+paint %6.2f, setRect %6.2f, push %6.2f, repaint %5.2f"
                 " (worst %7.2f)\n",
                 label, t.total(), t.create, t.record, t.push, t.repaint, t.worst);
@@ -106,7 +111,8 @@ void printTiming(const char *label, const Timing &t) {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -30,7 +30,8 @@ QTextStream out(stdout);
 
 // Object-like blobs: clusters of overlapping discs at places drawn from a fixed seed, added until
 // the mask covers the wanted fraction of the photo.
-QImage blobMask(QSize size, double fraction) {
+QImage blobMask(QSize size, double fraction)
+{
     QImage mask(size, QImage::Format_ARGB32);
     mask.fill(0u);
     std::minstd_rand random(20240521u);
@@ -62,20 +63,23 @@ QImage blobMask(QSize size, double fraction) {
 }
 
 // CPU time of this thread: unlike the elapsed time it does not count waiting for a busy machine.
-qint64 threadCpuMs() {
+qint64 threadCpuMs()
+{
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
 }
 
-QByteArray pixelHash(const QImage &image) {
+QByteArray pixelHash(const QImage &image)
+{
     QCryptographicHash hash(QCryptographicHash::Md5);
     for (int y = 0; y < image.height(); ++y)
         hash.addData(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4);
     return hash.result().toHex().left(12);
 }
 
-void runCase(const QString &name, QImage image, double fraction) {
+void runCase(const QString &name, QImage image, double fraction)
+{
     const QImage mask = blobMask(image.size(), fraction);
     const QRect maskRect = layerBounds(mask);
     QImage donor(image.size(), QImage::Format_ARGB32);
@@ -123,7 +127,8 @@ void runCase(const QString &name, QImage image, double fraction) {
 
 // Runs the command-line filler on the 24-megapixel photo and its 2% mask, and reports its peak
 // resident memory as a whole process.
-void runCli(const QString &filler, const QImage &photo) {
+void runCli(const QString &filler, const QImage &photo)
+{
     QTemporaryDir dir;
     const QString photoPath = dir.filePath(QStringLiteral("photo.jpg"));
     const QString maskPath = dir.filePath(QStringLiteral("mask.png"));
@@ -156,7 +161,8 @@ void runCli(const QString &filler, const QImage &photo) {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QImage sample = QImage(QStringLiteral(VANTIFY_SOURCE_DIR "/resources/sample.jpg"))

@@ -30,7 +30,8 @@ namespace {
 const int photoWidth = 6000;
 const int photoHeight = 4000;
 
-void send(ScribbleArea &area, QEvent::Type type, const QPoint &imagePoint) {
+void send(ScribbleArea &area, QEvent::Type type, const QPoint &imagePoint)
+{
     const QPoint pos = area.mapToWidget(imagePoint);
     const Qt::MouseButtons held =
         type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
@@ -39,20 +40,23 @@ void send(ScribbleArea &area, QEvent::Type type, const QPoint &imagePoint) {
     QApplication::sendEvent(&area, &event);
 }
 
-double elapsed(QElapsedTimer &timer) {
+double elapsed(QElapsedTimer &timer)
+{
     return timer.nsecsElapsed() / 1e6;
 }
 
 // Processor time of this thread in milliseconds, which the other programs on the machine do not
 // inflate.
-double cpuMs() {
+double cpuMs()
+{
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 // Wall-clock time in milliseconds, on the clock that stamps the creation of files.
-double wallMs() {
+double wallMs()
+{
     timespec t{};
     clock_gettime(CLOCK_REALTIME, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
@@ -62,7 +66,8 @@ double wallMs() {
 // edit begins with its first file, so this is the tool's own work before the record, plus the
 // preparation of that file's pixels. The files may have no name, so they are found among the open
 // file descriptors. -1 where the file system keeps no creation time.
-double untilFirstFile(double start) {
+double untilFirstFile(double start)
+{
     double first = -1;
     for (const QString &path : ProcessMemory::openTemporaryFiles()) {
         struct statx st {};
@@ -85,7 +90,8 @@ struct Record {
 
 // Undoes the tool's last edit and records the same change of the same rectangle again without
 // the tool, timing the two halves of the record: the share of a release that is not the tool's.
-void recordAgain(ScribbleArea &area, const QRect &rect, Record &r) {
+void recordAgain(ScribbleArea &area, const QRect &rect, Record &r)
+{
     QImage &layer = area.layerMode == 0 ? *area.mask : *area.donor;
     const QImage after = layer;
     area.undoStack->undo();
@@ -102,7 +108,8 @@ void recordAgain(ScribbleArea &area, const QRect &rect, Record &r) {
 // Counts the paint events of the widget it watches.
 class PaintCounter : public QObject {
 public:
-    bool eventFilter(QObject *, QEvent *event) override {
+    bool eventFilter(QObject *, QEvent *event) override
+    {
         count += event->type() == QEvent::Paint;
         return false;
     }
@@ -111,7 +118,8 @@ public:
 
 // The canvas in its scroll area, as the main window holds it.
 struct Canvas {
-    Canvas() {
+    Canvas()
+    {
         view.resize(1200, 800);
         view.setWidget(&area);
         view.setWidgetResizable(true);
@@ -121,7 +129,8 @@ struct Canvas {
     }
     ~Canvas() { view.takeWidget(); }
 
-    void open(const QImage &photo) {
+    void open(const QImage &photo)
+    {
         area.setImage(new QImage(photo));
         area.setZoomFactor(1.0f);
         area.zoomToFit(view.maximumViewportSize());
@@ -132,7 +141,8 @@ struct Canvas {
     ScribbleArea area;
 };
 
-void benchWand(Canvas &canvas, const QImage &photo, int tolerance, int selectionMode) {
+void benchWand(Canvas &canvas, const QImage &photo, int tolerance, int selectionMode)
+{
     MagicWandTool wand(&canvas.area);
     wand.setTolerance(tolerance);
     canvas.area.setTool(&wand);
@@ -178,7 +188,8 @@ void benchWand(Canvas &canvas, const QImage &photo, int tolerance, int selection
     canvas.area.setTool(nullptr);
 }
 
-void benchStroke(Canvas &canvas, float zoom) {
+void benchStroke(Canvas &canvas, float zoom)
+{
     MarkerTool marker(&canvas.area);
     marker.setMarkerSize(photoWidth / 20); // the automatic size for this width
     canvas.area.setTool(&marker);
@@ -241,7 +252,8 @@ void benchStroke(Canvas &canvas, float zoom) {
     canvas.area.setTool(nullptr);
 }
 
-void benchCursor(Canvas &canvas) {
+void benchCursor(Canvas &canvas)
+{
     MarkerTool marker(&canvas.area);
     canvas.area.setTool(&marker);
     canvas.area.setZoomFactor(8.0f);
@@ -255,7 +267,8 @@ void benchCursor(Canvas &canvas) {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -6,7 +6,8 @@
 ClearCommand::ClearCommand(ScribbleArea *area)
     : area(area)
     , savedMaskRect(area->maskRect)
-    , savedDonorRect(area->donorRect) {
+    , savedDonorRect(area->donorRect)
+{
     if (!savedMaskRect.isEmpty())
         maskFile = std::make_unique<PixelFile>(*area->mask, savedMaskRect);
     if (!savedDonorRect.isEmpty())
@@ -15,7 +16,8 @@ ClearCommand::ClearCommand(ScribbleArea *area)
 
 ClearCommand::~ClearCommand() = default;
 
-void ClearCommand::redo() {
+void ClearCommand::redo()
+{
     if (!savedMaskRect.isEmpty()) {
         area->mask->fill(0);
         area->update(area->mapRectToWidget(savedMaskRect));
@@ -28,7 +30,8 @@ void ClearCommand::redo() {
     area->setDonorRect(QRect());
 }
 
-void ClearCommand::undo() {
+void ClearCommand::undo()
+{
     // The saved bounds come back even when a file cannot be read.
     if (!savedMaskRect.isEmpty()) {
         maskFile->pasteInto(*area->mask, savedMaskRect);

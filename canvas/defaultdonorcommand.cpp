@@ -9,14 +9,16 @@
 DefaultDonorCommand::DefaultDonorCommand(ScribbleArea *area, QUndoCommand *parent)
     : QUndoCommand(parent)
     , area(area)
-    , savedDonorRect(area->donorRect) {
+    , savedDonorRect(area->donorRect)
+{
     if (!area->donorIsDefault && !savedDonorRect.isEmpty())
         donorFile = std::make_unique<PixelFile>(*area->donor, savedDonorRect);
 }
 
 DefaultDonorCommand::~DefaultDonorCommand() = default;
 
-void DefaultDonorCommand::redo() {
+void DefaultDonorCommand::redo()
+{
     // Every mask pixel lies inside maskRect and every donor pixel inside donorRect, and no grown
     // box reaches beyond maskRect grown by a third of its larger side. Working on views of that
     // region of both layers gives the same result as on the whole photo, without clearing and
@@ -44,7 +46,8 @@ void DefaultDonorCommand::redo() {
     area->update(area->mapRectToWidget(united | previous));
 }
 
-void DefaultDonorCommand::undo() {
+void DefaultDonorCommand::undo()
+{
     QImage &donor = *area->donor;
     donor.fill(0);
     if (savedDonorRect.isEmpty()) {

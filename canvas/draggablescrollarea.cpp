@@ -6,22 +6,26 @@
 #include <QScrollBar>
 
 DraggableScrollArea::DraggableScrollArea(QWidget *parent)
-    : QScrollArea(parent) {
+    : QScrollArea(parent)
+{
     setAttribute(Qt::WA_MouseTracking);
 }
 
-void DraggableScrollArea::centreWidget() {
+void DraggableScrollArea::centreWidget()
+{
     horizontalScrollBar()->setValue((widget()->width() - 1) / 2 - viewport()->width() / 2);
     verticalScrollBar()->setValue((widget()->height() - 1) / 2 - viewport()->height() / 2);
 }
 
-void DraggableScrollArea::scrollPointUnder(const QPoint &pos, const QPoint &globalPos) {
+void DraggableScrollArea::scrollPointUnder(const QPoint &pos, const QPoint &globalPos)
+{
     const QPoint v = viewport()->mapFromGlobal(globalPos);
     horizontalScrollBar()->setValue(pos.x() - v.x());
     verticalScrollBar()->setValue(pos.y() - v.y());
 }
 
-void DraggableScrollArea::mousePressEvent(QMouseEvent *event) {
+void DraggableScrollArea::mousePressEvent(QMouseEvent *event)
+{
     dragging = widget() && (event->buttons() & Qt::MiddleButton);
     if (dragging) {
         widget()->setCursor(Qt::OpenHandCursor);
@@ -29,7 +33,8 @@ void DraggableScrollArea::mousePressEvent(QMouseEvent *event) {
     }
 }
 
-void DraggableScrollArea::mouseMoveEvent(QMouseEvent *event) {
+void DraggableScrollArea::mouseMoveEvent(QMouseEvent *event)
+{
     if (!widget() || !(event->buttons() & Qt::MiddleButton))
         return;
     widget()->setCursor(Qt::OpenHandCursor);
@@ -39,7 +44,8 @@ void DraggableScrollArea::mouseMoveEvent(QMouseEvent *event) {
     lastPos = event->pos();
 }
 
-void DraggableScrollArea::mouseReleaseEvent(QMouseEvent *) {
+void DraggableScrollArea::mouseReleaseEvent(QMouseEvent *)
+{
     if (!dragging)
         return;
     // The tool shows its own cursor again.

@@ -7,11 +7,14 @@
 // image only when the fill is done, so the pixels seen here stay as they are until setRect().
 ImageChangeCommand::ImageChangeCommand(ScribbleArea *area)
     : area(area)
-    , before(*area->image) {}
+    , before(*area->image)
+{
+}
 
 ImageChangeCommand::~ImageChangeCommand() = default;
 
-void ImageChangeCommand::setRect(const QRect &r) {
+void ImageChangeCommand::setRect(const QRect &r)
+{
     firstRedo = true;
     rect = r;
     // Pasting back must never reach outside the photo.
@@ -21,13 +24,15 @@ void ImageChangeCommand::setRect(const QRect &r) {
     redoFile = std::make_unique<PixelFile>(*area->image, rect);
 }
 
-void ImageChangeCommand::redo() {
+void ImageChangeCommand::redo()
+{
     if (firstRedo || (redoFile && redoFile->pasteInto(*area->image, rect)))
         area->update(area->mapRectToWidget(rect));
     firstRedo = false;
 }
 
-void ImageChangeCommand::undo() {
+void ImageChangeCommand::undo()
+{
     if (undoFile && undoFile->pasteInto(*area->image, rect))
         area->update(area->mapRectToWidget(rect));
 }

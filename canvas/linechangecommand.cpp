@@ -6,12 +6,16 @@ LineChangeCommand::LineChangeCommand(ScribbleArea *area, const QVector<QLine> &o
                                      const QVector<QLine> &newLines)
     : area(area)
     , oldLines(oldLines)
-    , newLines(newLines) {}
+    , newLines(newLines)
+{
+}
 
-void LineChangeCommand::undo() {
+void LineChangeCommand::undo()
+{
     area->setLines(oldLines);
 }
 
-void LineChangeCommand::redo() {
+void LineChangeCommand::redo()
+{
     area->setLines(newLines);
 }

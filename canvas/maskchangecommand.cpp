@@ -8,7 +8,8 @@ MaskChangeCommand::MaskChangeCommand(ScribbleArea *area)
     : area(area)
     , layer(area->layerMode)
     , rescan(area->selectionMode)
-    , beforeRect(layer == 0 ? area->maskRect : area->donorRect) {
+    , beforeRect(layer == 0 ? area->maskRect : area->donorRect)
+{
     // A whole copy of a 24-megapixel layer would cost more than a frame on every stroke.
     if (!beforeRect.isEmpty())
         before = layerImage().copy(beforeRect);
@@ -16,11 +17,13 @@ MaskChangeCommand::MaskChangeCommand(ScribbleArea *area)
 
 MaskChangeCommand::~MaskChangeCommand() = default;
 
-QImage &MaskChangeCommand::layerImage() const {
+QImage &MaskChangeCommand::layerImage() const
+{
     return layer == 0 ? *area->mask : *area->donor;
 }
 
-QImage MaskChangeCommand::pixelsBefore() const {
+QImage MaskChangeCommand::pixelsBefore() const
+{
     if (rect.isEmpty())
         return QImage();
     if (before.isNull()) {
@@ -32,7 +35,8 @@ QImage MaskChangeCommand::pixelsBefore() const {
     return before.copy(rect.translated(-beforeRect.topLeft()));
 }
 
-void MaskChangeCommand::setRect(const QRect &r) {
+void MaskChangeCommand::setRect(const QRect &r)
+{
     firstRedo = true;
     rect = r;
     area->clipToImage(rect);
@@ -48,14 +52,16 @@ void MaskChangeCommand::setRect(const QRect &r) {
         new DefaultDonorCommand(area, this);
 }
 
-void MaskChangeCommand::updateBounds() {
+void MaskChangeCommand::updateBounds()
+{
     if (layer == 0)
         area->updateMaskRect(rect, rescan != 0);
     else
         area->updateDonorRect(rect, rescan != 0);
 }
 
-void MaskChangeCommand::redo() {
+void MaskChangeCommand::redo()
+{
     // The push only finishes the edit that is already on the layer.
     if (firstRedo || (redoFile && redoFile->pasteInto(layerImage(), rect))) {
         updateBounds();
@@ -65,7 +71,8 @@ void MaskChangeCommand::redo() {
     QUndoCommand::redo();
 }
 
-void MaskChangeCommand::undo() {
+void MaskChangeCommand::undo()
+{
     if (undoFile && undoFile->pasteInto(layerImage(), rect)) {
         if (layer == 0)
             area->setMaskRect(previousBounds);

@@ -6,7 +6,8 @@
 #include <cstring>
 
 PixelFile::PixelFile(const QImage &pixels)
-    : file(QDir::temp().filePath(QStringLiteral("vantify-XXXXXX.png"))) {
+    : file(QDir::temp().filePath(QStringLiteral("vantify-XXXXXX.png")))
+{
     if (pixels.isNull() || !file.open())
         return;
     // zlib's fastest level: the files are short-lived, and writing them is on every edit's path.
@@ -17,9 +18,12 @@ PixelFile::PixelFile(const QImage &pixels)
 }
 
 PixelFile::PixelFile(const QImage &source, const QRect &r)
-    : PixelFile(r.isEmpty() ? QImage() : source.copy(r)) {}
+    : PixelFile(r.isEmpty() ? QImage() : source.copy(r))
+{
+}
 
-bool PixelFile::pasteInto(QImage &target, const QRect &r) {
+bool PixelFile::pasteInto(QImage &target, const QRect &r)
+{
     // An empty rectangle has nothing to store and always pastes back.
     if (r.isEmpty())
         return true;

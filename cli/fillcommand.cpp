@@ -15,12 +15,14 @@
 
 namespace {
 
-QTextStream &errorStream() {
+QTextStream &errorStream()
+{
     static QTextStream stream(stderr);
     return stream;
 }
 
-bool parseLine(const QString &text, QLine &line) {
+bool parseLine(const QString &text, QLine &line)
+{
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 4)
         return false;
@@ -36,7 +38,8 @@ bool parseLine(const QString &text, QLine &line) {
 }
 
 // The guide luminance of the painted guidance, one byte per pixel.
-QImage guidanceLuma(const QSize &size, const QVector<QLine> &lines, const QRect &donorRect) {
+QImage guidanceLuma(const QSize &size, const QVector<QLine> &lines, const QRect &donorRect)
+{
     QImage painted(size, QImage::Format_ARGB32);
     QImage luma(size, QImage::Format_Grayscale8);
     if (painted.isNull() || luma.isNull())
@@ -53,7 +56,8 @@ QImage guidanceLuma(const QSize &size, const QVector<QLine> &lines, const QRect 
 
 } // namespace
 
-QString FillCommand::helpText() {
+QString FillCommand::helpText()
+{
     return QStringLiteral(
         "Usage: vantify-fill PHOTO --mask MASK [--donor DONOR] [--line X1,Y1,X2,Y2]... -o OUT\n"
         "                    [--quality N] [--quiet]\n"
@@ -96,7 +100,8 @@ QString FillCommand::helpText() {
         "  8  not enough memory for a photo of this size\n");
 }
 
-QImage FillCommand::layerFromImage(const QImage &image, int channelShift) {
+QImage FillCommand::layerFromImage(const QImage &image, int channelShift)
+{
     QImage layer(image.size(), QImage::Format_Grayscale8);
     if (layer.isNull())
         return layer;
@@ -112,7 +117,8 @@ QImage FillCommand::layerFromImage(const QImage &image, int channelShift) {
     return layer;
 }
 
-bool FillCommand::parse(const QStringList &arguments) {
+bool FillCommand::parse(const QStringList &arguments)
+{
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
@@ -173,12 +179,14 @@ bool FillCommand::parse(const QStringList &arguments) {
     return true;
 }
 
-int FillCommand::fail(int code, const QString &message) const {
+int FillCommand::fail(int code, const QString &message) const
+{
     errorStream() << "vantify-fill: " << message << Qt::endl;
     return code;
 }
 
-void FillCommand::showProgress(int value) {
+void FillCommand::showProgress(int value)
+{
     // The finest level reports about 0 ... 50 in its first pass and 49 ... 99 in its second.
     const int percent = qBound(0, value, 100);
     if (percent == shownPercent)
@@ -189,7 +197,8 @@ void FillCommand::showProgress(int value) {
                   << QString(40 - filled, QLatin1Char(' ')) << "] " << percent << '%' << Qt::flush;
 }
 
-int FillCommand::run(const QStringList &arguments) {
+int FillCommand::run(const QStringList &arguments)
+{
     if (!parse(arguments))
         return fail(UsageError, parseError + QStringLiteral(" (see --help)"));
     if (help) {

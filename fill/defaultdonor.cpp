@@ -7,7 +7,8 @@
 
 namespace {
 
-void fillLayer(QImage &layer, const QRect &r, uint value) {
+void fillLayer(QImage &layer, const QRect &r, uint value)
+{
     for (int y = r.top(); y <= r.bottom(); ++y) {
         uchar *row = layer.scanLine(y);
         for (int x = r.left(); x <= r.right(); ++x)
@@ -17,7 +18,8 @@ void fillLayer(QImage &layer, const QRect &r, uint value) {
 
 } // namespace
 
-QRect computeDefaultDonor(const QImage &mask, const QRect &maskRect, QImage &donor) {
+QRect computeDefaultDonor(const QImage &mask, const QRect &maskRect, QImage &donor)
+{
     donor.fill(0u);
     const QRect crop = maskRect.isNull() ? mask.rect() : maskRect & mask.rect();
     if (crop.isEmpty())
@@ -50,7 +52,8 @@ QRect computeDefaultDonor(const QImage &mask, const QRect &maskRect, QImage &don
     return united;
 }
 
-QRect layerBounds(const QImage &layer) {
+QRect layerBounds(const QImage &layer)
+{
     int left = layer.width();
     int right = -1;
     int top = layer.height();
@@ -71,7 +74,8 @@ QRect layerBounds(const QImage &layer) {
     return QRect(QPoint(left - 1, top - 1), QPoint(right + 1, bottom + 1)) & layer.rect();
 }
 
-void removeMaskFromDonor(const QImage &mask, QImage &donor, const QRect &r) {
+void removeMaskFromDonor(const QImage &mask, QImage &donor, const QRect &r)
+{
     const QRect inside = r & mask.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         const LayerRow maskRow(mask, y);

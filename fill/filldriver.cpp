@@ -16,7 +16,8 @@ namespace {
 // the fill with the image untouched; level k is half the size of level k - 1, rounded up.
 class Pyramid {
 public:
-    bool allocate(int width, int height, int halvings) {
+    bool allocate(int width, int height, int halvings)
+    {
         for (int k = 0; k <= halvings; ++k) {
             const size_t bytes = size_t(width) * size_t(height) * 3;
             buffers.emplace_back(new (std::nothrow) uchar[bytes]);
@@ -29,7 +30,8 @@ public:
         return true;
     }
 
-    void release(int k) {
+    void release(int k)
+    {
         levels[k] = cv::Mat();
         buffers[k].reset();
     }
@@ -42,7 +44,8 @@ private:
 
 } // namespace
 
-int fillHalvings(int width, int height) {
+int fillHalvings(int width, int height)
+{
     qint64 w = width;
     qint64 h = height;
     int halvings = 0;
@@ -60,7 +63,8 @@ namespace {
 // and reported in the outcome, so the caller never disagrees with what happened.
 FillOutcome fillLevels(QImage &image, const QImage &mask, const QImage &donor,
                        const QImage &guidance, bool hasGuideLines, const std::atomic_bool &cancel,
-                       const std::function<void(int)> &progress) {
+                       const std::function<void(int)> &progress)
+{
     // The write-back must not have to copy an image shared with someone else.
     if (!image.isDetached()) {
         QImage own = image.copy();
@@ -101,7 +105,8 @@ FillOutcome fillLevels(QImage &image, const QImage &mask, const QImage &donor,
 
 FillOutcome runFill(QImage &image, const QImage &mask, const QImage &donor, const QImage &guidance,
                     bool hasGuideLines, const QRect &maskRect, const std::atomic_bool &cancel,
-                    const std::function<void(int)> &progress, bool debug) {
+                    const std::function<void(int)> &progress, bool debug)
+{
     QElapsedTimer timer;
     timer.start();
     if (maskRect.isEmpty())

@@ -8,7 +8,8 @@
 namespace {
 
 // Blue, green and red, in that order of drawing, each 0 ... 254.
-QColor randomColour(int alpha) {
+QColor randomColour(int alpha)
+{
     const int blue = std::rand() % 255;
     const int green = std::rand() % 255;
     const int red = std::rand() % 255;
@@ -17,7 +18,8 @@ QColor randomColour(int alpha) {
 
 } // namespace
 
-void renderGuidance(QImage &guidance, const QVector<QLine> &lines, const QRect &donorRect) {
+void renderGuidance(QImage &guidance, const QVector<QLine> &lines, const QRect &donorRect)
+{
     guidance.fill(0u);
     QPainter painter(&guidance);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -11,7 +11,9 @@ class LayerRow {
 public:
     LayerRow(const QImage &layer, int y)
         : bytes(layer.constScanLine(y))
-        , wide(layer.depth() == 32) {}
+        , wide(layer.depth() == 32)
+    {
+    }
 
     // Set means any non-zero word or byte.
     bool isSet(int x) const { return wide ? words()[x] != 0 : bytes[x] != 0; }
@@ -28,7 +30,8 @@ private:
 };
 
 // Writes one pixel of a row of a layer of either depth; value is cut to a byte in 8-bit layers.
-inline void setLayerPixel(uchar *row, int depth, int x, uint value) {
+inline void setLayerPixel(uchar *row, int depth, int x, uint value)
+{
     if (depth == 32)
         reinterpret_cast<quint32 *>(row)[x] = value;
     else
@@ -36,7 +39,8 @@ inline void setLayerPixel(uchar *row, int depth, int x, uint value) {
 }
 
 // The value a set pixel gets in a layer of either depth.
-inline uint layerSetValue(const QImage &layer, QRgb wideValue) {
+inline uint layerSetValue(const QImage &layer, QRgb wideValue)
+{
     return layer.depth() == 32 ? wideValue : 255u;
 }
 

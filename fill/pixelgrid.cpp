@@ -13,17 +13,20 @@ namespace {
 // misses and the page faults of the first touch.
 constexpr size_t LargePage = size_t(2) << 20;
 
-inline quint32 colourAt(const uchar *pixel) {
+inline quint32 colourAt(const uchar *pixel)
+{
     return 0xFF000000u | quint32(pixel[2]) << 16 | quint32(pixel[1]) << 8 | pixel[0];
 }
 
 } // namespace
 
-PixelGrid::~PixelGrid() {
+PixelGrid::~PixelGrid()
+{
     release();
 }
 
-void PixelGrid::release() {
+void PixelGrid::release()
+{
     // Trivially destructible cells: only the aligned block is freed.
     ::operator delete(cells, std::align_val_t(LargePage), std::nothrow);
     cells = nullptr;
@@ -32,7 +35,8 @@ void PixelGrid::release() {
 }
 
 bool PixelGrid::build(const cv::Mat &level0, const QImage &mask, const QImage &donor,
-                      const QImage &guidance) {
+                      const QImage &guidance)
+{
     release();
     const size_t count = size_t(level0.cols) * size_t(level0.rows);
     const size_t bytes = count * sizeof(GridCell);
@@ -65,7 +69,8 @@ bool PixelGrid::build(const cv::Mat &level0, const QImage &mask, const QImage &d
     return true;
 }
 
-bool PixelGrid::prepareLevel(const cv::Mat &level) {
+bool PixelGrid::prepareLevel(const cv::Mat &level)
+{
     const int stepX = levelStep(width, level.cols);
     const int stepY = levelStep(height, level.rows);
     const int channels = level.channels();
@@ -81,7 +86,8 @@ bool PixelGrid::prepareLevel(const cv::Mat &level) {
     return true;
 }
 
-bool PixelGrid::writeTo(QImage &image) {
+bool PixelGrid::writeTo(QImage &image)
+{
     const int stepX = levelStep(width, image.width());
     const int stepY = levelStep(height, image.height());
     for (int y = 0; y < image.height(); ++y) {
@@ -92,7 +98,8 @@ bool PixelGrid::writeTo(QImage &image) {
     return true;
 }
 
-void imageToMat(const QImage &image, cv::Mat &matrix) {
+void imageToMat(const QImage &image, cv::Mat &matrix)
+{
     matrix.create(image.height(), image.width(), CV_8UC3);
     for (int y = 0; y < image.height(); ++y) {
         const auto *word = reinterpret_cast<const quint32 *>(image.constScanLine(y));

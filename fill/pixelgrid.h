@@ -47,18 +47,21 @@ public:
     // Writes the colours into a 32-bit image, addressing the grid through the image's step.
     bool writeTo(QImage &image);
 
-    GridCell *cellAt(int x, int y) {
+    GridCell *cellAt(int x, int y)
+    {
         return x < 0 || x >= width || y < 0 || y >= height ? nullptr
                                                            : cells + x + qint64(y) * width;
     }
-    const GridCell *cellAt(int x, int y) const {
+    const GridCell *cellAt(int x, int y) const
+    {
         return x < 0 || x >= width || y < 0 || y >= height ? nullptr
                                                            : cells + x + qint64(y) * width;
     }
 
     // Grid cells per level pixel along one axis, rounded to the nearest integer in single
     // precision.
-    static int levelStep(int gridSize, int levelSize) {
+    static int levelStep(int gridSize, int levelSize)
+    {
         return static_cast<int>(static_cast<float>(gridSize) / static_cast<float>(levelSize) +
                                 0.5f);
     }
@@ -75,7 +78,8 @@ private:
 void imageToMat(const QImage &image, cv::Mat &matrix);
 
 // The luminance (11 R + 16 G + 5 B) / 32 of a colour word.
-inline int lumaOf(QRgb word) {
+inline int lumaOf(QRgb word)
+{
     return (11 * qRed(word) + 16 * qGreen(word) + 5 * qBlue(word)) >> 5;
 }
 

@@ -4,7 +4,8 @@
 // Walks the offsets around a start position ring by ring: ring r begins at (r, 1 - r) and runs
 // down, left, up and right round the start. y grows downward like image rows.
 struct SpiralWalker {
-    void advance() {
+    void advance()
+    {
         switch (direction) {
         case 0:
             ++x;

@@ -12,7 +12,8 @@ constexpr int CostBound = 0x40000000;
 // Rings of the spiral kept as a table; a walk that goes further continues with the walker.
 constexpr int SpiralTableRings = 24;
 
-inline int channelDistance(quint32 a, quint32 b) {
+inline int channelDistance(quint32 a, quint32 b)
+{
     const int dr = int((a >> 16) & 0xFF) - int((b >> 16) & 0xFF);
     const int dg = int((a >> 8) & 0xFF) - int((b >> 8) & 0xFF);
     const int db = int(a & 0xFF) - int(b & 0xFF);
@@ -22,7 +23,8 @@ inline int channelDistance(quint32 a, quint32 b) {
 } // namespace
 
 TextureSynthesizer::TextureSynthesizer(const std::atomic_bool &cancelFlag)
-    : cancelFlag(cancelFlag) {
+    : cancelFlag(cancelFlag)
+{
     for (QPoint &offset : neighbourOffsets)
         offset = QPoint(-1, -1);
     for (GridCell *&cell : neighbourCells)
@@ -33,7 +35,8 @@ TextureSynthesizer::TextureSynthesizer(const std::atomic_bool &cancelFlag)
 
 TextureSynthesizer::~TextureSynthesizer() = default;
 
-bool TextureSynthesizer::synthesize(PixelGrid &grid, const cv::Mat &level) {
+bool TextureSynthesizer::synthesize(PixelGrid &grid, const cv::Mat &level)
+{
     levelWidth = level.cols;
     levelHeight = level.rows;
     stepX = PixelGrid::levelStep(grid.width, levelWidth);
@@ -92,7 +95,8 @@ bool TextureSynthesizer::synthesize(PixelGrid &grid, const cv::Mat &level) {
     return !cancelFlag.load(std::memory_order_relaxed);
 }
 
-void TextureSynthesizer::prepareSpiral() {
+void TextureSynthesizer::prepareSpiral()
+{
     spiral.clear();
     SpiralWalker walker;
     walker.advance();
@@ -105,7 +109,8 @@ void TextureSynthesizer::prepareSpiral() {
     spiralEnd = walker;
 }
 
-void TextureSynthesizer::fillTarget(QPoint target, int index, int maxNeighbours) {
+void TextureSynthesizer::fillTarget(QPoint target, int index, int maxNeighbours)
+{
     GridCell *targetCell = grid->cellAt(target.x(), target.y());
 
     // Gather the neighbours along the spiral; positions off the grid do not count as visited.
@@ -216,7 +221,8 @@ void TextureSynthesizer::fillTarget(QPoint target, int index, int maxNeighbours)
 }
 
 // Whether every neighbour position of the candidate lies inside the grid.
-inline bool TextureSynthesizer::spanInside(QPoint candidate) const {
+inline bool TextureSynthesizer::spanInside(QPoint candidate) const
+{
     const QRect span = neighbourBounds.translated(candidate);
     return span.left() >= 0 && span.top() >= 0 && span.right() < grid->width &&
            span.bottom() < grid->height;
@@ -224,7 +230,8 @@ inline bool TextureSynthesizer::spanInside(QPoint candidate) const {
 
 // Asks the processor to fetch the cells of a box of grid positions, clipped to the grid, on the
 // rows of this level's lattice.
-void TextureSynthesizer::prefetchBox(const QRect &box) const {
+void TextureSynthesizer::prefetchBox(const QRect &box) const
+{
     const int left = qMax(box.left(), 0);
     const int right = qMin(box.right(), grid->width - 1);
     const int top = qMax(box.top(), 0);
@@ -237,13 +244,15 @@ void TextureSynthesizer::prefetchBox(const QRect &box) const {
     }
 }
 
-void TextureSynthesizer::tryCandidate(QPoint candidate, int &bestCost, QPoint &bestPos) {
+void TextureSynthesizer::tryCandidate(QPoint candidate, int &bestCost, QPoint &bestPos)
+{
     continueCandidate(candidate, 0, 0, bestCost, bestPos);
 }
 
 // Scores the candidate from neighbour `first` on, with cost holding the terms before it.
 inline void TextureSynthesizer::continueCandidate(QPoint candidate, int first, int cost,
-                                                  int &bestCost, QPoint &bestPos) {
+                                                  int &bestCost, QPoint &bestPos)
+{
     // Only a candidate near the grid's edge needs the bounds test for each neighbour.
     if (spanInside(candidate))
         scoreCandidate<false>(candidate, first, cost, bestCost, bestPos);
@@ -254,7 +263,8 @@ inline void TextureSynthesizer::continueCandidate(QPoint candidate, int first, i
 // The cost of neighbour i for a candidate: colour and guide difference when the candidate's cell
 // at the neighbour's offset is known, the fixed penalty when it is not or lies off the grid.
 template <bool BoundsChecked>
-inline int TextureSynthesizer::neighbourCost(QPoint candidate, const GridCell *base, int i) const {
+inline int TextureSynthesizer::neighbourCost(QPoint candidate, const GridCell *base, int i) const
+{
     if (BoundsChecked) {
         const QPoint p = candidate + neighbourOffsets[i];
         if (p.x() < 0 || p.x() >= grid->width || p.y() < 0 || p.y() >= grid->height)
@@ -269,7 +279,8 @@ inline int TextureSynthesizer::neighbourCost(QPoint candidate, const GridCell *b
 
 template <bool BoundsChecked>
 void TextureSynthesizer::scoreCandidate(QPoint candidate, int first, int cost, int &bestCost,
-                                        QPoint &bestPos) {
+                                        QPoint &bestPos)
+{
     const GridCell *base = grid->cells + qptrdiff(candidate.y()) * grid->width + candidate.x();
     for (int i = first; i < neighbourCount; ++i) {
         cost += neighbourCost<BoundsChecked>(candidate, base, i);

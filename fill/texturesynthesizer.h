@@ -24,7 +24,8 @@ public:
     bool synthesize(PixelGrid &grid, const cv::Mat &level);
 
     // The cost of a guide-luma difference at a weight, truncated toward zero.
-    static int lumaCostOf(int difference, double weight) {
+    static int lumaCostOf(int difference, double weight)
+    {
         return static_cast<int>(static_cast<double>(difference) * difference * weight * 4.0);
     }
 

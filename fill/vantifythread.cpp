@@ -5,15 +5,19 @@
 
 VantifyThread::VantifyThread(MainWindow *mainWindow)
     : mainWindow(mainWindow)
-    , lastOutcome(FillOutcome::NothingToFill) {}
+    , lastOutcome(FillOutcome::NothingToFill)
+{
+}
 
 VantifyThread::~VantifyThread() = default;
 
-FillOutcome VantifyThread::waitForOutcome() {
+FillOutcome VantifyThread::waitForOutcome()
+{
     wait();
     return lastOutcome.load(std::memory_order_acquire);
 }
 
-void VantifyThread::run() {
+void VantifyThread::run()
+{
     lastOutcome.store(mainWindow->vantifyProc(), std::memory_order_release);
 }

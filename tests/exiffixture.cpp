@@ -7,13 +7,15 @@
 
 #include <exiv2/exiv2.hpp>
 
-QImage ExifFixture::filled(int w, int h, QRgb colour) {
+QImage ExifFixture::filled(int w, int h, QRgb colour)
+{
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(colour);
     return image;
 }
 
-QByteArray ExifFixture::encode(const QImage &image, const char *format) {
+QByteArray ExifFixture::encode(const QImage &image, const char *format)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -22,7 +24,8 @@ QByteArray ExifFixture::encode(const QImage &image, const char *format) {
     return bytes;
 }
 
-Exiv2::ExifData ExifFixture::cameraBlock(const QByteArray &thumbnail) {
+Exiv2::ExifData ExifFixture::cameraBlock(const QByteArray &thumbnail)
+{
     Exiv2::ExifData block;
     block["Exif.Image.Make"] = "Quorvane Optics";
     block["Exif.Image.Model"] = "QX-7";
@@ -44,7 +47,8 @@ Exiv2::ExifData ExifFixture::cameraBlock(const QByteArray &thumbnail) {
     return block;
 }
 
-QByteArray ExifFixture::withBlock(const QByteArray &file, const Exiv2::ExifData &block) {
+QByteArray ExifFixture::withBlock(const QByteArray &file, const Exiv2::ExifData &block)
+{
     auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(file.constData()),
                                            file.size());
     image->setExifData(block);
@@ -55,26 +59,30 @@ QByteArray ExifFixture::withBlock(const QByteArray &file, const Exiv2::ExifData 
     return QByteArray(reinterpret_cast<const char *>(data.pData_), int(data.size_));
 }
 
-Exiv2::ExifData ExifFixture::blockOf(const QByteArray &file) {
+Exiv2::ExifData ExifFixture::blockOf(const QByteArray &file)
+{
     auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(file.constData()),
                                            file.size());
     image->readMetadata();
     return image->exifData();
 }
 
-Exiv2::ExifData ExifFixture::blockOfFile(const QString &fileName) {
+Exiv2::ExifData ExifFixture::blockOfFile(const QString &fileName)
+{
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(fileName));
     return blockOf(file.readAll());
 }
 
-std::string ExifFixture::field(const Exiv2::ExifData &block, const char *key) {
+std::string ExifFixture::field(const Exiv2::ExifData &block, const char *key)
+{
     const auto it = block.findKey(Exiv2::ExifKey(key));
     return it == block.end() ? std::string("(none)") : it->toString();
 }
 
-QImage ExifFixture::thumbnailOf(const Exiv2::ExifData &block) {
+QImage ExifFixture::thumbnailOf(const Exiv2::ExifData &block)
+{
     const Exiv2::DataBuf data = Exiv2::ExifThumbC(block).copy();
     QByteArray bytes(reinterpret_cast<const char *>(data.pData_), int(data.size_));
     QBuffer buffer(&bytes);
@@ -84,14 +92,16 @@ QImage ExifFixture::thumbnailOf(const Exiv2::ExifData &block) {
     return reader.read();
 }
 
-QByteArray ExifFixture::cameraPhoto() {
+QByteArray ExifFixture::cameraPhoto()
+{
     QImage sensor = filled(120, 80, 0xff0000ff);
     QPainter(&sensor).fillRect(0, 0, 60, 80, QColor(0xff, 0, 0));
     return withBlock(encode(sensor, "JPEG"),
                      cameraBlock(encode(filled(160, 120, 0xff00ff00), "JPEG")));
 }
 
-QByteArray ExifFixture::jpegWithApp1(const QByteArray &tiff) {
+QByteArray ExifFixture::jpegWithApp1(const QByteArray &tiff)
+{
     QByteArray jpeg = encode(filled(32, 24, 0xff445566), "JPEG");
     const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
     const int length = payload.size() + 2;
@@ -100,7 +110,8 @@ QByteArray ExifFixture::jpegWithApp1(const QByteArray &tiff) {
     return jpeg.insert(2, segment);
 }
 
-bool ExifFixture::writeFile(const QString &fileName, const QByteArray &bytes) {
+bool ExifFixture::writeFile(const QString &fileName, const QByteArray &bytes)
+{
     QFile file(fileName);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }

@@ -12,7 +12,8 @@
 
 namespace {
 
-QImage *photo(int w, int h) {
+QImage *photo(int w, int h)
+{
     auto *img = new QImage(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
@@ -28,13 +29,15 @@ public:
     void mousePressEvent(QMouseEvent *event) override { presses.append(event->pos()); }
     void mouseMoveEvent(QMouseEvent *event) override { moves.append(event->pos()); }
     void mouseReleaseEvent(QMouseEvent *event) override { releases.append(event->pos()); }
-    void paint(QPainter *painter) override {
+    void paint(QPainter *painter) override
+    {
         ++paints;
         opacity = painter->opacity();
         transform = painter->transform();
     }
     void keyPressEvent(QKeyEvent *event) override { keys.append(event->key()); }
-    void updateCursor() override {
+    void updateCursor() override
+    {
         ++cursorUpdates;
         area->setCursor(Qt::CrossCursor);
     }
@@ -58,19 +61,22 @@ public:
     void mouseMoveEvent(QMouseEvent *) override {}
     void mouseReleaseEvent(QMouseEvent *) override {}
     void paint(QPainter *) override {}
-    void startOperation(const QPoint &p) {
+    void startOperation(const QPoint &p)
+    {
         resetBounds();
         extendBounds(p);
     }
 };
 
 void sendMouse(QWidget *canvas, QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
-               Qt::MouseButtons buttons) {
+               Qt::MouseButtons buttons)
+{
     QMouseEvent event(type, pos, canvas->mapToGlobal(pos), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(canvas, &event);
 }
 
-void sendWheel(QWidget *canvas, const QPoint &pos, int delta) {
+void sendWheel(QWidget *canvas, const QPoint &pos, int delta)
+{
     QWheelEvent event(pos, canvas->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(canvas, &event);
@@ -78,7 +84,8 @@ void sendWheel(QWidget *canvas, const QPoint &pos, int delta) {
 
 // The canvas inside the scroll area, as the main window holds it.
 struct View {
-    View(int viewportWidth, int viewportHeight) {
+    View(int viewportWidth, int viewportHeight)
+    {
         scrollArea.setWidget(area);
         scrollArea.setWidgetResizable(true);
         area->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -122,7 +129,8 @@ private slots:
     void toolInterfaceDefaults();
 };
 
-void TestCanvas::mapToImage_data() {
+void TestCanvas::mapToImage_data()
+{
     QTest::addColumn<float>("zoom");
     QTest::addColumn<QPoint>("widget");
     QTest::addColumn<QPoint>("image");
@@ -140,7 +148,8 @@ void TestCanvas::mapToImage_data() {
     QTest::newRow("left, below") << 2.0f << QPoint(-20, 199) << QPoint(0, 49);
 }
 
-void TestCanvas::mapToImage() {
+void TestCanvas::mapToImage()
+{
     QFETCH(float, zoom);
     QFETCH(QPoint, widget);
     QFETCH(QPoint, image);
@@ -153,7 +162,8 @@ void TestCanvas::mapToImage() {
     QCOMPARE(area.mapToImage(widget), image);
 }
 
-void TestCanvas::mapToWidget_data() {
+void TestCanvas::mapToWidget_data()
+{
     QTest::addColumn<float>("zoom");
     QTest::addColumn<QPoint>("image");
     QTest::addColumn<QPoint>("widget");
@@ -164,7 +174,8 @@ void TestCanvas::mapToWidget_data() {
     QTest::newRow("0.5 rounds up") << 0.5f << QPoint(3, 3) << QPoint(127, 89);
 }
 
-void TestCanvas::mapToWidget() {
+void TestCanvas::mapToWidget()
+{
     QFETCH(float, zoom);
     QFETCH(QPoint, image);
     QFETCH(QPoint, widget);
@@ -178,7 +189,8 @@ void TestCanvas::mapToWidget() {
              QRect(widget, area.mapToWidget(image + QPoint(1, 0))));
 }
 
-void TestCanvas::paintsPhotoWithFrame() {
+void TestCanvas::paintsPhotoWithFrame()
+{
     ScribbleArea area;
     QImage *img = photo(100, 50);
     const QImage shown = *img;
@@ -212,7 +224,8 @@ void TestCanvas::paintsPhotoWithFrame() {
     QCOMPARE(grabbed.pixel(190, 140), 0xff000000u);
 }
 
-void TestCanvas::paintsOnlyPhotoWhileOriginalShown() {
+void TestCanvas::paintsOnlyPhotoWhileOriginalShown()
+{
     ScribbleArea area;
     RecordingTool tool(&area);
     area.setTool(&tool);
@@ -245,7 +258,8 @@ void TestCanvas::paintsOnlyPhotoWhileOriginalShown() {
     QVERIFY(grabbed.pixel(maskPoint) != area.image->pixel(10, 10));
 }
 
-void TestCanvas::partialRepaintMatchesFullPaint_data() {
+void TestCanvas::partialRepaintMatchesFullPaint_data()
+{
     QTest::addColumn<QSize>("photoSize");
     QTest::addColumn<float>("zoom");
     QTest::addColumn<QRect>("exposed");
@@ -261,7 +275,8 @@ void TestCanvas::partialRepaintMatchesFullPaint_data() {
 
 // Repainting a small rectangle draws only the exposed part of the photo and the layers; what it
 // draws must match the pixels of a full repaint exactly, with no seam.
-void TestCanvas::partialRepaintMatchesFullPaint() {
+void TestCanvas::partialRepaintMatchesFullPaint()
+{
     QFETCH(QSize, photoSize);
     QFETCH(float, zoom);
     QFETCH(QRect, exposed);
@@ -284,7 +299,8 @@ void TestCanvas::partialRepaintMatchesFullPaint() {
     QVERIFY(part == full.copy(exposed));
 }
 
-void TestCanvas::zoomStepsAndLimits_data() {
+void TestCanvas::zoomStepsAndLimits_data()
+{
     QTest::addColumn<float>("start");
     QTest::addColumn<double>("step");
     QTest::addColumn<float>("result");
@@ -296,7 +312,8 @@ void TestCanvas::zoomStepsAndLimits_data() {
     QTest::newRow("in at 8 stays") << 8.0f << 0.12 << 8.0f;
 }
 
-void TestCanvas::zoomStepsAndLimits() {
+void TestCanvas::zoomStepsAndLimits()
+{
     QFETCH(float, start);
     QFETCH(double, step);
     QFETCH(float, result);
@@ -323,7 +340,8 @@ void TestCanvas::zoomStepsAndLimits() {
     QCOMPARE(area.zoomFactor, result);
 }
 
-void TestCanvas::zoomToFit_data() {
+void TestCanvas::zoomToFit_data()
+{
     QTest::addColumn<QSize>("photoSize");
     QTest::addColumn<float>("zoom");
 
@@ -333,7 +351,8 @@ void TestCanvas::zoomToFit_data() {
     QTest::newRow("wide") << QSize(1600, 300) << 0.5f;
 }
 
-void TestCanvas::zoomToFit() {
+void TestCanvas::zoomToFit()
+{
     QFETCH(QSize, photoSize);
     QFETCH(float, zoom);
 
@@ -343,7 +362,8 @@ void TestCanvas::zoomToFit() {
     QCOMPARE(area.zoomFactor, zoom);
 }
 
-void TestCanvas::wheelNotchKeepsPixelUnderPointer_data() {
+void TestCanvas::wheelNotchKeepsPixelUnderPointer_data()
+{
     QTest::addColumn<int>("delta");
     QTest::addColumn<float>("zoom");
 
@@ -351,7 +371,8 @@ void TestCanvas::wheelNotchKeepsPixelUnderPointer_data() {
     QTest::newRow("backward") << -120 << float(1.0 - 0.12);
 }
 
-void TestCanvas::wheelNotchKeepsPixelUnderPointer() {
+void TestCanvas::wheelNotchKeepsPixelUnderPointer()
+{
     QFETCH(int, delta);
     QFETCH(float, zoom);
 
@@ -378,7 +399,8 @@ void TestCanvas::wheelNotchKeepsPixelUnderPointer() {
     QCOMPARE(view.area->mapToImage(view.area->mapFrom(view.scrollArea.viewport(), pointer)), pixel);
 }
 
-void TestCanvas::nothingHappensWithoutImage() {
+void TestCanvas::nothingHappensWithoutImage()
+{
     View view(200, 150);
     QVERIFY(QTest::qWaitForWindowExposed(&view.scrollArea));
     QSignalSpy zoomSpy(view.area, &ImageViewer::zoomFactorChanged);
@@ -406,7 +428,8 @@ void TestCanvas::nothingHappensWithoutImage() {
     QCOMPARE(view.tool.keys, QVector<int>{Qt::Key_Escape});
 }
 
-void TestCanvas::inputReachesToolAndScrollArea() {
+void TestCanvas::inputReachesToolAndScrollArea()
+{
     View view(200, 150);
     QVERIFY(QTest::qWaitForWindowExposed(&view.scrollArea));
     view.area->setImage(photo(600, 500));
@@ -426,7 +449,8 @@ void TestCanvas::inputReachesToolAndScrollArea() {
     QCOMPARE(view.tool.moves.size(), 2);
 }
 
-void TestCanvas::middleButtonPans() {
+void TestCanvas::middleButtonPans()
+{
     View view(200, 150);
     QVERIFY(QTest::qWaitForWindowExposed(&view.scrollArea));
     view.area->setImage(photo(600, 500));
@@ -465,7 +489,8 @@ void TestCanvas::middleButtonPans() {
     QCOMPARE(view.area->cursor().shape(), Qt::CrossCursor);
 }
 
-void TestCanvas::toolInterfaceDefaults() {
+void TestCanvas::toolInterfaceDefaults()
+{
     ScribbleArea area;
     area.setCursor(Qt::WaitCursor);
     PlainTool tool(&area);

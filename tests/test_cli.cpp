@@ -16,7 +16,8 @@ struct Run {
     QString errors;
 };
 
-Run runFiller(const QStringList &arguments) {
+Run runFiller(const QStringList &arguments)
+{
     QProcess process;
     process.start(QStringLiteral(VANTIFY_FILL_PATH), arguments);
     if (!process.waitForFinished(60000))
@@ -27,7 +28,8 @@ Run runFiller(const QStringList &arguments) {
 }
 
 // Left half blue-ish, right half red-ish, with some texture.
-QImage photo() {
+QImage photo()
+{
     QImage image(160, 100, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -36,7 +38,8 @@ QImage photo() {
     return image;
 }
 
-QImage disc(const QSize &size, QPoint centre, int radius, QRgb set, QRgb unset) {
+QImage disc(const QSize &size, QPoint centre, int radius, QRgb set, QRgb unset)
+{
     QImage layer(size, QImage::Format_ARGB32);
     layer.fill(unset);
     for (int y = 0; y < size.height(); ++y)
@@ -48,7 +51,8 @@ QImage disc(const QSize &size, QPoint centre, int radius, QRgb set, QRgb unset) 
 }
 
 // The fill as the canvas does it, with its 32-bit layers and an unseeded rand().
-QImage libraryFill(QImage image, const QImage &mask, const QVector<QLine> &lines) {
+QImage libraryFill(QImage image, const QImage &mask, const QVector<QLine> &lines)
+{
     QImage donor(image.size(), QImage::Format_ARGB32);
     QImage guidance(image.size(), QImage::Format_ARGB32);
     const QRect maskRect = layerBounds(mask);
@@ -60,7 +64,8 @@ QImage libraryFill(QImage image, const QImage &mask, const QVector<QLine> &lines
     return image;
 }
 
-QByteArray readAll(const QString &path) {
+QByteArray readAll(const QString &path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -87,7 +92,8 @@ private:
     QString maskPath;
 };
 
-void TestCli::initTestCase() {
+void TestCli::initTestCase()
+{
     QVERIFY(dir.isValid());
     photoPath = dir.filePath(QStringLiteral("photo.png"));
     maskPath = dir.filePath(QStringLiteral("mask.png"));
@@ -95,7 +101,8 @@ void TestCli::initTestCase() {
     QVERIFY(disc(QSize(160, 100), QPoint(120, 50), 12, 0xFFFF0000u, 0).save(maskPath));
 }
 
-void TestCli::help() {
+void TestCli::help()
+{
     const Run run = runFiller({QStringLiteral("--help")});
     QCOMPARE(run.exitCode, 0);
     for (const char *word : {"--mask", "--donor", "--line", "-o", "--quality", "--quiet", ".jpg",
@@ -103,7 +110,8 @@ void TestCli::help() {
         QVERIFY2(run.output.contains(QLatin1String(word)), word);
 }
 
-void TestCli::usageErrors_data() {
+void TestCli::usageErrors_data()
+{
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("nothing") << QStringList();
     QTest::newRow("no mask") << QStringList{QStringLiteral("p.jpg"), QStringLiteral("-o"),
@@ -115,7 +123,8 @@ void TestCli::usageErrors_data() {
     QTest::newRow("value missing") << QStringList{QStringLiteral("p.jpg"), QStringLiteral("-o")};
 }
 
-void TestCli::usageErrors() {
+void TestCli::usageErrors()
+{
     QFETCH(QStringList, arguments);
     const Run run = runFiller(arguments);
     QCOMPARE(run.exitCode, 1);
@@ -123,7 +132,8 @@ void TestCli::usageErrors() {
     QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
 }
 
-void TestCli::failures_data() {
+void TestCli::failures_data()
+{
     QTest::addColumn<QString>("photo");
     QTest::addColumn<QImage>("mask");
     QTest::addColumn<QString>("output");
@@ -143,7 +153,8 @@ void TestCli::failures_data() {
     QTest::newRow("everything masked, no donor") << "photo.png" << everything << "out.png" << 7;
 }
 
-void TestCli::failures() {
+void TestCli::failures()
+{
     QFETCH(QString, photo);
     QFETCH(QImage, mask);
     QFETCH(QString, output);
@@ -171,7 +182,8 @@ void TestCli::failures() {
     }
 }
 
-void TestCli::sameAsLibrary_data() {
+void TestCli::sameAsLibrary_data()
+{
     QTest::addColumn<bool>("blackAndWhite");
     QTest::addColumn<QVector<QLine>>("lines");
     QTest::newRow("program's own mask") << false << QVector<QLine>();
@@ -179,7 +191,8 @@ void TestCli::sameAsLibrary_data() {
     QTest::newRow("guide lines") << false << QVector<QLine>{{100, 50, 140, 50}, {120, 10, 118, 90}};
 }
 
-void TestCli::sameAsLibrary() {
+void TestCli::sameAsLibrary()
+{
     QFETCH(bool, blackAndWhite);
     QFETCH(QVector<QLine>, lines);
 
@@ -216,7 +229,8 @@ void TestCli::sameAsLibrary() {
     QCOMPARE(filled, expected);
 }
 
-void TestCli::copiesOnlyFromDonor() {
+void TestCli::copiesOnlyFromDonor()
+{
     // The mask lies in the red half; the donor, white on black, only in the blue half.
     const QString donorPath = dir.filePath(QStringLiteral("donor.png"));
     QImage donor(160, 100, QImage::Format_RGB32);

@@ -38,21 +38,25 @@ private:
     QPointer<MainWindow> window;
 };
 
-void TestDialogs::initTestCase() {
+void TestDialogs::initTestCase()
+{
     QCoreApplication::setApplicationName(QStringLiteral("Vantify"));
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
 }
 
-void TestDialogs::init() {
+void TestDialogs::init()
+{
     QSettings().clear();
 }
 
-void TestDialogs::cleanup() {
+void TestDialogs::cleanup()
+{
     if (window)
         closeWindow(window);
 }
 
-void TestDialogs::dialogsHaveAFixedSizeAndNoHelpButton() {
+void TestDialogs::dialogsHaveAFixedSizeAndNoHelpButton()
+{
     window = openWindow();
     const QList<QDialog *> dialogs = {window->qualityDlg, window->settingsDlg, window->aboutDlg};
     for (QDialog *dialog : dialogs) {
@@ -65,7 +69,8 @@ void TestDialogs::dialogsHaveAFixedSizeAndNoHelpButton() {
     }
 }
 
-int TestDialogs::saveAsJpeg(int quality, bool *saved) {
+int TestDialogs::saveAsJpeg(int quality, bool *saved)
+{
     static int count = 0;
     const QString target = QDir::temp().filePath(QStringLiteral("saved%1.jpg").arg(++count));
     QFile::remove(target);
@@ -87,7 +92,8 @@ int TestDialogs::saveAsJpeg(int quality, bool *saved) {
     return shownAt;
 }
 
-void TestDialogs::qualityIsRememberedAsAccepted() {
+void TestDialogs::qualityIsRememberedAsAccepted()
+{
     window = openWindow(samplePhoto());
     bool saved = false;
     QCOMPARE(saveAsJpeg(95, &saved), 80);
@@ -108,7 +114,8 @@ void TestDialogs::qualityIsRememberedAsAccepted() {
     QCOMPARE(window->qualityDlg->valueLabel->text(), QStringLiteral("60%"));
 }
 
-void TestDialogs::preferencesListsTheLanguagesInCatalogueOrder() {
+void TestDialogs::preferencesListsTheLanguagesInCatalogueOrder()
+{
     SettingsDlg dialog;
     QStringList codes;
     for (int i = 0; i < dialog.languageCombo->count(); ++i)
@@ -128,14 +135,16 @@ void TestDialogs::preferencesListsTheLanguagesInCatalogueOrder() {
     QCOMPARE(dialog.selectedLocale(), QStringLiteral("nb_NO"));
 }
 
-void TestDialogs::preferencesChangeOnlyWhenAccepted_data() {
+void TestDialogs::preferencesChangeOnlyWhenAccepted_data()
+{
     QTest::addColumn<bool>("accept");
 
     QTest::newRow("accepted") << true;
     QTest::newRow("cancelled") << false;
 }
 
-void TestDialogs::preferencesChangeOnlyWhenAccepted() {
+void TestDialogs::preferencesChangeOnlyWhenAccepted()
+{
     QFETCH(bool, accept);
 
     QSettings().setValue(QStringLiteral("Settings/Locale"), QStringLiteral("fr"));
@@ -162,7 +171,8 @@ void TestDialogs::preferencesChangeOnlyWhenAccepted() {
 }
 
 // Run by CTest under several system locales (see tests/CMakeLists.txt).
-void TestDialogs::systemLanguageIsPreselected() {
+void TestDialogs::systemLanguageIsPreselected()
+{
     // The dialog preselects the system's language; the window then selects the stored code,
     // which by default is the system locale's full name.
     const QMap<QString, QString> expected = {
@@ -185,7 +195,8 @@ void TestDialogs::systemLanguageIsPreselected() {
     QCOMPARE(shown, expected.value(system));
 }
 
-void TestDialogs::aboutBoxShowsAgainAfterOk() {
+void TestDialogs::aboutBoxShowsAgainAfterOk()
+{
     window = openWindow();
     for (int round = 0; round < 2; ++round) {
         window->aboutAct->trigger();

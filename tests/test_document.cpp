@@ -100,10 +100,9 @@ void TestDocument::scanLayer_data()
     QTest::addColumn<QRect>("scanned");
     QTest::addColumn<QRect>("bounds");
 
-    QTest::newRow("only the last row and column") << QVector<QPoint>{{9, 7}}
-                                                   << QVector<QRgb>{ScribbleArea::maskColour}
-                                                   << QRect(QPoint(2, 2), QPoint(9, 7))
-                                                   << QRect(9, 7, 1, 1);
+    QTest::newRow("only the last row and column")
+        << QVector<QPoint>{{9, 7}} << QVector<QRgb>{ScribbleArea::maskColour}
+        << QRect(QPoint(2, 2), QPoint(9, 7)) << QRect(9, 7, 1, 1);
     QTest::newRow("half-transparent red does not count")
         << QVector<QPoint>{{4, 4}} << QVector<QRgb>{0x80ff0000} << QRect(0, 0, 10, 10) << QRect();
     QTest::newRow("green in the mask counts")

@@ -8,13 +8,15 @@ namespace {
 constexpr uint Red = 0xFFFF0000u;
 constexpr uint Green = 0xFF00FF00u;
 
-QImage layer(QSize size, bool bytes) {
+QImage layer(QSize size, bool bytes)
+{
     QImage image(size, bytes ? QImage::Format_Grayscale8 : QImage::Format_ARGB32);
     image.fill(0u);
     return image;
 }
 
-void paint(QImage &image, const QRect &r, uint word) {
+void paint(QImage &image, const QRect &r, uint word)
+{
     for (int y = r.top(); y <= r.bottom(); ++y) {
         for (int x = r.left(); x <= r.right(); ++x) {
             if (image.depth() == 32)
@@ -25,12 +27,14 @@ void paint(QImage &image, const QRect &r, uint word) {
     }
 }
 
-bool isSet(const QImage &image, int x, int y) {
+bool isSet(const QImage &image, int x, int y)
+{
     return image.depth() == 32 ? image.pixel(x, y) != 0 : image.constScanLine(y)[x] != 0;
 }
 
 // The donor must be set exactly inside the boxes, outside the mask.
-void verifyDonor(const QImage &donor, const QImage &mask, const QVector<QRect> &boxes) {
+void verifyDonor(const QImage &donor, const QImage &mask, const QVector<QRect> &boxes)
+{
     for (int y = 0; y < donor.height(); ++y) {
         for (int x = 0; x < donor.width(); ++x) {
             bool inBox = false;
@@ -59,7 +63,8 @@ private slots:
     void layerBounds();
 };
 
-void TestEngineDonor::defaultDonor_data() {
+void TestEngineDonor::defaultDonor_data()
+{
     QTest::addColumn<bool>("bytes");
     QTest::addColumn<QVector<QRect>>("blocks");
     QTest::addColumn<QRect>("maskRect");
@@ -91,7 +96,8 @@ void TestEngineDonor::defaultDonor_data() {
     }
 }
 
-void TestEngineDonor::defaultDonor() {
+void TestEngineDonor::defaultDonor()
+{
     QFETCH(bool, bytes);
     QFETCH(QVector<QRect>, blocks);
     QFETCH(QRect, maskRect);
@@ -110,7 +116,8 @@ void TestEngineDonor::defaultDonor() {
     verifyDonor(donor, mask, boxes);
 }
 
-void TestEngineDonor::replacesEarlierDonor() {
+void TestEngineDonor::replacesEarlierDonor()
+{
     QImage mask = layer(QSize(50, 50), false);
     QImage donor = layer(QSize(50, 50), false);
     donor.fill(Green);
@@ -118,7 +125,8 @@ void TestEngineDonor::replacesEarlierDonor() {
     verifyDonor(donor, mask, {});
 }
 
-void TestEngineDonor::removeMaskFromDonor() {
+void TestEngineDonor::removeMaskFromDonor()
+{
     QImage mask = layer(QSize(6, 4), false);
     QImage donor = layer(QSize(6, 4), false);
     donor.fill(Green);
@@ -131,7 +139,8 @@ void TestEngineDonor::removeMaskFromDonor() {
             QCOMPARE(donor.pixel(x, y), x == 1 && y == 1 ? 0u : Green);
 }
 
-void TestEngineDonor::layerBounds_data() {
+void TestEngineDonor::layerBounds_data()
+{
     QTest::addColumn<QRect>("set");
     QTest::addColumn<QRect>("bounds");
     QTest::newRow("empty") << QRect() << QRect();
@@ -139,7 +148,8 @@ void TestEngineDonor::layerBounds_data() {
     QTest::newRow("on the edge, clipped") << QRect(0, 8, 20, 2) << QRect(0, 7, 20, 3);
 }
 
-void TestEngineDonor::layerBounds() {
+void TestEngineDonor::layerBounds()
+{
     QFETCH(QRect, set);
     QFETCH(QRect, bounds);
     QImage mask = layer(QSize(20, 10), false);

@@ -11,14 +11,16 @@ namespace {
 
 QStringList messages;
 
-void recordMessage(QtMsgType, const QMessageLogContext &, const QString &text) {
+void recordMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
     messages.append(text);
 }
 
 // A 600 x 400 picture (three levels) with a masked disc; the layers are 32-bit or 8-bit.
 struct Document {
     explicit Document(bool bytes, QImage::Format imageFormat = QImage::Format_RGB32)
-        : image(600, 400, imageFormat) {
+        : image(600, 400, imageFormat)
+    {
         const QImage::Format layerFormat =
             bytes ? QImage::Format_Grayscale8 : QImage::Format_ARGB32;
         mask = QImage(image.size(), layerFormat);
@@ -51,7 +53,8 @@ struct Document {
     }
 
     FillOutcome fill(const std::atomic_bool &cancel, const std::function<void(int)> &progress,
-                     bool debug, const QRect &rect) {
+                     bool debug, const QRect &rect)
+    {
         return runFill(image, mask, donor, guidance, false, rect, cancel, progress, debug);
     }
 
@@ -63,7 +66,8 @@ struct Document {
 };
 
 // Targets of a document with 32-bit layers.
-int targetCount(const Document &document) {
+int targetCount(const Document &document)
+{
     int count = 0;
     for (int y = 0; y < document.image.height(); ++y)
         for (int x = 0; x < document.image.width(); ++x)
@@ -87,16 +91,19 @@ private slots:
     void withoutDonorOnlyAlphaChanges();
 };
 
-void TestEngineDriver::init() {
+void TestEngineDriver::init()
+{
     messages.clear();
     qInstallMessageHandler(recordMessage);
 }
 
-void TestEngineDriver::cleanup() {
+void TestEngineDriver::cleanup()
+{
     qInstallMessageHandler(nullptr);
 }
 
-void TestEngineDriver::emptyMaskRectangleDoesNothing() {
+void TestEngineDriver::emptyMaskRectangleDoesNothing()
+{
     Document document(false);
     const QImage before = document.image.copy();
     const std::atomic_bool cancel(false);
@@ -105,7 +112,8 @@ void TestEngineDriver::emptyMaskRectangleDoesNothing() {
     QVERIFY(messages.isEmpty());
 }
 
-void TestEngineDriver::cancelledFillLeavesImage() {
+void TestEngineDriver::cancelledFillLeavesImage()
+{
     Document document(false);
     const QImage before = document.image.copy();
     const std::atomic_bool cancel(true);
@@ -121,7 +129,8 @@ void TestEngineDriver::cancelledFillLeavesImage() {
                 .hasMatch());
 }
 
-void TestEngineDriver::progressOnlyFromFinestLevel() {
+void TestEngineDriver::progressOnlyFromFinestLevel()
+{
     Document document(false);
     QCOMPARE(fillHalvings(600, 400), 2);
     const int n = targetCount(document);
@@ -142,7 +151,8 @@ void TestEngineDriver::progressOnlyFromFinestLevel() {
     QVERIFY(messages.isEmpty());
 }
 
-void TestEngineDriver::byteLayersGiveTheSamePixels() {
+void TestEngineDriver::byteLayersGiveTheSamePixels()
+{
     Document words(false);
     Document bytes(true);
     Document again(true);
@@ -156,7 +166,8 @@ void TestEngineDriver::byteLayersGiveTheSamePixels() {
     QCOMPARE(again.image, words.image);
 }
 
-void TestEngineDriver::sharedImageIsNotChanged() {
+void TestEngineDriver::sharedImageIsNotChanged()
+{
     // The canvas's undo step may still share the pixels of the image being filled.
     Document document(false);
     const QImage shared = document.image;
@@ -167,7 +178,8 @@ void TestEngineDriver::sharedImageIsNotChanged() {
     QVERIFY(document.image != before);
 }
 
-void TestEngineDriver::withoutDonorOnlyAlphaChanges() {
+void TestEngineDriver::withoutDonorOnlyAlphaChanges()
+{
     Document document(false, QImage::Format_ARGB32);
     document.donor.fill(0u);
     const QImage before = document.image.copy();

@@ -5,13 +5,15 @@
 #include <QtTest>
 
 // A failed allocation must come back as a null pointer, also in sanitizer builds.
-extern "C" const char *__asan_default_options() {
+extern "C" const char *__asan_default_options()
+{
     return "allocator_may_return_null=1";
 }
 
 namespace {
 
-QImage filled(QSize size, QImage::Format format, uint value) {
+QImage filled(QSize size, QImage::Format format, uint value)
+{
     QImage image(size, format);
     image.fill(value);
     return image;
@@ -35,7 +37,8 @@ private slots:
     void unallocatableGridStaysEmpty();
 };
 
-void TestEngineGrid::levelStep_data() {
+void TestEngineGrid::levelStep_data()
+{
     QTest::addColumn<int>("gridSize");
     QTest::addColumn<int>("levelSize");
     QTest::addColumn<int>("step");
@@ -49,14 +52,16 @@ void TestEngineGrid::levelStep_data() {
     QTest::newRow("full resolution") << 7 << 7 << 1;
 }
 
-void TestEngineGrid::levelStep() {
+void TestEngineGrid::levelStep()
+{
     QFETCH(int, gridSize);
     QFETCH(int, levelSize);
     QFETCH(int, step);
     QCOMPARE(PixelGrid::levelStep(gridSize, levelSize), step);
 }
 
-void TestEngineGrid::halvings_data() {
+void TestEngineGrid::halvings_data()
+{
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("halvings");
     QTest::newRow("50000 pixels, one level") << QSize(250, 200) << 0;
@@ -67,13 +72,15 @@ void TestEngineGrid::halvings_data() {
     QTest::newRow("tiny") << QSize(1, 1) << 0;
 }
 
-void TestEngineGrid::halvings() {
+void TestEngineGrid::halvings()
+{
     QFETCH(QSize, size);
     QFETCH(int, halvings);
     QCOMPARE(fillHalvings(size.width(), size.height()), halvings);
 }
 
-void TestEngineGrid::classification_data() {
+void TestEngineGrid::classification_data()
+{
     QTest::addColumn<bool>("byteLayers");
     QTest::addColumn<uint>("maskWord");
     QTest::addColumn<uint>("donorWord");
@@ -96,7 +103,8 @@ void TestEngineGrid::classification_data() {
     QTest::newRow("byte layers: donor wins") << true << 255u << 255u << 0u << int(Donor) << 0;
 }
 
-void TestEngineGrid::classification() {
+void TestEngineGrid::classification()
+{
     QFETCH(bool, byteLayers);
     QFETCH(uint, maskWord);
     QFETCH(uint, donorWord);
@@ -122,7 +130,8 @@ void TestEngineGrid::classification() {
     QVERIFY(!grid.cellAt(0, -1));
 }
 
-void TestEngineGrid::imageToMatDropsAlpha() {
+void TestEngineGrid::imageToMatDropsAlpha()
+{
     QImage image(3, 2, QImage::Format_ARGB32);
     image.fill(0x80112233u);
     image.setPixel(2, 1, 0x00AABBCCu);
@@ -135,7 +144,8 @@ void TestEngineGrid::imageToMatDropsAlpha() {
     QCOMPARE(matrix.at<cv::Vec3b>(1, 2), cv::Vec3b(0xCC, 0xBB, 0xAA));
 }
 
-void TestEngineGrid::prepareLevelKeepsFilledTargets() {
+void TestEngineGrid::prepareLevelKeepsFilledTargets()
+{
     const QSize size(4, 2);
     QImage mask = filled(size, QImage::Format_ARGB32, 0);
     mask.setPixel(1, 0, 0xFFFF0000u);
@@ -172,7 +182,8 @@ void TestEngineGrid::prepareLevelKeepsFilledTargets() {
     QCOMPARE(grid.cells[1].visitStamp, 3);
 }
 
-void TestEngineGrid::writeToMakesOpaque() {
+void TestEngineGrid::writeToMakesOpaque()
+{
     QImage image(5, 3, QImage::Format_ARGB32);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x)
@@ -190,7 +201,8 @@ void TestEngineGrid::writeToMakesOpaque() {
             QCOMPARE(image.pixel(x, y), original.pixel(x, y) | 0xFF000000u);
 }
 
-void TestEngineGrid::unallocatableGridStaysEmpty() {
+void TestEngineGrid::unallocatableGridStaysEmpty()
+{
     // A matrix header claiming 10^10 pixels: build must fail before reading any of them.
     uchar pixel[3] = {0, 0, 0};
     const cv::Mat huge(100000, 100000, CV_8UC3, pixel, 0);

@@ -16,7 +16,8 @@ private slots:
     void degenerateLines();
 };
 
-void TestEngineGuidance::withoutLinesARamp() {
+void TestEngineGuidance::withoutLinesARamp()
+{
     QImage guidance(40, 100, QImage::Format_ARGB32);
     guidance.fill(0x12345678u);
     renderGuidance(guidance, {}, QRect(0, 0, 10, 10));
@@ -34,7 +35,8 @@ void TestEngineGuidance::withoutLinesARamp() {
     QVERIFY(lumaOf(guidance.pixel(0, 99)) >= 250);
 }
 
-void TestEngineGuidance::horizontalLine() {
+void TestEngineGuidance::horizontalLine()
+{
     // Colours take rand() draws blue, green, red, each mod 255; stop 0.0 first.
     std::srand(7);
     const int blue = std::rand() % 255;
@@ -71,7 +73,8 @@ void TestEngineGuidance::horizontalLine() {
     QVERIFY(qAbs(qBlue(far) - blue2) <= 3);
 }
 
-void TestEngineGuidance::tooManyLinesPaintNothing() {
+void TestEngineGuidance::tooManyLinesPaintNothing()
+{
     QVector<QLine> lines;
     for (int i = 0; i < 256; ++i)
         lines.append(QLine(0, i % 30, 30, 29 - i % 30));
@@ -83,14 +86,16 @@ void TestEngineGuidance::tooManyLinesPaintNothing() {
             QCOMPARE(guidance.pixel(x, y), 0u);
 }
 
-void TestEngineGuidance::degenerateLines_data() {
+void TestEngineGuidance::degenerateLines_data()
+{
     QTest::addColumn<QLine>("line");
     QTest::addColumn<QRect>("donorRect");
     QTest::newRow("ends coincide") << QLine(5, 5, 5, 5) << QRect(0, 0, 20, 20);
     QTest::newRow("no donor area") << QLine(0, 5, 20, 5) << QRect();
 }
 
-void TestEngineGuidance::degenerateLines() {
+void TestEngineGuidance::degenerateLines()
+{
     QFETCH(QLine, line);
     QFETCH(QRect, donorRect);
     QImage guidance(20, 20, QImage::Format_ARGB32);

@@ -12,7 +12,8 @@
 namespace {
 
 // A textured picture: horizontal bands with a diagonal structure and hashed grain.
-QImage syntheticPhoto(int width, int height) {
+QImage syntheticPhoto(int width, int height)
+{
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
@@ -30,7 +31,8 @@ QImage syntheticPhoto(int width, int height) {
 }
 
 // Red discs on transparent black; returns their bounds.
-QRect paintDiscs(QImage &mask, const QVector<QPoint> &centres, int radius) {
+QRect paintDiscs(QImage &mask, const QVector<QPoint> &centres, int radius)
+{
     mask.fill(0u);
     QRect bounds;
     for (const QPoint &centre : centres) {
@@ -48,7 +50,8 @@ QRect paintDiscs(QImage &mask, const QVector<QPoint> &centres, int radius) {
 }
 
 QByteArray fillHash(QImage image, const QVector<QPoint> &centres, int radius,
-                    const QVector<QLine> &lines) {
+                    const QVector<QLine> &lines)
+{
     QImage mask(image.size(), QImage::Format_ARGB32);
     QImage donor(image.size(), QImage::Format_ARGB32);
     QImage guidance(image.size(), QImage::Format_ARGB32);
@@ -76,7 +79,8 @@ private slots:
     void fills();
 };
 
-void TestEngineReference::fills_data() {
+void TestEngineReference::fills_data()
+{
     QTest::addColumn<QString>("photo");
     QTest::addColumn<QVector<QPoint>>("centres");
     QTest::addColumn<int>("radius");
@@ -95,7 +99,8 @@ void TestEngineReference::fills_data() {
         << QByteArray("9c6d5ddf17af96188cbdff11df30b26e");
 }
 
-void TestEngineReference::fills() {
+void TestEngineReference::fills()
+{
     QFETCH(QString, photo);
     QFETCH(QVector<QPoint>, centres);
     QFETCH(int, radius);

@@ -15,7 +15,8 @@ struct Fixture {
         : level0(size.height(), size.width(), CV_8UC3)
         , mask(size, QImage::Format_ARGB32)
         , donor(size, QImage::Format_ARGB32)
-        , guidance(size, QImage::Format_ARGB32) {
+        , guidance(size, QImage::Format_ARGB32)
+    {
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x)
                 level0.at<cv::Vec3b>(y, x) = cv::Vec3b(uchar(x), uchar(y), uchar(x * 7 + y));
@@ -35,7 +36,8 @@ struct Fixture {
 
 // Runs a level only as far as its first target: the progress reported before the first target
 // (a level of more than 50 targets) sets the cancel flag.
-bool synthesizeFirstTarget(PixelGrid &grid, const cv::Mat &level, double weight) {
+bool synthesizeFirstTarget(PixelGrid &grid, const cv::Mat &level, double weight)
+{
     std::atomic_bool cancel(false);
     TextureSynthesizer synthesizer(cancel);
     synthesizer.guideWeight = weight;
@@ -43,7 +45,8 @@ bool synthesizeFirstTarget(PixelGrid &grid, const cv::Mat &level, double weight)
     return synthesizer.synthesize(grid, level);
 }
 
-QVector<int> expectedProgress(int first, int last, int offset) {
+QVector<int> expectedProgress(int first, int last, int offset)
+{
     QVector<int> values;
     for (int v = first; v <= last; ++v)
         values.append(v + offset);
@@ -70,12 +73,14 @@ private slots:
     void filledTargetsCopyDonors();
 };
 
-void TestEngineSynth::generatorFirstValue() {
+void TestEngineSynth::generatorFirstValue()
+{
     cv::RNG generator;
     QCOMPARE(unsigned(generator.next()), 130063606u);
 }
 
-void TestEngineSynth::spiralOrder() {
+void TestEngineSynth::spiralOrder()
+{
     const QVector<QPoint> expected{{1, 0},  {1, 1},  {0, 1},  {-1, 1}, {-1, 0},  {-1, -1}, {0, -1},
                                    {1, -1}, {2, -1}, {2, 0},  {2, 1},  {2, 2},   {1, 2},   {0, 2},
                                    {-1, 2}, {-2, 2}, {-2, 1}, {-2, 0}, {-2, -1}, {-2, -2}, {-1, -2},
@@ -101,7 +106,8 @@ void TestEngineSynth::spiralOrder() {
     }
 }
 
-void TestEngineSynth::lumaCost_data() {
+void TestEngineSynth::lumaCost_data()
+{
     QTest::addColumn<double>("weight");
     QTest::addColumn<int>("difference");
     QTest::addColumn<int>("cost");
@@ -116,14 +122,16 @@ void TestEngineSynth::lumaCost_data() {
     QTest::newRow("256, 255") << 256.0 << 255 << 1024 * 255 * 255;
 }
 
-void TestEngineSynth::lumaCost() {
+void TestEngineSynth::lumaCost()
+{
     QFETCH(double, weight);
     QFETCH(int, difference);
     QFETCH(int, cost);
     QCOMPARE(TextureSynthesizer::lumaCostOf(difference, weight), cost);
 }
 
-void TestEngineSynth::progress_data() {
+void TestEngineSynth::progress_data()
+{
     QTest::addColumn<int>("targets");
     QTest::addColumn<QVector<int>>("values");
     QTest::newRow("50 targets: none") << 50 << QVector<int>();
@@ -133,7 +141,8 @@ void TestEngineSynth::progress_data() {
         << 100 << expectedProgress(0, 49, 0) + expectedProgress(0, 49, 49);
 }
 
-void TestEngineSynth::progress() {
+void TestEngineSynth::progress()
+{
     QFETCH(int, targets);
     QFETCH(QVector<int>, values);
 
@@ -154,7 +163,8 @@ void TestEngineSynth::progress() {
     QCOMPARE(received, values);
 }
 
-void TestEngineSynth::targetWithoutNeighbours_data() {
+void TestEngineSynth::targetWithoutNeighbours_data()
+{
     QTest::addColumn<QPoint>("ownSource");
     QTest::addColumn<QPoint>("taken");
     // 28 sources (0, 0) ... (27, 0); 130063606 mod 28 = 22.
@@ -162,7 +172,8 @@ void TestEngineSynth::targetWithoutNeighbours_data() {
     QTest::newRow("own previous source") << QPoint(5, 0) << QPoint(5, 0);
 }
 
-void TestEngineSynth::targetWithoutNeighbours() {
+void TestEngineSynth::targetWithoutNeighbours()
+{
     QFETCH(QPoint, ownSource);
     QFETCH(QPoint, taken);
 
@@ -189,7 +200,8 @@ void TestEngineSynth::targetWithoutNeighbours() {
     QCOMPARE(known, 1);
 }
 
-void TestEngineSynth::cancelledSynthesisChangesNothing() {
+void TestEngineSynth::cancelledSynthesisChangesNothing()
+{
     Fixture fixture(QSize(30, 20), 0u);
     for (int y = 5; y < 12; ++y)
         for (int x = 8; x < 20; ++x)
@@ -209,7 +221,8 @@ void TestEngineSynth::cancelledSynthesisChangesNothing() {
     QVERIFY(std::memcmp(before.constData(), fixture.grid.cells, bytes) == 0);
 }
 
-void TestEngineSynth::levelWithoutSourcesIsPassedOver() {
+void TestEngineSynth::levelWithoutSourcesIsPassedOver()
+{
     Fixture fixture(QSize(8, 8), 0u);
     fixture.mask.setPixel(3, 3, 0xFFFF0000u);
     QVERIFY(fixture.build());
@@ -220,7 +233,8 @@ void TestEngineSynth::levelWithoutSourcesIsPassedOver() {
     QCOMPARE(fixture.grid.cellAt(3, 3)->sourceX, -1);
 }
 
-void TestEngineSynth::guideTermPricesOutEveryCandidate() {
+void TestEngineSynth::guideTermPricesOutEveryCandidate()
+{
     // The targets, an 8 x 8 block at (42, 16), sit among known cells of guide luma 255; the
     // donors (columns 0 ... 9 of rows 10 ... 29) and their surroundings have guide luma 0. At
     // weight 256 the guide term of the first pass's 100 neighbours puts every candidate past the
@@ -254,7 +268,8 @@ void TestEngineSynth::guideTermPricesOutEveryCandidate() {
     QCOMPARE(int(fixture.grid.cellAt(6, 10)->state), int(Donor));
 }
 
-void TestEngineSynth::filledTargetsCopyDonors() {
+void TestEngineSynth::filledTargetsCopyDonors()
+{
     // After a level every target is known, with the colour of the Donor cell it names.
     Fixture fixture(QSize(40, 30), 0u);
     for (int y = 8; y < 20; ++y)

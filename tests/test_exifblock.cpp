@@ -26,7 +26,8 @@ private slots:
     void garbageBlocks();
 };
 
-void TestExifBlock::jpegKeepsFieldsAndGetsThumbnailOfSavedPicture() {
+void TestExifBlock::jpegKeepsFieldsAndGetsThumbnailOfSavedPicture()
+{
     const Exiv2::ExifData original = cameraBlock(encode(filled(160, 120, 0xff00ff00), "JPEG"));
     const QByteArray opened = withBlock(encode(filled(90, 60, 0xff00ff00), "JPEG"), original);
     const ExifBlock block = ExifBlock::fromBytes(opened);
@@ -63,7 +64,8 @@ void TestExifBlock::jpegKeepsFieldsAndGetsThumbnailOfSavedPicture() {
     QVERIFY2(centre.blue() > 200 && centre.green() < 50, qPrintable(centre.name()));
 }
 
-void TestExifBlock::blockWithoutThumbnailGetsNone() {
+void TestExifBlock::blockWithoutThumbnailGetsNone()
+{
     const ExifBlock block(cameraBlock(QByteArray()));
     const QImage saved = filled(64, 48, 0xff808080);
     const Exiv2::ExifData result = blockOf(block.insertInto(encode(saved, "JPEG"), saved));
@@ -73,7 +75,8 @@ void TestExifBlock::blockWithoutThumbnailGetsNone() {
 
 // A thumbnail whose header declares 65500 x 65500 pixels is measured, never decoded, and the new
 // one still fits into the segment that holds the block.
-void TestExifBlock::oversizedThumbnailIsReplacedBySmallOne() {
+void TestExifBlock::oversizedThumbnailIsReplacedBySmallOne()
+{
     QByteArray bomb = encode(filled(16, 16, 0xffff0000), "JPEG");
     const int sof = bomb.indexOf("\xff\xc0");
     QVERIFY(sof > 0);
@@ -86,7 +89,8 @@ void TestExifBlock::oversizedThumbnailIsReplacedBySmallOne() {
 }
 
 // Old cameras stored the thumbnail as uncompressed strips; their tags must go with them.
-void TestExifBlock::uncompressedThumbnailIsReplacedByJpeg() {
+void TestExifBlock::uncompressedThumbnailIsReplacedByJpeg()
+{
     Exiv2::ExifData old = cameraBlock(QByteArray());
     const QByteArray strip(80 * 60 * 3, char(0x40));
     old["Exif.Thumbnail.ImageWidth"] = uint32_t(80);
@@ -110,7 +114,8 @@ void TestExifBlock::uncompressedThumbnailIsReplacedByJpeg() {
     QCOMPARE(thumbnailOf(result).size(), QSize(160, 106));
 }
 
-void TestExifBlock::formats_data() {
+void TestExifBlock::formats_data()
+{
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<bool>("keepsBlock");
     QTest::newRow("JPEG") << QByteArray("JPEG") << true;
@@ -118,7 +123,8 @@ void TestExifBlock::formats_data() {
     QTest::newRow("BMP") << QByteArray("BMP") << false;
 }
 
-void TestExifBlock::formats() {
+void TestExifBlock::formats()
+{
     QFETCH(QByteArray, format);
     QFETCH(bool, keepsBlock);
     const ExifBlock block(cameraBlock(encode(filled(160, 120, 0xff00ff00), "JPEG")));
@@ -134,7 +140,8 @@ void TestExifBlock::formats() {
         QCOMPARE(written, encoded);
 }
 
-void TestExifBlock::nonAsciiFileNameKeepsBlock() {
+void TestExifBlock::nonAsciiFileNameKeepsBlock()
+{
     const QString name = QDir::temp().filePath(QStringLiteral("Ferien Ærø ñ 写真.jpg"));
     QVERIFY(writeFile(name, cameraPhoto()));
     QCOMPARE(field(ExifBlock::fromFile(name).data(), "Exif.Image.Model"), std::string("QX-7"));
@@ -145,18 +152,21 @@ void TestExifBlock::nonAsciiFileNameKeepsBlock() {
 class Tiff {
 public:
     Tiff() { bytes = QByteArray("II\x2a\x00", 4); }
-    Tiff &u16(quint16 v) {
+    Tiff &u16(quint16 v)
+    {
         bytes.append(char(v & 0xff)).append(char(v >> 8));
         return *this;
     }
     Tiff &u32(quint32 v) { return u16(quint16(v & 0xffff)).u16(quint16(v >> 16)); }
-    Tiff &entry(quint16 tag, quint16 type, quint32 count, quint32 value) {
+    Tiff &entry(quint16 tag, quint16 type, quint32 count, quint32 value)
+    {
         return u16(tag).u16(type).u32(count).u32(value);
     }
     QByteArray bytes;
 };
 
-void TestExifBlock::garbageBlocks_data() {
+void TestExifBlock::garbageBlocks_data()
+{
     const quint16 ascii = 2, shortType = 3, longType = 4;
     QTest::addColumn<QByteArray>("file");
     QTest::newRow("first directory far beyond the block")
@@ -199,7 +209,8 @@ void TestExifBlock::garbageBlocks_data() {
 // Damaged blocks are dropped or read in part; nothing crashes, hangs or allocates the sizes the
 // block claims, what was read can be written into a new file, and no thumbnail tag is written
 // without its thumbnail.
-void TestExifBlock::garbageBlocks() {
+void TestExifBlock::garbageBlocks()
+{
     QFETCH(QByteArray, file);
     const ExifBlock block = ExifBlock::fromBytes(file);
     const QImage saved = filled(50, 40, 0xff0000ff);

@@ -14,7 +14,8 @@ private slots:
     void resultKeepsBlockOfPhoto();
 };
 
-void TestExifCli::resultKeepsBlockOfPhoto_data() {
+void TestExifCli::resultKeepsBlockOfPhoto_data()
+{
     QTest::addColumn<QString>("output");
     QTest::addColumn<bool>("keepsBlock");
     QTest::newRow("JPEG") << "filled.jpg" << true;
@@ -22,7 +23,8 @@ void TestExifCli::resultKeepsBlockOfPhoto_data() {
     QTest::newRow("BMP") << "filled.bmp" << false;
 }
 
-void TestExifCli::resultKeepsBlockOfPhoto() {
+void TestExifCli::resultKeepsBlockOfPhoto()
+{
     QFETCH(QString, output);
     QFETCH(bool, keepsBlock);
     const QDir dir = QDir::temp();

@@ -58,7 +58,8 @@ QStringList debugLines;
 QtMessageHandler otherMessages = nullptr;
 
 // The debug line comes from the worker thread.
-void collectDebugLines(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+void collectDebugLines(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
     if (type != QtDebugMsg || !message.startsWith(QLatin1String("vantify took"))) {
         otherMessages(type, context, message);
         return;
@@ -67,7 +68,8 @@ void collectDebugLines(QtMsgType type, const QMessageLogContext &context, const 
     debugLines << message;
 }
 
-QStringList takeDebugLines() {
+QStringList takeDebugLines()
+{
     QMutexLocker locker(&debugLinesMutex);
     QStringList lines;
     lines.swap(debugLines);
@@ -76,33 +78,39 @@ QStringList takeDebugLines() {
 
 } // namespace
 
-void TestFillWindow::initTestCase() {
+void TestFillWindow::initTestCase()
+{
     QCoreApplication::setApplicationName(QStringLiteral("Vantify"));
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
     otherMessages = qInstallMessageHandler(collectDebugLines);
 }
 
-void TestFillWindow::cleanupTestCase() {
+void TestFillWindow::cleanupTestCase()
+{
     qInstallMessageHandler(otherMessages);
 }
 
-void TestFillWindow::init() {
+void TestFillWindow::init()
+{
     QSettings().clear();
     takeDebugLines();
 }
 
-void TestFillWindow::cleanup() {
+void TestFillWindow::cleanup()
+{
     if (window)
         closeWindow(window);
 }
 
-TestFillWindow::Document TestFillWindow::snapshot() const {
+TestFillWindow::Document TestFillWindow::snapshot() const
+{
     ScribbleArea *area = window->scribbleArea;
     return {area->image->copy(), area->mask->copy(), area->donor->copy(),
             area->lines,         area->maskRect,     area->undoStack->index()};
 }
 
-void TestFillWindow::compareDocument(const Document &expected) const {
+void TestFillWindow::compareDocument(const Document &expected) const
+{
     ScribbleArea *area = window->scribbleArea;
     QVERIFY(*area->image == expected.image);
     QVERIFY(*area->mask == expected.mask);
@@ -111,7 +119,8 @@ void TestFillWindow::compareDocument(const Document &expected) const {
     QCOMPARE(area->maskRect, expected.maskRect);
 }
 
-void TestFillWindow::openMarkedPhoto() {
+void TestFillWindow::openMarkedPhoto()
+{
     window = openWindow(samplePhoto());
     window->markerSizeBox->slider->setValue(40);
     child<QPushButton>(window, "markerBtn")->click();
@@ -119,17 +128,20 @@ void TestFillWindow::openMarkedPhoto() {
     QVERIFY(!window->scribbleArea->maskRect.isEmpty());
 }
 
-void TestFillWindow::waitForTheFill() const {
+void TestFillWindow::waitForTheFill() const
+{
     QTRY_VERIFY_WITH_TIMEOUT(!window->pendingImageChange, 120000);
     QVERIFY(!window->progressDialog->isVisible());
     QVERIFY(window->vantifyThread->isFinished());
 }
 
-QPushButton *TestFillWindow::cancelButton() const {
+QPushButton *TestFillWindow::cancelButton() const
+{
     return window->progressDialog->findChild<QPushButton *>();
 }
 
-void TestFillWindow::eraseIsOneUndoStep() {
+void TestFillWindow::eraseIsOneUndoStep()
+{
     openMarkedPhoto();
     drawLine(window, QPoint(200, 300), QPoint(400, 100));
     const Document before = snapshot();
@@ -177,7 +189,8 @@ void TestFillWindow::eraseIsOneUndoStep() {
     QVERIFY(area->lines.isEmpty());
 }
 
-void TestFillWindow::cancelLeavesEverythingAsItWas() {
+void TestFillWindow::cancelLeavesEverythingAsItWas()
+{
     openMarkedPhoto();
     const Document before = snapshot();
 
@@ -201,7 +214,8 @@ void TestFillWindow::cancelLeavesEverythingAsItWas() {
 
 // Cancel pressed at every stage of the finest level, up to the moment the worker decides about
 // the write-back: what is recorded always matches what the worker did.
-void TestFillWindow::lateCancelAgreesWithTheWorker() {
+void TestFillWindow::lateCancelAgreesWithTheWorker()
+{
     openMarkedPhoto();
     const Document before = snapshot();
     ScribbleArea *area = window->scribbleArea;
@@ -235,7 +249,8 @@ void TestFillWindow::lateCancelAgreesWithTheWorker() {
 
 // The worker fills its own copy: the document's image, which the canvas paints, stays as it was
 // until the GUI thread installs the result.
-void TestFillWindow::canvasPaintsTheUntouchedImageWhileFilling() {
+void TestFillWindow::canvasPaintsTheUntouchedImageWhileFilling()
+{
     openMarkedPhoto();
     ScribbleArea *area = window->scribbleArea;
     const QImage before = area->image->copy();
@@ -253,7 +268,8 @@ void TestFillWindow::canvasPaintsTheUntouchedImageWhileFilling() {
     area->repaint();
 }
 
-void TestFillWindow::debugLine_data() {
+void TestFillWindow::debugLine_data()
+{
     QTest::addColumn<bool>("debug");
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("lines");
@@ -264,7 +280,8 @@ void TestFillWindow::debugLine_data() {
     QTest::newRow("debug off") << false << "complete" << 0;
 }
 
-void TestFillWindow::debugLine() {
+void TestFillWindow::debugLine()
+{
     QFETCH(bool, debug);
     QFETCH(QString, how);
     QFETCH(int, lines);
@@ -295,14 +312,16 @@ void TestFillWindow::debugLine() {
     }
 }
 
-void TestFillWindow::closingWhileFilling_data() {
+void TestFillWindow::closingWhileFilling_data()
+{
     QTest::addColumn<bool>("deleteInstead");
 
     QTest::newRow("close") << false;
     QTest::newRow("delete") << true;
 }
 
-void TestFillWindow::closingWhileFilling() {
+void TestFillWindow::closingWhileFilling()
+{
     QFETCH(bool, deleteInstead);
 
     openMarkedPhoto();

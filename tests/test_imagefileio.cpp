@@ -9,7 +9,8 @@
 
 namespace {
 
-quint32 crc32(const QByteArray &bytes) {
+quint32 crc32(const QByteArray &bytes)
+{
     quint32 crc = 0xFFFFFFFFu;
     for (const char byte : bytes) {
         crc ^= quint8(byte);
@@ -19,12 +20,14 @@ quint32 crc32(const QByteArray &bytes) {
     return ~crc;
 }
 
-void putBigEndian(QByteArray &bytes, int at, quint32 value) {
+void putBigEndian(QByteArray &bytes, int at, quint32 value)
+{
     for (int i = 0; i < 4; ++i)
         bytes[at + i] = char(value >> (24 - 8 * i));
 }
 
-QByteArray readAll(const QString &path) {
+QByteArray readAll(const QString &path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -46,13 +49,15 @@ private slots:
 private:
     // Every test has a folder of its own.
     std::unique_ptr<QTemporaryDir> folder;
-    QTemporaryDir &freshDir() {
+    QTemporaryDir &freshDir()
+    {
         folder.reset(new QTemporaryDir);
         return *folder;
     }
 };
 
-void TestImageFileIO::readConverts_data() {
+void TestImageFileIO::readConverts_data()
+{
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("read");
     QTest::newRow("palette with alpha")
@@ -64,7 +69,8 @@ void TestImageFileIO::readConverts_data() {
     QTest::newRow("mono") << int(QImage::Format_Mono) << int(QImage::Format_RGB32);
 }
 
-void TestImageFileIO::readConverts() {
+void TestImageFileIO::readConverts()
+{
     const QTemporaryDir &dir = freshDir();
     QFETCH(int, stored);
     QFETCH(int, read);
@@ -83,7 +89,8 @@ void TestImageFileIO::readConverts() {
     QVERIFY(error.isEmpty());
 }
 
-void TestImageFileIO::readFailures() {
+void TestImageFileIO::readFailures()
+{
     const QTemporaryDir &dir = freshDir();
     const QString text = dir.filePath(QStringLiteral("text.png"));
     QFile file(text);
@@ -97,7 +104,8 @@ void TestImageFileIO::readFailures() {
     }
 }
 
-void TestImageFileIO::refusesHugeDeclaredSize() {
+void TestImageFileIO::refusesHugeDeclaredSize()
+{
     const QTemporaryDir &dir = freshDir();
     // A real PNG whose header is made to declare 20000 x 20000 pixels, more than 2^28.
     QByteArray png;
@@ -119,7 +127,8 @@ void TestImageFileIO::refusesHugeDeclaredSize() {
     QVERIFY2(error.contains(QStringLiteral("too large")), qPrintable(error));
 }
 
-void TestImageFileIO::writeRoundTrip_data() {
+void TestImageFileIO::writeRoundTrip_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("magic");
     QTest::newRow("png") << QStringLiteral("out.png") << QByteArray("\x89PNG");
@@ -128,7 +137,8 @@ void TestImageFileIO::writeRoundTrip_data() {
     QTest::newRow("jpeg") << QStringLiteral("out.jpeg") << QByteArray("\xFF\xD8\xFF");
 }
 
-void TestImageFileIO::writeRoundTrip() {
+void TestImageFileIO::writeRoundTrip()
+{
     const QTemporaryDir &dir = freshDir();
     QFETCH(QString, name);
     QFETCH(QByteArray, magic);
@@ -146,7 +156,8 @@ void TestImageFileIO::writeRoundTrip() {
     QVERIFY(QFile::remove(path));
 }
 
-void TestImageFileIO::failedWriteKeepsExistingFile() {
+void TestImageFileIO::failedWriteKeepsExistingFile()
+{
     const QTemporaryDir &dir = freshDir();
     const QImage image(4, 4, QImage::Format_RGB32);
     const QString existing = dir.filePath(QStringLiteral("keep.xyz"));

@@ -35,7 +35,8 @@ public:
     };
 
     explicit DialogDriver(QObject *owner)
-        : QObject(owner) {
+        : QObject(owner)
+    {
         auto *timer = new QTimer(this);
         connect(timer, &QTimer::timeout, this, &DialogDriver::answer);
         timer->start(5);
@@ -49,7 +50,8 @@ public:
     QVector<Message> messages;
 
 private:
-    void answer() {
+    void answer()
+    {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
             return;
@@ -123,7 +125,8 @@ private:
 // A decompression bomb that got through would take many gigabytes; the address space is capped so
 // that it fails here instead of starving the machine (not in sanitizer builds, which reserve
 // terabytes of address space).
-void TestImageFiles::initTestCase() {
+void TestImageFiles::initTestCase()
+{
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     rlimit cap;
     getrlimit(RLIMIT_AS, &cap);
@@ -132,12 +135,14 @@ void TestImageFiles::initTestCase() {
 #endif
 }
 
-void TestImageFiles::init() {
+void TestImageFiles::init()
+{
     window = openWindow();
     driver = new DialogDriver(window);
 }
 
-void TestImageFiles::cleanup() {
+void TestImageFiles::cleanup()
+{
     delete driver;
     closeWindow(window);
     for (const QString &dir : qAsConst(mounts))
@@ -146,7 +151,8 @@ void TestImageFiles::cleanup() {
 }
 
 void TestImageFiles::verifyOneMessage(const DialogDriver &driver, MainWindow *window,
-                                      QMessageBox::Icon icon, const QString &text) {
+                                      QMessageBox::Icon icon, const QString &text)
+{
     QCOMPARE(driver.messages.size(), 1);
     const DialogDriver::Message &message = driver.messages.first();
     QCOMPARE(message.text, text);
@@ -156,7 +162,8 @@ void TestImageFiles::verifyOneMessage(const DialogDriver &driver, MainWindow *wi
     QCOMPARE(message.buttons, 1);
 }
 
-QByteArray TestImageFiles::noisyPhoto(int w, int h) {
+QByteArray TestImageFiles::noisyPhoto(int w, int h)
+{
     QImage image(w, h, QImage::Format_RGB32);
     QRandomGenerator random(7);
     for (int y = 0; y < h; ++y)
@@ -166,12 +173,14 @@ QByteArray TestImageFiles::noisyPhoto(int w, int h) {
                      cameraBlock(encode(filled(160, 120, 0xff00ff00), "JPEG")));
 }
 
-QByteArray TestImageFiles::fileBytes(const QString &fileName) {
+QByteArray TestImageFiles::fileBytes(const QString &fileName)
+{
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void TestImageFiles::savedPhotoKeepsExif_data() {
+void TestImageFiles::savedPhotoKeepsExif_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<bool>("asksQuality");
@@ -186,7 +195,8 @@ void TestImageFiles::savedPhotoKeepsExif_data() {
 
 // The camera photo shows upright; saved, it keeps maker, model, date and position, its thumbnail
 // shows the saved picture and its orientation says upright. BMP loses the block without a word.
-void TestImageFiles::savedPhotoKeepsExif() {
+void TestImageFiles::savedPhotoKeepsExif()
+{
     QFETCH(QString, name);
     QFETCH(QString, filter);
     QFETCH(bool, asksQuality);
@@ -231,7 +241,8 @@ void TestImageFiles::savedPhotoKeepsExif() {
     QCOMPARE(field(blockOfFile(tempPath("again.png")), "Exif.Image.Model"), std::string("QX-7"));
 }
 
-void TestImageFiles::nonAsciiNamesKeepExif() {
+void TestImageFiles::nonAsciiNamesKeepExif()
+{
     const QString opened = tempPath(QStringLiteral("Ferien Ærø ñ 写真.jpg"));
     const QString saved = tempPath(QStringLiteral("Ergebnis ü 結果.jpg"));
     QVERIFY(writeFile(opened, cameraPhoto()));
@@ -244,7 +255,8 @@ void TestImageFiles::nonAsciiNamesKeepExif() {
              std::string("2/1 21/1 300/100"));
 }
 
-void TestImageFiles::paletteImageIsSavedAsPalette() {
+void TestImageFiles::paletteImageIsSavedAsPalette()
+{
     QImage palette(40, 30, QImage::Format_Indexed8);
     palette.setColorTable({qRgb(10, 20, 30), qRgb(200, 100, 50), qRgb(0, 255, 0)});
     for (int y = 0; y < 30; ++y)
@@ -262,7 +274,8 @@ void TestImageFiles::paletteImageIsSavedAsPalette() {
              palette.convertToFormat(QImage::Format_RGB32));
 }
 
-void TestImageFiles::saveDialogPreselectsFilterOfSuffix_data() {
+void TestImageFiles::saveDialogPreselectsFilterOfSuffix_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("filter");
@@ -278,7 +291,8 @@ void TestImageFiles::saveDialogPreselectsFilterOfSuffix_data() {
 
 // The Save As dialog starts in the current file's folder with its name and the filter of its
 // suffix; cancelling it writes nothing.
-void TestImageFiles::saveDialogPreselectsFilterOfSuffix() {
+void TestImageFiles::saveDialogPreselectsFilterOfSuffix()
+{
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, filter);
@@ -296,7 +310,8 @@ void TestImageFiles::saveDialogPreselectsFilterOfSuffix() {
     QCOMPARE(fileBytes(tempPath(name)), before);
 }
 
-void TestImageFiles::unknownExtensionCannotBeWritten() {
+void TestImageFiles::unknownExtensionCannotBeWritten()
+{
     QVERIFY(writeFile(tempPath("photo.png"), encode(filled(30, 20, 0xff808080), "PNG")));
     window->loadFile(tempPath("photo.png"));
     driver->fileToChoose = tempPath("photo.xyz");
@@ -309,7 +324,8 @@ void TestImageFiles::unknownExtensionCannotBeWritten() {
     QVERIFY(window->isWindowModified());
 }
 
-void TestImageFiles::pathThroughLinkBecomesCanonical() {
+void TestImageFiles::pathThroughLinkBecomesCanonical()
+{
     QDir temp = QDir::temp();
     QVERIFY(temp.mkpath("real/photos"));
     QFile::remove(tempPath("link"));
@@ -321,7 +337,8 @@ void TestImageFiles::pathThroughLinkBecomesCanonical() {
     QVERIFY(!window->windowFilePath().contains("link"));
 }
 
-void TestImageFiles::saveMaskWritesPng_data() {
+void TestImageFiles::saveMaskWritesPng_data()
+{
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("written");
     QTest::newRow("no extension") << "mask"
@@ -330,7 +347,8 @@ void TestImageFiles::saveMaskWritesPng_data() {
                                      << "mask.jpg";
 }
 
-void TestImageFiles::saveMaskWritesPng() {
+void TestImageFiles::saveMaskWritesPng()
+{
     QFETCH(QString, chosen);
     QFETCH(QString, written);
     QVERIFY(writeFile(tempPath("photo.png"), encode(filled(60, 40, 0xff808080), "PNG")));
@@ -351,7 +369,8 @@ void TestImageFiles::saveMaskWritesPng() {
     QCOMPARE(window->windowFilePath(), QFileInfo(tempPath("photo.png")).canonicalFilePath());
 }
 
-void TestImageFiles::loadMask_data() {
+void TestImageFiles::loadMask_data()
+{
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("accepted");
     QImage mask(200, 100, QImage::Format_ARGB32);
@@ -362,7 +381,8 @@ void TestImageFiles::loadMask_data() {
     QTest::newRow("text file named .png") << QByteArray("not a picture\n") << false;
 }
 
-void TestImageFiles::loadMask() {
+void TestImageFiles::loadMask()
+{
     QFETCH(QByteArray, file);
     QFETCH(bool, accepted);
     QVERIFY(writeFile(tempPath("photo.png"), encode(filled(200, 100, 0xff808080), "PNG")));
@@ -385,7 +405,8 @@ void TestImageFiles::loadMask() {
 }
 
 // A failed load drops the photo that was open before it.
-void TestImageFiles::failedLoadLeavesNoImage() {
+void TestImageFiles::failedLoadLeavesNoImage()
+{
     QVERIFY(writeFile(tempPath("photo.png"), encode(filled(60, 40, 0xff808080), "PNG")));
     window->loadFile(tempPath("photo.png"));
     QVERIFY(window->toolsDock->isVisible());
@@ -403,7 +424,8 @@ void TestImageFiles::failedLoadLeavesNoImage() {
     QVERIFY(window->openAct->isEnabled());
 }
 
-static quint32 crc32(const QByteArray &bytes) {
+static quint32 crc32(const QByteArray &bytes)
+{
     quint32 crc = 0xffffffff;
     for (const char c : bytes) {
         crc ^= quint8(c);
@@ -413,24 +435,28 @@ static quint32 crc32(const QByteArray &bytes) {
     return ~crc;
 }
 
-static QByteArray bigEndian(quint32 value) {
+static QByteArray bigEndian(quint32 value)
+{
     const quint32 stored = qToBigEndian(value);
     return QByteArray(reinterpret_cast<const char *>(&stored), 4);
 }
 
-static QByteArray pngChunk(const QByteArray &type, const QByteArray &data) {
+static QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
     return bigEndian(quint32(data.size())) + type + data + bigEndian(crc32(type + data));
 }
 
 // A valid 1-bit PNG of w x h black pixels: a few kilobytes that decode to w * h / 8 bytes.
-static QByteArray blackPng(quint32 w, quint32 h) {
+static QByteArray blackPng(quint32 w, quint32 h)
+{
     const QByteArray header = bigEndian(w) + bigEndian(h) + QByteArray("\x01\0\0\0\0", 5);
     const QByteArray rows(int((w + 7) / 8 + 1) * int(h), '\0');
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) +
            pngChunk("IDAT", qCompress(rows, 9).mid(4)) + pngChunk("IEND", QByteArray());
 }
 
-void TestImageFiles::badInput_data() {
+void TestImageFiles::badInput_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("loadedSize"); // invalid: refused with a message
@@ -476,7 +502,8 @@ void TestImageFiles::badInput_data() {
 }
 
 // Each gives a clear message or loads as a 32-bit photo (without an EXIF block that is broken).
-void TestImageFiles::badInput() {
+void TestImageFiles::badInput()
+{
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QSize, loadedSize);
@@ -504,7 +531,8 @@ void TestImageFiles::badInput() {
     QCOMPARE(QImage(tempPath("resaved.jpg")).size(), loadedSize);
 }
 
-void TestImageFiles::failedWriteKeepsOldFile_data() {
+void TestImageFiles::failedWriteKeepsOldFile_data()
+{
     QTest::addColumn<QString>("failure");
     QTest::addColumn<bool>("mask");
     QTest::newRow("folder that cannot be written") << "read-only" << false;
@@ -515,7 +543,8 @@ void TestImageFiles::failedWriteKeepsOldFile_data() {
 
 // Saving over an existing file that cannot be replaced reports the error and leaves the file as
 // it was, with no temporary file left behind.
-void TestImageFiles::failedWriteKeepsOldFile() {
+void TestImageFiles::failedWriteKeepsOldFile()
+{
     QFETCH(QString, failure);
     QFETCH(bool, mask);
     QVERIFY(writeFile(tempPath("noisy.jpg"), noisyPhoto(400, 300)));

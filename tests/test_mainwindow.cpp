@@ -61,21 +61,25 @@ private:
     QPointer<MainWindow> window;
 };
 
-void TestMainWindow::initTestCase() {
+void TestMainWindow::initTestCase()
+{
     QCoreApplication::setApplicationName(QStringLiteral("Vantify"));
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
 }
 
-void TestMainWindow::init() {
+void TestMainWindow::init()
+{
     QSettings().clear();
 }
 
-void TestMainWindow::cleanup() {
+void TestMainWindow::cleanup()
+{
     if (window)
         closeWindow(window);
 }
 
-void TestMainWindow::startState() {
+void TestMainWindow::startState()
+{
     window = openWindow();
 
     QVERIFY(!window->toolsDock->isVisible());
@@ -117,7 +121,8 @@ void TestMainWindow::startState() {
     QVERIFY(!window->progressDialog->isVisible());
 }
 
-void TestMainWindow::enabledStatesFollowTheDocument() {
+void TestMainWindow::enabledStatesFollowTheDocument()
+{
     window = openWindow(samplePhoto());
     auto *clearBtn = child<QPushButton>(window, "clearBtn");
     auto *vantifyBtn = child<QPushButton>(window, "vantifyBtn");
@@ -166,7 +171,8 @@ void TestMainWindow::enabledStatesFollowTheDocument() {
     QVERIFY(!window->saveMaskAct->isEnabled());
 }
 
-void TestMainWindow::failedLoadDisablesEverything() {
+void TestMainWindow::failedLoadDisablesEverything()
+{
     window = openWindow(samplePhoto());
     const QString notAnImage = QDir::temp().filePath(QStringLiteral("notes.png"));
     QFile file(notAnImage);
@@ -191,7 +197,8 @@ void TestMainWindow::failedLoadDisablesEverything() {
     QVERIFY(window->windowFilePath().isEmpty());
 }
 
-void TestMainWindow::loadResetsTheTools() {
+void TestMainWindow::loadResetsTheTools()
+{
     window = openWindow(samplePhoto());
     child<QPushButton>(window, "lassoBtn")->click();
     child<QPushButton>(window, "deselectBtn")->click();
@@ -214,7 +221,8 @@ void TestMainWindow::loadResetsTheTools() {
     QCOMPARE(window->markerSizeBox->slider->value(), 7);
 }
 
-void TestMainWindow::toolButtons_data() {
+void TestMainWindow::toolButtons_data()
+{
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("toolClass");
@@ -226,7 +234,8 @@ void TestMainWindow::toolButtons_data() {
     QTest::newRow("guide lines") << "lineBtn" << 4 << "LineTool";
 }
 
-void TestMainWindow::toolButtons() {
+void TestMainWindow::toolButtons()
+{
     QFETCH(QString, button);
     QFETCH(int, page);
     QFETCH(QString, toolClass);
@@ -246,7 +255,8 @@ void TestMainWindow::toolButtons() {
     QCOMPARE(window->layerModePanel->isVisible(), page != 4);
 }
 
-void TestMainWindow::modeButtons_data() {
+void TestMainWindow::modeButtons_data()
+{
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("selectionMode");
     QTest::addColumn<int>("layerMode");
@@ -256,7 +266,8 @@ void TestMainWindow::modeButtons_data() {
     QTest::newRow("donor") << "donorBtn" << 0 << 1 << 0xff00ff00u;
 }
 
-void TestMainWindow::modeButtons() {
+void TestMainWindow::modeButtons()
+{
     QFETCH(QString, button);
     QFETCH(int, selectionMode);
     QFETCH(int, layerMode);
@@ -276,7 +287,8 @@ void TestMainWindow::modeButtons() {
     QCOMPARE(area->layerColour, QRgb(0xffff0000));
 }
 
-void TestMainWindow::markerSizeShortcuts_data() {
+void TestMainWindow::markerSizeShortcuts_data()
+{
     QTest::addColumn<QString>("toolButton");
     QTest::addColumn<int>("before");
     QTest::addColumn<char>("key");
@@ -289,7 +301,8 @@ void TestMainWindow::markerSizeShortcuts_data() {
     QTest::newRow("only on the marker page") << "lassoBtn" << 40 << ']' << 40;
 }
 
-void TestMainWindow::markerSizeShortcuts() {
+void TestMainWindow::markerSizeShortcuts()
+{
     QFETCH(QString, toolButton);
     QFETCH(int, before);
     QFETCH(char, key);
@@ -303,7 +316,8 @@ void TestMainWindow::markerSizeShortcuts() {
     QCOMPARE(window->markerSizeBox->spinBox->value(), after);
 }
 
-void TestMainWindow::deleteClearsTheSelectionOnlyWithAnImage() {
+void TestMainWindow::deleteClearsTheSelectionOnlyWithAnImage()
+{
     window = openWindow();
     QTest::keyClick(window, Qt::Key_Delete);
     QCOMPARE(window->scribbleArea->undoStack->index(), 0);
@@ -316,7 +330,8 @@ void TestMainWindow::deleteClearsTheSelectionOnlyWithAnImage() {
     QCOMPARE(window->scribbleArea->undoStack->index(), 2);
 }
 
-void TestMainWindow::drops_data() {
+void TestMainWindow::drops_data()
+{
     QTest::addColumn<QList<QUrl>>("urls");
     QTest::addColumn<QString>("opened");
 
@@ -332,7 +347,8 @@ void TestMainWindow::drops_data() {
                                  << first;
 }
 
-void TestMainWindow::drops() {
+void TestMainWindow::drops()
+{
     QFETCH(QList<QUrl>, urls);
     QFETCH(QString, opened);
 
@@ -358,7 +374,8 @@ void TestMainWindow::drops() {
     }
 }
 
-void TestMainWindow::zoomCommands_data() {
+void TestMainWindow::zoomCommands_data()
+{
     QTest::addColumn<float>("start");
     QTest::addColumn<QString>("command");
     QTest::addColumn<float>("expected");
@@ -372,7 +389,8 @@ void TestMainWindow::zoomCommands_data() {
     QTest::newRow("normal view") << 2.5f << "normalSize" << 1.0f << true << true << false;
 }
 
-void TestMainWindow::zoomCommands() {
+void TestMainWindow::zoomCommands()
+{
     QFETCH(float, start);
     QFETCH(QString, command);
     QFETCH(float, expected);
@@ -408,7 +426,8 @@ void TestMainWindow::zoomCommands() {
         QVERIFY(horizontal->value() > 0);
 }
 
-void TestMainWindow::zoomToFit_data() {
+void TestMainWindow::zoomToFit_data()
+{
     QTest::addColumn<QSize>("photo");
 
     QTest::newRow("small photo is enlarged up to the limit") << QSize(10, 10);
@@ -416,7 +435,8 @@ void TestMainWindow::zoomToFit_data() {
     QTest::newRow("tall photo") << QSize(300, 2000);
 }
 
-void TestMainWindow::zoomToFit() {
+void TestMainWindow::zoomToFit()
+{
     QFETCH(QSize, photo);
 
     window = openWindow(writePhoto(QStringLiteral("fit.png"), photo.width(), photo.height()));
@@ -436,7 +456,8 @@ void TestMainWindow::zoomToFit() {
     QCOMPARE(scrollArea->verticalScrollBar()->maximum(), 0);
 }
 
-void TestMainWindow::wheelKeepsThePixelUnderThePointer() {
+void TestMainWindow::wheelKeepsThePixelUnderThePointer()
+{
     window = openWindow(samplePhoto());
     ScribbleArea *area = window->scribbleArea;
     area->setZoomFactor(2.0f);
@@ -454,7 +475,8 @@ void TestMainWindow::wheelKeepsThePixelUnderThePointer() {
     QCOMPARE(area->mapToImage(after), pixel);
 }
 
-void TestMainWindow::closeWithUnsavedChanges_data() {
+void TestMainWindow::closeWithUnsavedChanges_data()
+{
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("saveTheFile");
     QTest::addColumn<bool>("closes");
@@ -465,7 +487,8 @@ void TestMainWindow::closeWithUnsavedChanges_data() {
     QTest::newRow("yes and save") << "Yes" << true << true;
 }
 
-void TestMainWindow::closeWithUnsavedChanges() {
+void TestMainWindow::closeWithUnsavedChanges()
+{
     QFETCH(QString, answer);
     QFETCH(bool, saveTheFile);
     QFETCH(bool, closes);

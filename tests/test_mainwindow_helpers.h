@@ -25,12 +25,14 @@
 
 namespace TestWindow {
 
-inline QString samplePhoto() {
+inline QString samplePhoto()
+{
     return QStringLiteral(VANTIFY_SOURCE_DIR "/resources/sample.jpg");
 }
 
 // Writes a photo of the given size with a colour gradient into the temporary folder.
-inline QString writePhoto(const QString &name, int width, int height) {
+inline QString writePhoto(const QString &name, int width, int height)
+{
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
@@ -41,7 +43,8 @@ inline QString writePhoto(const QString &name, int width, int height) {
 }
 
 // A shown, active window; with a photo when one is named.
-inline MainWindow *openWindow(const QString &photo = QString()) {
+inline MainWindow *openWindow(const QString &photo = QString())
+{
     auto *window = new MainWindow;
     window->resize(1100, 800);
     window->show();
@@ -54,32 +57,37 @@ inline MainWindow *openWindow(const QString &photo = QString()) {
 }
 
 // Closes a window that has nothing unsaved and lets it be deleted.
-inline void closeWindow(MainWindow *window) {
+inline void closeWindow(MainWindow *window)
+{
     QPointer<MainWindow> guard(window);
     window->setWindowModified(false);
     window->close();
     QTRY_VERIFY(guard.isNull());
 }
 
-template <typename T> T *child(MainWindow *window, const char *objectName) {
+template <typename T> T *child(MainWindow *window, const char *objectName)
+{
     T *widget = window->findChild<T *>(QLatin1String(objectName));
     if (!widget)
         qWarning("no child named %s", objectName);
     return widget;
 }
 
-inline QPoint widgetPoint(MainWindow *window, const QPoint &imagePoint) {
+inline QPoint widgetPoint(MainWindow *window, const QPoint &imagePoint)
+{
     return window->scribbleArea->mapToWidget(imagePoint);
 }
 
 // One press and release of the current tool at an image point.
-inline void clickAt(MainWindow *window, const QPoint &imagePoint) {
+inline void clickAt(MainWindow *window, const QPoint &imagePoint)
+{
     QTest::mouseClick(window->scribbleArea, Qt::LeftButton, Qt::NoModifier,
                       widgetPoint(window, imagePoint));
 }
 
 // A left-button drag of the current tool between two image points.
-inline void dragAt(MainWindow *window, const QPoint &from, const QPoint &to) {
+inline void dragAt(MainWindow *window, const QPoint &from, const QPoint &to)
+{
     ScribbleArea *area = window->scribbleArea;
     QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, widgetPoint(window, from));
     QMouseEvent move(QEvent::MouseMove, widgetPoint(window, to), Qt::LeftButton, Qt::LeftButton,
@@ -89,13 +97,15 @@ inline void dragAt(MainWindow *window, const QPoint &from, const QPoint &to) {
 }
 
 // Paints one dab of the marker on the mask.
-inline void markAt(MainWindow *window, const QPoint &imagePoint) {
+inline void markAt(MainWindow *window, const QPoint &imagePoint)
+{
     child<QPushButton>(window, "markerBtn")->click();
     clickAt(window, imagePoint);
 }
 
 // Draws one guide line with the guide-line tool and goes back to the marker.
-inline void drawLine(MainWindow *window, const QPoint &from, const QPoint &to) {
+inline void drawLine(MainWindow *window, const QPoint &from, const QPoint &to)
+{
     child<QPushButton>(window, "lineBtn")->click();
     dragAt(window, from, to);
     child<QPushButton>(window, "markerBtn")->click();
@@ -103,7 +113,8 @@ inline void drawLine(MainWindow *window, const QPoint &from, const QPoint &to) {
 
 // Runs action on the next modal dialog as soon as it shows. The timer belongs to owner, so that
 // an answer that is never needed dies with it.
-inline void whenModal(QObject *owner, const std::function<void(QWidget *)> &action) {
+inline void whenModal(QObject *owner, const std::function<void(QWidget *)> &action)
+{
     auto *timer = new QTimer(owner);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
@@ -120,7 +131,8 @@ inline void whenModal(QObject *owner, const std::function<void(QWidget *)> &acti
 // Chooses a file in a file dialog, as typed into its name field, and accepts it; an empty name
 // filter keeps the dialog's own.
 inline void acceptFileDialog(QWidget *modal, const QString &path,
-                             const QString &nameFilter = QString()) {
+                             const QString &nameFilter = QString())
+{
     auto *dialog = qobject_cast<QFileDialog *>(modal);
     if (!dialog) {
         qWarning("expected a file dialog, got %s", modal->metaObject()->className());
@@ -133,7 +145,8 @@ inline void acceptFileDialog(QWidget *modal, const QString &path,
 }
 
 // Clicks the button with this text on a message box.
-inline void clickMessageButton(QWidget *modal, const QString &text) {
+inline void clickMessageButton(QWidget *modal, const QString &text)
+{
     auto *box = qobject_cast<QMessageBox *>(modal);
     if (!box) {
         qWarning("expected a message box, got %s", modal->metaObject()->className());

@@ -64,13 +64,20 @@ void TestSettings::storedValuesAreBroughtIntoRange_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("writtenBack");
 
-    QTest::newRow("marker size above the range") << "MarkerSize" << "700" << 500;
-    QTest::newRow("marker size not a number") << "MarkerSize" << "abc" << 1;
-    QTest::newRow("marker size negative") << "MarkerSize" << "-3" << 1;
-    QTest::newRow("tolerance far above int") << "MagicWandTolerance" << "1e12" << 255;
-    QTest::newRow("tolerance not a number") << "MagicWandTolerance" << "nan" << 0;
-    QTest::newRow("tolerance negative") << "MagicWandTolerance" << "-40.5" << 0;
-    QTest::newRow("tolerance fraction") << "MagicWandTolerance" << "12.9" << 12;
+    QTest::newRow("marker size above the range") << "MarkerSize"
+                                                 << "700" << 500;
+    QTest::newRow("marker size not a number") << "MarkerSize"
+                                              << "abc" << 1;
+    QTest::newRow("marker size negative") << "MarkerSize"
+                                          << "-3" << 1;
+    QTest::newRow("tolerance far above int") << "MagicWandTolerance"
+                                             << "1e12" << 255;
+    QTest::newRow("tolerance not a number") << "MagicWandTolerance"
+                                            << "nan" << 0;
+    QTest::newRow("tolerance negative") << "MagicWandTolerance"
+                                        << "-40.5" << 0;
+    QTest::newRow("tolerance fraction") << "MagicWandTolerance"
+                                        << "12.9" << 12;
 }
 
 void TestSettings::storedValuesAreBroughtIntoRange()

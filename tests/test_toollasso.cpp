@@ -21,7 +21,8 @@ private slots:
     void polygonShowsOutlineAndCloseMarker();
 };
 
-void TestToolLasso::lassoFillsOddEven_data() {
+void TestToolLasso::lassoFillsOddEven_data()
+{
     QTest::addColumn<float>("zoom");
     QTest::addColumn<QVector<QPoint>>("path");
     QTest::addColumn<QVector<QPoint>>("filled");
@@ -43,7 +44,8 @@ void TestToolLasso::lassoFillsOddEven_data() {
     }
 }
 
-void TestToolLasso::lassoFillsOddEven() {
+void TestToolLasso::lassoFillsOddEven()
+{
     QFETCH(float, zoom);
     QFETCH(QVector<QPoint>, path);
     QFETCH(QVector<QPoint>, filled);
@@ -76,7 +78,8 @@ void TestToolLasso::lassoFillsOddEven() {
     QVERIFY(canvas.area.maskRect.isNull());
 }
 
-void TestToolLasso::lassoClickIsOneStep() {
+void TestToolLasso::lassoClickIsOneStep()
+{
     ToolCanvas canvas(ToolCanvas::plainPhoto(40, 30), 1.0f);
     LassoTool lasso(&canvas.area);
     canvas.area.setTool(&lasso);
@@ -89,7 +92,8 @@ void TestToolLasso::lassoClickIsOneStep() {
     QVERIFY(canvas.area.maskRect.isNull());
 }
 
-void TestToolLasso::polygonCloseZone_data() {
+void TestToolLasso::polygonCloseZone_data()
+{
     QTest::addColumn<float>("zoom");
     QTest::addColumn<QPoint>("offset");
     QTest::addColumn<bool>("closes");
@@ -108,7 +112,8 @@ void TestToolLasso::polygonCloseZone_data() {
     QTest::newRow("zoom 4, 0 4") << 4.0f << QPoint(0, 4) << false;
 }
 
-void TestToolLasso::polygonCloseZone() {
+void TestToolLasso::polygonCloseZone()
+{
     QFETCH(float, zoom);
     QFETCH(QPoint, offset);
     QFETCH(bool, closes);
@@ -142,7 +147,8 @@ void TestToolLasso::polygonCloseZone() {
     }
 }
 
-void TestToolLasso::polygonEscapeRecordsNothing() {
+void TestToolLasso::polygonEscapeRecordsNothing()
+{
     ToolCanvas canvas(ToolCanvas::plainPhoto(80, 60), 1.0f);
     PolygonalLassoTool polygon(&canvas.area);
     canvas.area.setTool(&polygon);
@@ -166,7 +172,8 @@ void TestToolLasso::polygonEscapeRecordsNothing() {
     QCOMPARE(canvas.area.mask->pixel(55, 35), ScribbleArea::maskColour);
 }
 
-void TestToolLasso::polygonDeselectClearsAndUndoRestores() {
+void TestToolLasso::polygonDeselectClearsAndUndoRestores()
+{
     ToolCanvas canvas(ToolCanvas::plainPhoto(80, 60), 2.0f);
     PolygonalLassoTool polygon(&canvas.area);
     canvas.area.setTool(&polygon);
@@ -191,7 +198,8 @@ void TestToolLasso::polygonDeselectClearsAndUndoRestores() {
     QCOMPARE(*canvas.area.donor, painted);
 }
 
-void TestToolLasso::polygonShowsOutlineAndCloseMarker() {
+void TestToolLasso::polygonShowsOutlineAndCloseMarker()
+{
     ToolCanvas canvas(ToolCanvas::plainPhoto(100, 80), 1.0f);
     PolygonalLassoTool polygon(&canvas.area);
     canvas.area.setTool(&polygon);

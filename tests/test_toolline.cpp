@@ -26,17 +26,20 @@ private:
     static void addZooms();
 };
 
-void TestToolLine::addZooms() {
+void TestToolLine::addZooms()
+{
     QTest::addColumn<float>("zoom");
     QTest::newRow("zoom 1") << 1.0f;
     QTest::newRow("zoom 2") << 2.0f;
 }
 
-void TestToolLine::createIsOneStep_data() {
+void TestToolLine::createIsOneStep_data()
+{
     addZooms();
 }
 
-void TestToolLine::createIsOneStep() {
+void TestToolLine::createIsOneStep()
+{
     QFETCH(float, zoom);
     ToolCanvas canvas(ToolCanvas::plainPhoto(100, 80), zoom);
     LineTool tool(&canvas.area);
@@ -61,7 +64,8 @@ void TestToolLine::createIsOneStep() {
     QCOMPARE(canvas.area.lines, drawn);
 }
 
-void TestToolLine::clickMakesPointThatNextClickDeletes() {
+void TestToolLine::clickMakesPointThatNextClickDeletes()
+{
     ToolCanvas canvas(ToolCanvas::plainPhoto(100, 80), 1.0f);
     LineTool tool(&canvas.area);
     canvas.area.setTool(&tool);
@@ -75,7 +79,8 @@ void TestToolLine::clickMakesPointThatNextClickDeletes() {
     QCOMPARE(canvas.area.undoStack->count(), 2);
 }
 
-void TestToolLine::grabAtHandleEdge_data() {
+void TestToolLine::grabAtHandleEdge_data()
+{
     QTest::addColumn<float>("zoom");
     QTest::addColumn<bool>("secondEnd");
     QTest::addColumn<QPoint>("offset");
@@ -94,7 +99,8 @@ void TestToolLine::grabAtHandleEdge_data() {
     }
 }
 
-void TestToolLine::grabAtHandleEdge() {
+void TestToolLine::grabAtHandleEdge()
+{
     QFETCH(float, zoom);
     QFETCH(bool, secondEnd);
     QFETCH(QPoint, offset);
@@ -127,7 +133,8 @@ void TestToolLine::grabAtHandleEdge() {
     QCOMPARE(canvas.area.lines, QVector<QLine>{moved});
 }
 
-void TestToolLine::middleHandleDeletes() {
+void TestToolLine::middleHandleDeletes()
+{
     ToolCanvas canvas(ToolCanvas::plainPhoto(100, 80), 2.0f);
     LineTool tool(&canvas.area);
     canvas.area.setTool(&tool);
@@ -148,7 +155,8 @@ void TestToolLine::middleHandleDeletes() {
     QCOMPARE(canvas.area.lines, QVector<QLine>{lines[0]});
 }
 
-void TestToolLine::overlapsPickEarlierLineAndDeleteFirst() {
+void TestToolLine::overlapsPickEarlierLineAndDeleteFirst()
+{
     ToolCanvas canvas(ToolCanvas::plainPhoto(100, 80), 1.0f);
     LineTool tool(&canvas.area);
     canvas.area.setTool(&tool);
@@ -168,7 +176,8 @@ void TestToolLine::overlapsPickEarlierLineAndDeleteFirst() {
     QCOMPARE(canvas.area.lines, (QVector<QLine>{QLine(10, 10, 62, 70), b}));
 }
 
-void TestToolLine::hoverCursors() {
+void TestToolLine::hoverCursors()
+{
     ToolCanvas canvas(ToolCanvas::plainPhoto(100, 80), 1.0f);
     LineTool tool(&canvas.area);
     canvas.area.setTool(&tool);
@@ -183,7 +192,8 @@ void TestToolLine::hoverCursors() {
     QCOMPARE(canvas.area.undoStack->count(), 1); // hovering records nothing
 }
 
-void TestToolLine::linesShowOnlyWithTheTool() {
+void TestToolLine::linesShowOnlyWithTheTool()
+{
     ToolCanvas canvas(ToolCanvas::plainPhoto(100, 80), 1.0f);
     LineTool tool(&canvas.area);
     MarkerTool marker(&canvas.area);

@@ -24,7 +24,8 @@ private:
 };
 
 // A layer holding the given rectangles, clipped to it, in mask red.
-QImage TestToolMagicWand::expected(const QSize &size, const QVector<QRect> &blocks) {
+QImage TestToolMagicWand::expected(const QSize &size, const QVector<QRect> &blocks)
+{
     QImage layer = ToolCanvas::emptyLayer(size);
     for (const QRect &r : blocks) {
         const QRect clipped = r & layer.rect();
@@ -35,7 +36,8 @@ QImage TestToolMagicWand::expected(const QSize &size, const QVector<QRect> &bloc
     return layer;
 }
 
-void TestToolMagicWand::selectsRegionWidenedByTwo_data() {
+void TestToolMagicWand::selectsRegionWidenedByTwo_data()
+{
     QTest::addColumn<float>("zoom");
     QTest::addColumn<QVector<QRect>>("regions"); // painted in the seed's colour
     QTest::addColumn<QPoint>("seed");
@@ -72,7 +74,8 @@ void TestToolMagicWand::selectsRegionWidenedByTwo_data() {
                                               QRect(8, 10, 39, 6), QRect(41, 10, 6, 20)};
 }
 
-void TestToolMagicWand::selectsRegionWidenedByTwo() {
+void TestToolMagicWand::selectsRegionWidenedByTwo()
+{
     QFETCH(float, zoom);
     QFETCH(QVector<QRect>, regions);
     QFETCH(QPoint, seed);
@@ -105,7 +108,8 @@ void TestToolMagicWand::selectsRegionWidenedByTwo() {
     QCOMPARE(*canvas.area.mask, want);
 }
 
-void TestToolMagicWand::toleranceBoundary_data() {
+void TestToolMagicWand::toleranceBoundary_data()
+{
     QTest::addColumn<float>("tolerance");
     QTest::addColumn<QRgb>("neighbour");
     QTest::addColumn<bool>("accepted");
@@ -120,7 +124,8 @@ void TestToolMagicWand::toleranceBoundary_data() {
     QTest::newRow("largest channel decides") << 20.0f << qRgb(80, 170, 221) << false;
 }
 
-void TestToolMagicWand::toleranceBoundary() {
+void TestToolMagicWand::toleranceBoundary()
+{
     QFETCH(float, tolerance);
     QFETCH(QRgb, neighbour);
     QFETCH(bool, accepted);
@@ -143,7 +148,8 @@ void TestToolMagicWand::toleranceBoundary() {
     QCOMPARE(canvas.area.mask->pixel(22, 10) != 0, accepted);
 }
 
-void TestToolMagicWand::deselectClearsAndUndoRestores() {
+void TestToolMagicWand::deselectClearsAndUndoRestores()
+{
     QImage photo = ToolCanvas::plainPhoto(50, 30, qRgb(10, 10, 10));
     QPainter(&photo).fillRect(20, 10, 10, 10, QColor(200, 200, 200));
     ToolCanvas canvas(photo, 2.0f);
@@ -166,7 +172,8 @@ void TestToolMagicWand::deselectClearsAndUndoRestores() {
     QCOMPARE(*canvas.area.mask, full);
 }
 
-void TestToolMagicWand::donorModeKeepsOverlay() {
+void TestToolMagicWand::donorModeKeepsOverlay()
+{
     QImage photo = ToolCanvas::plainPhoto(50, 30, qRgb(10, 10, 10));
     QPainter(&photo).fillRect(20, 10, 10, 10, QColor(200, 200, 200));
     ToolCanvas canvas(photo, 1.0f);
@@ -183,7 +190,8 @@ void TestToolMagicWand::donorModeKeepsOverlay() {
     QCOMPARE(*canvas.area.mask, ToolCanvas::emptyLayer(photo.size()));
 }
 
-void TestToolMagicWand::dragBetweenPressAndReleaseChangesNothing() {
+void TestToolMagicWand::dragBetweenPressAndReleaseChangesNothing()
+{
     QImage photo = ToolCanvas::plainPhoto(50, 30, qRgb(10, 10, 10));
     QPainter(&photo).fillRect(20, 10, 10, 10, QColor(200, 200, 200));
     ToolCanvas canvas(photo, 1.0f);

@@ -26,17 +26,20 @@ private:
     static void addZooms();
 };
 
-void TestToolMarker::addZooms() {
+void TestToolMarker::addZooms()
+{
     QTest::addColumn<float>("zoom");
     QTest::newRow("zoom 1") << 1.0f;
     QTest::newRow("zoom 2") << 2.0f;
 }
 
-void TestToolMarker::dabIsOneRoundStep_data() {
+void TestToolMarker::dabIsOneRoundStep_data()
+{
     addZooms();
 }
 
-void TestToolMarker::dabIsOneRoundStep() {
+void TestToolMarker::dabIsOneRoundStep()
+{
     QFETCH(float, zoom);
     ToolCanvas canvas(ToolCanvas::plainPhoto(80, 60), zoom);
     MarkerTool marker(&canvas.area);
@@ -62,14 +65,16 @@ void TestToolMarker::dabIsOneRoundStep() {
     QCOMPARE(mask, painted);
 }
 
-void TestToolMarker::overlayHiddenOnlyWhilePaintingMask_data() {
+void TestToolMarker::overlayHiddenOnlyWhilePaintingMask_data()
+{
     QTest::addColumn<int>("layerMode");
     QTest::addColumn<bool>("shownWhilePainting");
     QTest::newRow("mask") << 0 << false;
     QTest::newRow("donor") << 1 << true;
 }
 
-void TestToolMarker::overlayHiddenOnlyWhilePaintingMask() {
+void TestToolMarker::overlayHiddenOnlyWhilePaintingMask()
+{
     QFETCH(int, layerMode);
     QFETCH(bool, shownWhilePainting);
     ToolCanvas canvas(ToolCanvas::plainPhoto(80, 60), 1.0f);
@@ -89,7 +94,8 @@ void TestToolMarker::overlayHiddenOnlyWhilePaintingMask() {
     QCOMPARE(layer->pixel(40, 30), colour);
 }
 
-void TestToolMarker::shiftHoldsStrokeToAxis_data() {
+void TestToolMarker::shiftHoldsStrokeToAxis_data()
+{
     QTest::addColumn<float>("zoom");
     QTest::addColumn<QPoint>("pointer");
     QTest::addColumn<QPoint>("held");
@@ -104,7 +110,8 @@ void TestToolMarker::shiftHoldsStrokeToAxis_data() {
     }
 }
 
-void TestToolMarker::shiftHoldsStrokeToAxis() {
+void TestToolMarker::shiftHoldsStrokeToAxis()
+{
     QFETCH(float, zoom);
     QFETCH(QPoint, pointer);
     QFETCH(QPoint, held);
@@ -129,7 +136,8 @@ void TestToolMarker::shiftHoldsStrokeToAxis() {
     QVERIFY(canvas.area.maskRect.contains(corner));
 }
 
-void TestToolMarker::strokeOutsideRunsAlongBorder() {
+void TestToolMarker::strokeOutsideRunsAlongBorder()
+{
     ToolCanvas canvas(ToolCanvas::plainPhoto(60, 40), 1.0f);
     MarkerTool marker(&canvas.area);
     marker.setMarkerSize(4);
@@ -150,7 +158,8 @@ void TestToolMarker::strokeOutsideRunsAlongBorder() {
     QCOMPARE(canvas.area.undoStack->count(), 1);
 }
 
-void TestToolMarker::deselectClearsToTransparent() {
+void TestToolMarker::deselectClearsToTransparent()
+{
     ToolCanvas canvas(ToolCanvas::plainPhoto(60, 40), 2.0f);
     MarkerTool marker(&canvas.area);
     marker.setMarkerSize(40);
@@ -173,7 +182,8 @@ void TestToolMarker::deselectClearsToTransparent() {
     QCOMPARE(mask, painted);
 }
 
-void TestToolMarker::sizeChangedInMidStrokeUndoesWhole() {
+void TestToolMarker::sizeChangedInMidStrokeUndoesWhole()
+{
     ToolCanvas canvas(ToolCanvas::plainPhoto(120, 80), 1.0f);
     MarkerTool marker(&canvas.area);
     marker.setMarkerSize(40);
@@ -192,7 +202,8 @@ void TestToolMarker::sizeChangedInMidStrokeUndoesWhole() {
     QCOMPARE(*canvas.area.mask, ToolCanvas::emptyLayer(QSize(120, 80)));
 }
 
-void TestToolMarker::cursorShowsBrushOnScreen_data() {
+void TestToolMarker::cursorShowsBrushOnScreen_data()
+{
     QTest::addColumn<float>("zoom");
     QTest::addColumn<int>("layerMode");
     QTest::addColumn<int>("selectionMode");
@@ -204,7 +215,8 @@ void TestToolMarker::cursorShowsBrushOnScreen_data() {
     QTest::newRow("deselect at zoom 0.5") << 0.5f << 0 << 1 << 15 << QColor(Qt::white);
 }
 
-void TestToolMarker::cursorShowsBrushOnScreen() {
+void TestToolMarker::cursorShowsBrushOnScreen()
+{
     QFETCH(float, zoom);
     QFETCH(int, layerMode);
     QFETCH(int, selectionMode);

@@ -31,12 +31,14 @@ struct State {
     QVector<QLine> lines;
 };
 
-State capture(const ScribbleArea &area) {
+State capture(const ScribbleArea &area)
+{
     return {area.image->copy(), area.mask->copy(),   area.donor->copy(), area.maskRect,
             area.donorRect,     area.donorIsDefault, area.lines};
 }
 
-void compareState(const State &actual, const State &expected) {
+void compareState(const State &actual, const State &expected)
+{
     QCOMPARE(actual.maskRect, expected.maskRect);
     QCOMPARE(actual.donorRect, expected.donorRect);
     QCOMPARE(actual.donorIsDefault, expected.donorIsDefault);
@@ -53,7 +55,8 @@ void compareState(const State &actual, const State &expected) {
             return;                                                                                \
     } while (false)
 
-QImage *photo(int w, int h) {
+QImage *photo(int w, int h)
+{
     auto *img = new QImage(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
@@ -61,7 +64,8 @@ QImage *photo(int w, int h) {
     return img;
 }
 
-void fillRect(QImage &layer, const QRect &r, QRgb value) {
+void fillRect(QImage &layer, const QRect &r, QRgb value)
+{
     const QRect inside = r & layer.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
@@ -70,7 +74,8 @@ void fillRect(QImage &layer, const QRect &r, QRgb value) {
 
 // One gesture of a tool: a disc inscribed in r painted into the chosen layer (or erased from it
 // in deselect mode), recorded with the command protocol.
-void edit(ScribbleArea &area, int layer, int mode, const QRect &r) {
+void edit(ScribbleArea &area, int layer, int mode, const QRect &r)
+{
     area.setLayerMode(layer);
     area.setSelectionMode(mode);
     auto *command = new MaskChangeCommand(&area);
@@ -88,7 +93,8 @@ void edit(ScribbleArea &area, int layer, int mode, const QRect &r) {
     area.undoStack->push(command);
 }
 
-void block(ScribbleArea &area, const QRect &r) {
+void block(ScribbleArea &area, const QRect &r)
+{
     area.setLayerMode(0);
     area.setSelectionMode(0);
     auto *command = new MaskChangeCommand(&area);
@@ -100,7 +106,8 @@ void block(ScribbleArea &area, const QRect &r) {
 
 // The temporary files this process holds open in the temporary folder, by their link targets
 // (anonymous files show as "#inode (deleted)"), each with the path that reaches it.
-QHash<QString, QString> temporaryFiles() {
+QHash<QString, QString> temporaryFiles()
+{
     QHash<QString, QString> files;
     const QString folder = QDir::tempPath() + QLatin1Char('/');
     const QDir fds(QStringLiteral("/proc/self/fd"));
@@ -114,7 +121,8 @@ QHash<QString, QString> temporaryFiles() {
     return files;
 }
 
-QSet<QString> pixelFiles() {
+QSet<QString> pixelFiles()
+{
     const QList<QString> targets = temporaryFiles().keys();
     return QSet<QString>(targets.begin(), targets.end());
 }
@@ -123,7 +131,8 @@ QSet<QString> pixelFiles() {
 class UnwritableTemp {
 public:
     UnwritableTemp()
-        : saved(qgetenv("TMPDIR")) {
+        : saved(qgetenv("TMPDIR"))
+    {
         qputenv("TMPDIR", "/proc");
     }
     ~UnwritableTemp() { qputenv("TMPDIR", saved); }
@@ -160,14 +169,16 @@ private slots:
     void unreadableFilesSkipSteps();
 };
 
-void TestUndo::pastingKeepsWordsUnchanged_data() {
+void TestUndo::pastingKeepsWordsUnchanged_data()
+{
     QTest::addColumn<QImage::Format>("format");
     QTest::newRow("layer") << QImage::Format_ARGB32;
     QTest::newRow("photo") << QImage::Format_RGB32;
 }
 
 // A tool may leave any word on a layer until a scan cleans it; the history must not blend them.
-void TestUndo::pastingKeepsWordsUnchanged() {
+void TestUndo::pastingKeepsWordsUnchanged()
+{
     QFETCH(QImage::Format, format);
     const QRgb words[] = {0u,         red,        green,      0x00ff0000u,
                           0x80ff0000, 0x01020304, 0xff123456, 0x7f7f7f7fu};
@@ -187,7 +198,8 @@ void TestUndo::pastingKeepsWordsUnchanged() {
     QVERIFY(!file.pasteInto(target, QRect(0, 0, 3, 2))); // not the stored size
 }
 
-void TestUndo::editUndoRedo_data() {
+void TestUndo::editUndoRedo_data()
+{
     QTest::addColumn<int>("layer");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QRect>("r");
@@ -207,7 +219,8 @@ void TestUndo::editUndoRedo_data() {
     QTest::newRow("outside the photo") << 0 << 0 << QRect(100, 100, 5, 5) << QRect(20, 20, 11, 11);
 }
 
-void TestUndo::editUndoRedo() {
+void TestUndo::editUndoRedo()
+{
     QFETCH(int, layer);
     QFETCH(int, mode);
     QFETCH(QRect, r);
@@ -245,7 +258,8 @@ void TestUndo::editUndoRedo() {
         QCOMPARE(spy.takeFirst().at(0).toBool(), !maskAfter.isEmpty());
 }
 
-void TestUndo::defaultDonorMatchesWholePhotoComputation_data() {
+void TestUndo::defaultDonorMatchesWholePhotoComputation_data()
+{
     QTest::addColumn<QVector<QRect>>("blocks");
     QTest::addColumn<QRect>("bounds");
     QTest::addColumn<QRect>("previousDonor");
@@ -266,7 +280,8 @@ void TestUndo::defaultDonorMatchesWholePhotoComputation_data() {
 
 // The command works on the part of the layers that the bounds allow; the result must be what the
 // computation on the whole photo gives.
-void TestUndo::defaultDonorMatchesWholePhotoComputation() {
+void TestUndo::defaultDonorMatchesWholePhotoComputation()
+{
     QFETCH(QVector<QRect>, blocks);
     QFETCH(QRect, bounds);
     QFETCH(QRect, previousDonor);
@@ -288,7 +303,8 @@ void TestUndo::defaultDonorMatchesWholePhotoComputation() {
     QVERIFY(area.donorIsDefault);
 }
 
-void TestUndo::blockGivesGrownDonorWithBlockCutOut() {
+void TestUndo::blockGivesGrownDonorWithBlockCutOut()
+{
     ScribbleArea area;
     area.setImage(photo(100, 70));
     const QRect solid(40, 30, 30, 12);
@@ -306,7 +322,8 @@ void TestUndo::blockGivesGrownDonorWithBlockCutOut() {
                      grown.contains(x, y) && !solid.contains(x, y) ? green : 0u);
 }
 
-void TestUndo::paintedDonorComesBackOnUndo() {
+void TestUndo::paintedDonorComesBackOnUndo()
+{
     ScribbleArea area;
     area.setImage(photo(60, 40));
     edit(area, 0, 0, QRect(10, 10, 7, 7));
@@ -322,7 +339,8 @@ void TestUndo::paintedDonorComesBackOnUndo() {
     COMPARE_STATE(capture(area), painted);
 }
 
-void TestUndo::undoBringsBackOneRectangleOverTwoBoxes() {
+void TestUndo::undoBringsBackOneRectangleOverTwoBoxes()
+{
     ScribbleArea area;
     area.setImage(photo(200, 100));
     block(area, QRect(10, 10, 9, 9));
@@ -343,7 +361,8 @@ void TestUndo::undoBringsBackOneRectangleOverTwoBoxes() {
                      spanning.contains(x, y) && area.mask->pixel(x, y) != red ? green : 0u);
 }
 
-void TestUndo::clearMaskIsOneStep() {
+void TestUndo::clearMaskIsOneStep()
+{
     ScribbleArea area;
     area.setImage(photo(60, 40));
     edit(area, 0, 0, QRect(10, 10, 11, 11));
@@ -379,7 +398,8 @@ void TestUndo::clearMaskIsOneStep() {
     COMPARE_STATE(capture(area), cleared);
 }
 
-void TestUndo::clearMaskOnEmptyLayersStillOneStep() {
+void TestUndo::clearMaskOnEmptyLayersStillOneStep()
+{
     ScribbleArea area;
     area.setImage(photo(30, 20));
     const State before = capture(area);
@@ -397,7 +417,8 @@ void TestUndo::clearMaskOnEmptyLayersStillOneStep() {
     QCOMPARE(spy.count(), 0);
 }
 
-void TestUndo::clearLines() {
+void TestUndo::clearLines()
+{
     ScribbleArea area;
     area.setImage(photo(30, 20));
     area.clearLines();
@@ -419,7 +440,8 @@ void TestUndo::clearLines() {
     QCOMPARE(spy.takeFirst().at(0).toBool(), false);
 }
 
-void TestUndo::loadMaskThenUndoKeepsTheMask() {
+void TestUndo::loadMaskThenUndoKeepsTheMask()
+{
     ScribbleArea area;
     area.setImage(photo(80, 60));
     edit(area, 1, 0, QRect(50, 30, 21, 21));
@@ -449,7 +471,8 @@ void TestUndo::loadMaskThenUndoKeepsTheMask() {
     QVERIFY(!area.donorIsDefault);
 }
 
-void TestUndo::loadMaskOfAnotherSizeChangesNothing() {
+void TestUndo::loadMaskOfAnotherSizeChangesNothing()
+{
     ScribbleArea area;
     area.setImage(photo(80, 60));
     edit(area, 0, 0, QRect(10, 10, 9, 9));
@@ -463,7 +486,8 @@ void TestUndo::loadMaskOfAnotherSizeChangesNothing() {
     QCOMPARE(area.undoStack->count(), steps);
 }
 
-void TestUndo::fillIsOneStepWithTheClearing() {
+void TestUndo::fillIsOneStepWithTheClearing()
+{
     ScribbleArea area;
     area.setImage(photo(60, 40));
     edit(area, 0, 0, QRect(20, 10, 11, 11));
@@ -494,7 +518,8 @@ void TestUndo::fillIsOneStepWithTheClearing() {
     COMPARE_STATE(capture(area), current);
 }
 
-void TestUndo::pushAfterUndoRemovesDiscardedFiles() {
+void TestUndo::pushAfterUndoRemovesDiscardedFiles()
+{
     const QSet<QString> atStart = pixelFiles();
     {
         ScribbleArea area;
@@ -520,7 +545,8 @@ void TestUndo::pushAfterUndoRemovesDiscardedFiles() {
     QCOMPARE(pixelFiles(), atStart);
 }
 
-void TestUndo::unwritableTemporaryFolderSkipsSteps() {
+void TestUndo::unwritableTemporaryFolderSkipsSteps()
+{
     UnwritableTemp unwritable;
     ScribbleArea area;
     area.setImage(photo(60, 40));
@@ -555,7 +581,8 @@ void TestUndo::unwritableTemporaryFolderSkipsSteps() {
     QCOMPARE(area.image->pixel(3, 3), 0xff000000u);
 }
 
-void TestUndo::unreadableFilesSkipSteps() {
+void TestUndo::unreadableFilesSkipSteps()
+{
     ScribbleArea area;
     area.setImage(photo(60, 40));
     const QSet<QString> atStart = pixelFiles();

@@ -12,51 +12,63 @@
 #include <limits>
 
 AbstractTool::AbstractTool(ScribbleArea *area)
-    : area(area) {}
+    : area(area)
+{
+}
 
 void AbstractTool::keyPressEvent(QKeyEvent *) {}
 
-void AbstractTool::updateCursor() {
+void AbstractTool::updateCursor()
+{
     area->unsetCursor();
 }
 
-void AbstractTool::resetBounds() {
+void AbstractTool::resetBounds()
+{
     bounds.setCoords(std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
                      std::numeric_limits<int>::min(), std::numeric_limits<int>::min());
 }
 
-void AbstractTool::extendBounds(const QPoint &p) {
+void AbstractTool::extendBounds(const QPoint &p)
+{
     bounds.setCoords(std::min(bounds.left(), p.x()), std::min(bounds.top(), p.y()),
                      std::max(bounds.right(), p.x()), std::max(bounds.bottom(), p.y()));
 }
 
-int AbstractTool::zoomedSize(float screenPixels) const {
+int AbstractTool::zoomedSize(float screenPixels) const
+{
     return int(std::max(screenPixels / area->zoomFactor + 0.5f, 1.0f));
 }
 
-QImage *AbstractTool::targetLayer() const {
+QImage *AbstractTool::targetLayer() const
+{
     return area->layerMode == 0 ? area->mask.get() : area->donor.get();
 }
 
-void AbstractTool::beginLayerPainter(QPainter &painter) const {
+void AbstractTool::beginLayerPainter(QPainter &painter) const
+{
     painter.begin(targetLayer());
     if (area->selectionMode == 1)
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
 }
 
-void AbstractTool::repaintImageRect(const QRect &r, int margin) const {
+void AbstractTool::repaintImageRect(const QRect &r, int margin) const
+{
     area->update(area->mapRectToWidget(r.adjusted(-margin, -margin, margin, margin)));
 }
 
-QPen AbstractTool::outlinePen() const {
+QPen AbstractTool::outlinePen() const
+{
     return QPen(QBrush(Qt::black), zoomedSize(2.0f), Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
-int AbstractTool::outlineMargin() const {
+int AbstractTool::outlineMargin() const
+{
     return zoomedSize(2.0f) / 2 + 2;
 }
 
-void AbstractTool::fillOutline(const QVector<QPoint> &outline) {
+void AbstractTool::fillOutline(const QVector<QPoint> &outline)
+{
     auto *command = new MaskChangeCommand(area);
     const QPolygon polygon(outline);
     QPainterPath path;

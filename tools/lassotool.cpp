@@ -7,9 +7,12 @@
 #include <QPolygon>
 
 LassoTool::LassoTool(ScribbleArea *area)
-    : AbstractTool(area) {}
+    : AbstractTool(area)
+{
+}
 
-void LassoTool::mousePressEvent(QMouseEvent *event) {
+void LassoTool::mousePressEvent(QMouseEvent *event)
+{
     if (event->button() != Qt::LeftButton)
         return;
     if (area->layerMode == 0)
@@ -19,7 +22,8 @@ void LassoTool::mousePressEvent(QMouseEvent *event) {
     points.append(area->mapToImage(event->pos()));
 }
 
-void LassoTool::mouseMoveEvent(QMouseEvent *event) {
+void LassoTool::mouseMoveEvent(QMouseEvent *event)
+{
     if (!drawing)
         return;
     const QPoint p = area->mapToImage(event->pos());
@@ -27,7 +31,8 @@ void LassoTool::mouseMoveEvent(QMouseEvent *event) {
     points.append(p);
 }
 
-void LassoTool::mouseReleaseEvent(QMouseEvent *) {
+void LassoTool::mouseReleaseEvent(QMouseEvent *)
+{
     if (!drawing)
         return;
     if (area->layerMode == 0)
@@ -40,7 +45,8 @@ void LassoTool::mouseReleaseEvent(QMouseEvent *) {
     points.clear();
 }
 
-void LassoTool::paint(QPainter *painter) {
+void LassoTool::paint(QPainter *painter)
+{
     painter->setRenderHint(QPainter::Antialiasing, true);
     if (drawing && points.size() > 1) {
         painter->setPen(outlinePen());

@@ -10,27 +10,34 @@
 #include <cstdlib>
 
 LineTool::LineTool(ScribbleArea *area)
-    : AbstractTool(area) {}
+    : AbstractTool(area)
+{
+}
 
 // A handle at c covers the square from c - h to c + h, edges included.
-bool LineTool::hits(const QPoint &handle, const QPoint &p) const {
+bool LineTool::hits(const QPoint &handle, const QPoint &p) const
+{
     const int h = handleSize() / 2;
     return std::abs(p.x() - handle.x()) <= h && std::abs(p.y() - handle.y()) <= h;
 }
 
-QPoint LineTool::middle(const QLine &line) {
+QPoint LineTool::middle(const QLine &line)
+{
     return QRect(line.p1(), line.p2()).normalized().center();
 }
 
-void LineTool::repaintLine(const QLine &line) const {
+void LineTool::repaintLine(const QLine &line) const
+{
     repaintImageRect(QRect(line.p1(), line.p2()).normalized(), handleSize() / 2 + 2);
 }
 
-void LineTool::recordChange(const QVector<QLine> &before) {
+void LineTool::recordChange(const QVector<QLine> &before)
+{
     area->undoStack->push(new LineChangeCommand(area, before, area->lines));
 }
 
-void LineTool::mousePressEvent(QMouseEvent *event) {
+void LineTool::mousePressEvent(QMouseEvent *event)
+{
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint p = area->mapToImage(event->pos());
@@ -62,7 +69,8 @@ void LineTool::mousePressEvent(QMouseEvent *event) {
     lines.append(QLine(p, p));
 }
 
-void LineTool::mouseMoveEvent(QMouseEvent *event) {
+void LineTool::mouseMoveEvent(QMouseEvent *event)
+{
     const QPoint p = area->mapToImage(event->pos());
     QVector<QLine> &lines = area->lines;
 
@@ -98,7 +106,8 @@ void LineTool::mouseMoveEvent(QMouseEvent *event) {
     area->unsetCursor();
 }
 
-void LineTool::mouseReleaseEvent(QMouseEvent *event) {
+void LineTool::mouseReleaseEvent(QMouseEvent *event)
+{
     if (creating) {
         creating = false;
         recordChange(oldLines);
@@ -109,7 +118,8 @@ void LineTool::mouseReleaseEvent(QMouseEvent *event) {
     }
 }
 
-void LineTool::paint(QPainter *painter) {
+void LineTool::paint(QPainter *painter)
+{
     const int w = zoomedSize(2.0f);
     const int h = handleSize() / 2;
     const QPen casing(QBrush(Qt::white), 2 * w, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);

@@ -10,15 +10,19 @@
 #include <cstdlib>
 
 MagicWandTool::MagicWandTool(ScribbleArea *area)
-    : AbstractTool(area) {}
+    : AbstractTool(area)
+{
+}
 
 MagicWandTool::~MagicWandTool() = default;
 
-void MagicWandTool::setTolerance(int tolerance) {
+void MagicWandTool::setTolerance(int tolerance)
+{
     this->tolerance = float(tolerance);
 }
 
-void MagicWandTool::mousePressEvent(QMouseEvent *event) {
+void MagicWandTool::mousePressEvent(QMouseEvent *event)
+{
     if (event->button() != Qt::LeftButton)
         return;
     seed = area->mapToImage(event->pos());
@@ -31,7 +35,8 @@ void MagicWandTool::mousePressEvent(QMouseEvent *event) {
 void MagicWandTool::mouseMoveEvent(QMouseEvent *) {}
 
 // The release position is not used: a drag between press and release changes nothing.
-void MagicWandTool::mouseReleaseEvent(QMouseEvent *event) {
+void MagicWandTool::mouseReleaseEvent(QMouseEvent *event)
+{
     if (event->button() != Qt::LeftButton || !command)
         return;
     fill();
@@ -41,13 +46,15 @@ void MagicWandTool::mouseReleaseEvent(QMouseEvent *event) {
 
 void MagicWandTool::paint(QPainter *) {}
 
-void MagicWandTool::updateCursor() {
+void MagicWandTool::updateCursor()
+{
     area->setCursor(Qt::CrossCursor);
 }
 
 // A scan-line span fill with an explicit stack, so that its depth does not grow with the region,
 // and a byte per pixel recording that it was tested, so that no pixel is tested twice.
-void MagicWandTool::fill() {
+void MagicWandTool::fill()
+{
     target = targetLayer();
     width = target->width();
     height = target->height();
@@ -80,7 +87,8 @@ void MagicWandTool::fill() {
     photoBits = nullptr;
 }
 
-void MagicWandTool::fillSpan(int x, int y) {
+void MagicWandTool::fillSpan(int x, int y)
+{
     if (y < 0 || y >= height || x < 0 || x >= width)
         return;
     if (!testPixel(x, y))
@@ -104,7 +112,8 @@ void MagicWandTool::fillSpan(int x, int y) {
     }
 }
 
-bool MagicWandTool::testPixel(int x, int y) {
+bool MagicWandTool::testPixel(int x, int y)
+{
     quint8 &seen = visited[size_t(y) * size_t(width) + size_t(x)];
     if (seen)
         return false;

@@ -12,16 +12,20 @@
 #include <cstdlib>
 
 MarkerTool::MarkerTool(ScribbleArea *area)
-    : AbstractTool(area) {}
+    : AbstractTool(area)
+{
+}
 
 MarkerTool::~MarkerTool() = default;
 
-void MarkerTool::setMarkerSize(int markerSize) {
+void MarkerTool::setMarkerSize(int markerSize)
+{
     this->markerSize = markerSize;
     updateCursor();
 }
 
-void MarkerTool::mousePressEvent(QMouseEvent *event) {
+void MarkerTool::mousePressEvent(QMouseEvent *event)
+{
     if (event->button() != Qt::LeftButton)
         return;
     if (area->layerMode == 0)
@@ -36,7 +40,8 @@ void MarkerTool::mousePressEvent(QMouseEvent *event) {
     points.append(p);
 }
 
-QPoint MarkerTool::strokePoint(QMouseEvent *event) const {
+QPoint MarkerTool::strokePoint(QMouseEvent *event) const
+{
     QPoint p = area->mapToImage(event->pos());
     if (event->modifiers() & Qt::ShiftModifier) {
         const QPoint &last = points.constLast();
@@ -48,7 +53,8 @@ QPoint MarkerTool::strokePoint(QMouseEvent *event) const {
     return p;
 }
 
-void MarkerTool::mouseMoveEvent(QMouseEvent *event) {
+void MarkerTool::mouseMoveEvent(QMouseEvent *event)
+{
     if (!drawing)
         return;
     const QPoint p = strokePoint(event);
@@ -57,7 +63,8 @@ void MarkerTool::mouseMoveEvent(QMouseEvent *event) {
     points.append(p);
 }
 
-void MarkerTool::mouseReleaseEvent(QMouseEvent *event) {
+void MarkerTool::mouseReleaseEvent(QMouseEvent *event)
+{
     if (!drawing)
         return;
     if (area->layerMode == 0)
@@ -74,7 +81,8 @@ void MarkerTool::mouseReleaseEvent(QMouseEvent *event) {
 
 void MarkerTool::paint(QPainter *) {}
 
-void MarkerTool::drawSegment(const QPoint &from, const QPoint &to) {
+void MarkerTool::drawSegment(const QPoint &from, const QPoint &to)
+{
     QPainter painter;
     beginLayerPainter(painter);
     painter.setPen(QPen(QBrush(QColor::fromRgba(area->layerColour)), qreal(markerSize),
@@ -92,7 +100,8 @@ void MarkerTool::drawSegment(const QPoint &from, const QPoint &to) {
     area->update(area->mapRectToWidget(r));
 }
 
-void MarkerTool::updateCursor() {
+void MarkerTool::updateCursor()
+{
     const float s = markerSize * area->zoomFactor + 0.5f;
     // A brush smaller than a screen pixel still gets a one-pixel cursor rather than none.
     const int d = std::max(int(s), 1);

@@ -10,15 +10,19 @@
 #include <cstdlib>
 
 PolygonalLassoTool::PolygonalLassoTool(ScribbleArea *area)
-    : AbstractTool(area) {}
+    : AbstractTool(area)
+{
+}
 
-QRect PolygonalLassoTool::closeMarkerRect() const {
+QRect PolygonalLassoTool::closeMarkerRect() const
+{
     const int e = closeRadius();
     const QPoint &f = vertices.constFirst();
     return QRect(QPoint(f.x() - e, f.y() - e), QPoint(f.x() + e - 1, f.y() + e - 1));
 }
 
-void PolygonalLassoTool::mousePressEvent(QMouseEvent *event) {
+void PolygonalLassoTool::mousePressEvent(QMouseEvent *event)
+{
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint p = area->mapToImage(event->pos());
@@ -43,7 +47,8 @@ void PolygonalLassoTool::mousePressEvent(QMouseEvent *event) {
     rubberEnd = p;
 }
 
-void PolygonalLassoTool::mouseMoveEvent(QMouseEvent *event) {
+void PolygonalLassoTool::mouseMoveEvent(QMouseEvent *event)
+{
     if (!polygonOpen)
         return;
     const QPoint p = area->mapToImage(event->pos());
@@ -55,12 +60,14 @@ void PolygonalLassoTool::mouseMoveEvent(QMouseEvent *event) {
 
 void PolygonalLassoTool::mouseReleaseEvent(QMouseEvent *) {}
 
-void PolygonalLassoTool::keyPressEvent(QKeyEvent *event) {
+void PolygonalLassoTool::keyPressEvent(QKeyEvent *event)
+{
     if (event->key() == Qt::Key_Escape && polygonOpen)
         finish();
 }
 
-void PolygonalLassoTool::finish() {
+void PolygonalLassoTool::finish()
+{
     polygonOpen = false;
     vertices.clear();
     // The modes may have changed since the polygon was opened: bring the donor overlay back in
@@ -70,7 +77,8 @@ void PolygonalLassoTool::finish() {
     area->update();
 }
 
-void PolygonalLassoTool::paint(QPainter *painter) {
+void PolygonalLassoTool::paint(QPainter *painter)
+{
     if (!polygonOpen)
         return;
     painter->setRenderHint(QPainter::Antialiasing, true);
