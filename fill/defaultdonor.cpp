@@ -9,10 +9,11 @@ namespace {
 
 void fillLayer(QImage &layer, const QRect &r, uint value)
 {
+    const int depth = layer.depth();
     for (int y = r.top(); y <= r.bottom(); ++y) {
         uchar *row = layer.scanLine(y);
         for (int x = r.left(); x <= r.right(); ++x)
-            setLayerPixel(row, layer.depth(), x, value);
+            setLayerPixel(row, depth, x, value);
     }
 }
 
@@ -77,12 +78,13 @@ QRect layerBounds(const QImage &layer)
 void removeMaskFromDonor(const QImage &mask, QImage &donor, const QRect &r)
 {
     const QRect inside = r & mask.rect();
+    const int depth = donor.depth();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         const LayerRow maskRow(mask, y);
         uchar *row = donor.scanLine(y);
         for (int x = inside.left(); x <= inside.right(); ++x) {
             if (maskRow.isMaskColour(x))
-                setLayerPixel(row, donor.depth(), x, 0);
+                setLayerPixel(row, depth, x, 0);
         }
     }
 }
