@@ -10,12 +10,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
-#include <QLabel>
 #include <QProgressDialog>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QTranslator>
 
 using namespace TestWindow;
 
@@ -78,6 +78,7 @@ private slots:
     void cleanup();
     void everyControlHasAName_data();
     void everyControlHasAName();
+    void captionsNameTheirControls_data();
     void captionsNameTheirControls();
 
 private:
@@ -143,13 +144,28 @@ void TestAccessibility::everyControlHasAName()
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QStringLiteral(", "))));
 }
 
-// The names are the texts a sighted user reads for the same control.
+void TestAccessibility::captionsNameTheirControls_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+}
+
+// The names are the texts a sighted user reads for the same control, in the interface language.
 void TestAccessibility::captionsNameTheirControls()
 {
+    QFETCH(QString, language);
+    QTranslator translator; // uninstalls itself when the test ends
+    if (Startup::loadTranslation(translator, language))
+        QCoreApplication::installTranslator(&translator);
     window = openWindow(samplePhoto());
     const auto name = [](QObject *control) {
         return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
     };
+    const auto text = [](const char *context, const char *source) {
+        return QCoreApplication::translate(context, source);
+    };
+
     const QList<QPair<const char *, const char *>> tools = {
         {"markerBtn", "Marker"},
         {"lassoBtn", "Lasso"},
@@ -157,19 +173,23 @@ void TestAccessibility::captionsNameTheirControls()
         {"magicWandBtn", "Magic Wand"},
         {"lineBtn", "Guide Lines"}};
     for (const auto &tool : tools)
-        QCOMPARE(name(child<QPushButton>(window, tool.first)), QLatin1String(tool.second));
-    QCOMPARE(name(window->viewOriginalButton), QStringLiteral("View Original"));
-    for (SliderSpinBox *box : {window->markerSizeBox, window->toleranceBox}) {
-        QCOMPARE(name(box->slider), box->label->text());
-        QCOMPARE(name(box->spinBox), box->label->text());
-    }
-    QCOMPARE(name(window->qualityDlg->slider), QStringLiteral("Quality"));
-    QCOMPARE(name(window->settingsDlg->autoAdjustCheck), QStringLiteral("Auto Adjust Marker Size"));
+        QCOMPARE(name(child<QPushButton>(window, tool.first)), text("MainWindow", tool.second));
+    QCOMPARE(name(window->viewOriginalButton), text("MainWindow", "View Original"));
+    QCOMPARE(name(window->markerSizeBox->slider), text("MainWindow", "Marker Size"));
+    QCOMPARE(name(window->markerSizeBox->spinBox), text("MainWindow", "Marker Size"));
+    QCOMPARE(name(window->toleranceBox->slider), text("MainWindow", "Tolerance"));
+    QCOMPARE(name(window->toleranceBox->spinBox), text("MainWindow", "Tolerance"));
+    QCOMPARE(name(window->qualityDlg->slider), text("QualityDlg", "Quality"));
+    QCOMPARE(name(window->settingsDlg->autoAdjustCheck),
+             text("SettingsDlg", "Auto Adjust Marker Size"));
     // A combo box is named by its current item; its caption is announced as its label.
     const auto labels = QAccessible::queryAccessibleInterface(window->settingsDlg->languageCombo)
                             ->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
-    QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Application Language"));
+    QCOMPARE(labels.first().first->text(QAccessible::Name),
+             text("SettingsDlg", "Application Language"));
+    if (language != QLatin1String("en"))
+        QVERIFY(name(window->viewOriginalButton) != QLatin1String("View Original"));
 }
 
 QTEST_MAIN(TestAccessibility)
