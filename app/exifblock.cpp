@@ -1,5 +1,7 @@
 #include "app/exifblock.h"
 
+#include "app/databufbytes.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -28,12 +30,10 @@ const Exiv2::byte *bytesOf(const QByteArray &bytes)
 // The size of the new thumbnail: the picture fitted into the old thumbnail's box (turned along
 // with the photo, which the old one may show sideways), never larger than the picture. The whole
 // block of a JPEG shares one 64 KiB segment, so the box is kept small.
-QSize thumbnailSize(const Exiv2::DataBuf &old, const QImage &image)
+QSize thumbnailSize(QByteArray old, const QImage &image)
 {
     const int largestSide = 512;
-    QByteArray oldBytes =
-        QByteArray::fromRawData(reinterpret_cast<const char *>(old.pData_), int(old.size_));
-    QBuffer buffer(&oldBytes);
+    QBuffer buffer(&old);
     QSize box = QImageReader(&buffer).size(); // the header only, nothing is decoded
     if (box.isEmpty())
         box = QSize(160, 120);
@@ -109,8 +109,9 @@ QByteArray ExifBlock::insertInto(const QByteArray &encoded, const QImage &image)
         file->writeMetadata();
         Exiv2::BasicIo &io = file->io();
         QByteArray result(int(io.size()), Qt::Uninitialized);
-        if (io.open() != 0 ||
-            io.read(reinterpret_cast<Exiv2::byte *>(result.data()), result.size()) != result.size())
+        // Exiv2 0.27 counts the bytes read as long, 0.28 as size_t.
+        if (io.open() != 0 || qint64(io.read(reinterpret_cast<Exiv2::byte *>(result.data()),
+                                             result.size())) != result.size())
             return encoded;
         return result;
     } catch (const std::exception &) {
@@ -127,9 +128,9 @@ Exiv2::ExifData ExifBlock::describing(const QImage &image) const
     setIfPresent(data, "Exif.Thumbnail.Orientation", 1);
 
     Exiv2::ExifThumb thumb(data);
-    const Exiv2::DataBuf old = thumb.copy();
-    const QSize size = old.size_ > 0 ? thumbnailSize(old, image) : QSize();
-    const QByteArray fresh = old.size_ > 0 ? jpegThumbnail(image, size) : QByteArray();
+    const QByteArray old = dataBufBytes(thumb.copy());
+    const QSize size = old.isEmpty() ? QSize() : thumbnailSize(old, image);
+    const QByteArray fresh = old.isEmpty() ? QByteArray() : jpegThumbnail(image, size);
     if (fresh.isEmpty()) {
         // Thumbnail tags without a readable thumbnail describe nothing that is written.
         thumb.erase();

@@ -15,8 +15,8 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));
 
     QTranslator translator;
-    if (Startup::loadTranslation(translator, Startup::configuredLocale()))
-        QApplication::installTranslator(&translator);
+    QTranslator qtTranslator;
+    Startup::installTranslations(translator, qtTranslator, Startup::configuredLocale());
 
     // The window deletes itself when it is closed.
     auto *window = new MainWindow;

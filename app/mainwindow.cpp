@@ -84,14 +84,14 @@ MainWindow::MainWindow()
     setCentralWidget(scrollArea);
 
     markerSizeBox = new SliderSpinBox(this);
-    markerSizeBox->label->setText(tr("Marker Size"));
+    markerSizeBox->setCaption(tr("Marker Size"));
     markerSizeBox->spinBox->setRange(1, 500);
     markerSizeBox->slider->setRange(1, 500);
     connect(markerSizeBox, &SliderSpinBox::valueChanged, markerTool.get(),
             &MarkerTool::setMarkerSize);
 
     toleranceBox = new SliderSpinBox(this);
-    toleranceBox->label->setText(tr("Tolerance"));
+    toleranceBox->setCaption(tr("Tolerance"));
     toleranceBox->spinBox->setRange(0, 255);
     toleranceBox->slider->setRange(0, 255);
     connect(toleranceBox, &SliderSpinBox::valueChanged, magicWandTool.get(),
@@ -248,6 +248,7 @@ void MainWindow::createToolBars()
     viewOriginalButton->setIconSize(fileToolBar->iconSize());
     viewOriginalButton->setStatusTip(tr("View Original"));
     viewOriginalButton->setToolTip(tr("View Original"));
+    viewOriginalButton->setAccessibleName(viewOriginalButton->toolTip());
     viewOriginalButton->setEnabled(false);
     connect(viewOriginalButton, &QToolButton::pressed, this, &MainWindow::viewOriginal);
     connect(viewOriginalButton, &QToolButton::released, this, &MainWindow::hideOriginal);

@@ -111,6 +111,7 @@ void MainWindow::createToolsDock()
             checkableButton(QLatin1String(tool.objectName),
                             resourceIcon(QLatin1String(tool.icon), false), QString(), toolRow);
         button->setToolTip(tool.toolTip);
+        button->setAccessibleName(tool.toolTip); // the button shows only an icon
         button->setStatusTip(tool.statusTip);
         connect(button, &QPushButton::clicked, this, tool.slot);
         toolLayout->addWidget(button, 0);

@@ -32,8 +32,10 @@ QualityDlg::QualityDlg(QWidget *parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    auto *caption = new QLabel(tr("Quality"), this);
+    slider->setAccessibleName(caption->text());
     auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(tr("Quality"), this));
+    row->addWidget(caption);
     row->addWidget(slider);
     row->addWidget(valueLabel);
     auto *layout = new QVBoxLayout(this);

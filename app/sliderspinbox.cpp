@@ -27,3 +27,10 @@ SliderSpinBox::SliderSpinBox(QWidget *parent)
     layout->addWidget(label);
     layout->addLayout(row);
 }
+
+void SliderSpinBox::setCaption(const QString &caption)
+{
+    label->setText(caption);
+    slider->setAccessibleName(caption);
+    spinBox->setAccessibleName(caption);
+}

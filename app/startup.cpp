@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
@@ -27,6 +29,28 @@ bool Startup::loadTranslation(QTranslator &translator, const QString &localeName
                               const QString &folder)
 {
     return translator.load(QStringLiteral("vantify_") + localeName, folder);
+}
+
+QString Startup::qtTranslationsFolder()
+{
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+}
+
+bool Startup::loadQtTranslation(QTranslator &translator, const QString &localeName,
+                                const QString &folder)
+{
+    const QString prefix = QStringLiteral("qtbase_");
+    return translator.load(prefix + localeName, folder) ||
+           translator.load(prefix + QLocale(localeName).name(), folder);
+}
+
+void Startup::installTranslations(QTranslator &program, QTranslator &qt, const QString &localeName)
+{
+    if (!loadTranslation(program, localeName))
+        return;
+    QCoreApplication::installTranslator(&program);
+    if (loadQtTranslation(qt, localeName))
+        QCoreApplication::installTranslator(&qt);
 }
 
 QString Startup::styleSheet()

@@ -1,5 +1,7 @@
 #include "exiffixture.h"
 
+#include "app/databufbytes.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -55,8 +57,7 @@ QByteArray ExifFixture::withBlock(const QByteArray &file, const Exiv2::ExifData 
     image->writeMetadata();
     Exiv2::BasicIo &io = image->io();
     io.open();
-    const Exiv2::DataBuf data = io.read(io.size());
-    return QByteArray(reinterpret_cast<const char *>(data.pData_), int(data.size_));
+    return dataBufBytes(io.read(io.size()));
 }
 
 Exiv2::ExifData ExifFixture::blockOf(const QByteArray &file)
@@ -83,8 +84,7 @@ std::string ExifFixture::field(const Exiv2::ExifData &block, const char *key)
 
 QImage ExifFixture::thumbnailOf(const Exiv2::ExifData &block)
 {
-    const Exiv2::DataBuf data = Exiv2::ExifThumbC(block).copy();
-    QByteArray bytes(reinterpret_cast<const char *>(data.pData_), int(data.size_));
+    QByteArray bytes = dataBufBytes(Exiv2::ExifThumbC(block).copy());
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, "JPEG");
     if (reader.size().width() > 1024 || reader.size().height() > 1024)

@@ -1,3 +1,4 @@
+#include "app/databufbytes.h"
 #include "app/exifblock.h"
 #include "exiffixture.h"
 
@@ -70,7 +71,7 @@ void TestExifBlock::blockWithoutThumbnailGetsNone()
     const QImage saved = filled(64, 48, 0xff808080);
     const Exiv2::ExifData result = blockOf(block.insertInto(encode(saved, "JPEG"), saved));
     QCOMPARE(field(result, "Exif.Image.Model"), std::string("QX-7"));
-    QCOMPARE(Exiv2::ExifThumbC(result).copy().size_, 0L);
+    QVERIFY(dataBufBytes(Exiv2::ExifThumbC(result).copy()).isEmpty());
 }
 
 // A thumbnail whose header declares 65500 x 65500 pixels is measured, never decoded, and the new

@@ -6,6 +6,7 @@
 #include "app/website.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QFile>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -117,15 +119,21 @@ private slots:
     void windowSpeaksTheLanguage_data();
     void windowSpeaksTheLanguage();
     void sourcesMatchTheCode();
+    void qtTextsFollowTheLanguage_data();
+    void qtTextsFollowTheLanguage();
+    void qtDialogsSpeakGerman();
 
 private:
     void addLanguageRows();
     // Loads the catalogue of the current row from the resource bundle.
     bool loadCatalogue(QTranslator &translator);
     void verifyLanguageList(const SettingsDlg *dialog);
+    // Installs the program's and Qt's catalogues as the program does at start-up.
+    void installBoth(const QString &localeName);
 
     QPointer<MainWindow> window;
     std::unique_ptr<QTranslator> installed;
+    std::unique_ptr<QTranslator> installedQt;
 };
 
 void TestTranslations::initTestCase()
@@ -142,6 +150,9 @@ void TestTranslations::cleanup()
     if (installed)
         QCoreApplication::removeTranslator(installed.get());
     installed.reset();
+    if (installedQt)
+        QCoreApplication::removeTranslator(installedQt.get());
+    installedQt.reset();
     qApp->setStyleSheet(QString());
 }
 
@@ -369,6 +380,69 @@ void TestTranslations::sourcesMatchTheCode()
                  qPrintable(name + QStringLiteral(" is out of date: run "
                                                   "scripts/update-translations.sh")));
     }
+}
+
+void TestTranslations::installBoth(const QString &localeName)
+{
+    installed = std::make_unique<QTranslator>();
+    installedQt = std::make_unique<QTranslator>();
+    Startup::installTranslations(*installed, *installedQt, localeName);
+}
+
+void TestTranslations::qtTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("qtTranslated");
+
+    for (const QString &language : languages) {
+        // Qt has no catalogue for Norwegian Bokmål: its texts stay English, and that is no error.
+        QTest::newRow(qPrintable(language)) << language << (language != QLatin1String("nb_NO"));
+    }
+    QTest::newRow("country falls back to its language") << "de_CH" << true;
+    QTest::newRow("English") << "en" << false;
+    // Qt speaks Finnish, the program does not: Qt's texts stay English with the program's.
+    QTest::newRow("language the program lacks") << "fi_FI" << false;
+}
+
+// The standard buttons that Qt labels itself speak the interface's language; a language Qt
+// does not speak leaves them in English and the program's own texts translated.
+void TestTranslations::qtTextsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, qtTranslated);
+
+    installBoth(language);
+    const bool programTranslated =
+        language != QLatin1String("en") && !language.startsWith(QLatin1String("fi"));
+    QCOMPARE(QCoreApplication::translate("MainWindow", "Ready") != QLatin1String("Ready"),
+             programTranslated);
+    const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    const QString cancel = buttons.button(QDialogButtonBox::Cancel)->text();
+    QVERIFY2((cancel != QLatin1String("Cancel")) == qtTranslated, qPrintable(cancel));
+}
+
+// The texts of the German file dialog (Qt's own, as on desktops without a native one), of its
+// standard buttons and of a text field's context menu.
+void TestTranslations::qtDialogsSpeakGerman()
+{
+    installBoth(QStringLiteral("de"));
+    QFileDialog dialog(nullptr, QStringLiteral("Bild öffnen"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const auto *box = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QVERIFY(box);
+    QCOMPARE(box->button(QDialogButtonBox::Open)->text(), QStringLiteral("&Öffnen"));
+    QCOMPARE(box->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    QCOMPARE(dialog.findChild<QToolButton *>(QStringLiteral("backButton"))->toolTip(),
+             QStringLiteral("Zurück"));
+    QCOMPARE(dialog.findChild<QToolButton *>(QStringLiteral("listModeButton"))->toolTip(),
+             QStringLiteral("Liste"));
+
+    QLineEdit field;
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    // The entry's text is followed by a tab and its key.
+    QCOMPARE(menu->actions().first()->text().section(QLatin1Char('\t'), 0, 0),
+             QStringLiteral("&Rückgängig"));
 }
 
 QTEST_MAIN(TestTranslations)
