@@ -2,10 +2,8 @@
 
 #include "app/exifblock.h"
 #include "app/imagefileio.h"
-#include "fill/defaultdonor.h"
 #include "fill/filldriver.h"
-#include "fill/guidancemap.h"
-#include "fill/pixelgrid.h"
+#include "fill/fillrequest.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,23 +33,6 @@ bool parseLine(const QString &text, QLine &line)
     }
     line = QLine(values[0], values[1], values[2], values[3]);
     return true;
-}
-
-// The guide luminance of the painted guidance, one byte per pixel.
-QImage guidanceLuma(const QSize &size, const QVector<QLine> &lines, const QRect &donorRect)
-{
-    QImage painted(size, QImage::Format_ARGB32);
-    QImage luma(size, QImage::Format_Grayscale8);
-    if (painted.isNull() || luma.isNull())
-        return QImage();
-    renderGuidance(painted, lines, donorRect);
-    for (int y = 0; y < size.height(); ++y) {
-        const auto *word = reinterpret_cast<const QRgb *>(painted.constScanLine(y));
-        uchar *value = luma.scanLine(y);
-        for (int x = 0; x < size.width(); ++x)
-            value[x] = uchar(lumaOf(word[x]));
-    }
-    return luma;
 }
 
 } // namespace
@@ -253,35 +234,23 @@ int FillCommand::run(const QStringList &arguments)
         if (layers[i].isNull())
             return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
     }
-    const QImage &mask = layers[0];
-    QImage &donor = layers[1];
-
-    const QRect maskRect = layerBounds(mask);
-    if (maskRect.isNull())
+    FillRequest request;
+    switch (request.prepare(std::move(photo), std::move(layers[0]), std::move(layers[1]), lines)) {
+    case FillRequest::Readiness::Ready:
+        break;
+    case FillRequest::Readiness::EmptyMask:
         return fail(EmptyMask,
                     QStringLiteral("the mask %1 marks no pixel: nothing to do").arg(maskPath));
-    QRect donorRect;
-    if (donor.isNull()) {
-        donor = QImage(photo.size(), QImage::Format_Grayscale8);
-        if (donor.isNull())
-            return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
-        donorRect = computeDefaultDonor(mask, maskRect, donor);
-    } else {
-        removeMaskFromDonor(mask, donor, donor.rect());
-        donorRect = layerBounds(donor);
-    }
-    if (layerBounds(donor).isNull())
+    case FillRequest::Readiness::EmptyDonor:
         return fail(NoDonor, QStringLiteral("the donor area is empty: nothing to copy from"));
-
-    const QImage guidance = guidanceLuma(photo.size(), lines, donorRect);
-    if (guidance.isNull())
+    case FillRequest::Readiness::OutOfMemory:
         return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
+    }
 
     const bool showBar = !quiet && isatty(STDERR_FILENO);
     const std::function<void(int)> progress = [this](int value) { showProgress(value); };
     const std::atomic_bool cancel(false);
-    const FillOutcome outcome = runFill(photo, mask, donor, guidance, !lines.isEmpty(), maskRect,
-                                        cancel, showBar ? progress : nullptr, false);
+    const FillOutcome outcome = runFill(request, cancel, showBar ? progress : nullptr);
     if (showBar && shownPercent >= 0) {
         showProgress(100);
         errorStream() << Qt::endl;
@@ -289,7 +258,8 @@ int FillCommand::run(const QStringList &arguments)
     if (outcome == FillOutcome::OutOfMemory)
         return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
 
-    if (!ImageFileIO::write(photo, outputPath, quality, ExifBlock::fromFile(photoPath), &error))
+    if (!ImageFileIO::write(request.image, outputPath, quality, ExifBlock::fromFile(photoPath),
+                            &error))
         return fail(OutputUnwritable, QStringLiteral("cannot write %1: %2").arg(outputPath, error));
     return Success;
 }

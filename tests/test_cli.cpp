@@ -1,7 +1,6 @@
 // vantify-fill, run as a process on real files.
-#include "fill/defaultdonor.h"
 #include "fill/filldriver.h"
-#include "fill/guidancemap.h"
+#include "fill/fillrequest.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -50,18 +49,16 @@ QImage disc(const QSize &size, QPoint centre, int radius, QRgb set, QRgb unset)
     return layer;
 }
 
-// The fill as the canvas does it, with its 32-bit layers and an unseeded rand().
-QImage libraryFill(QImage image, const QImage &mask, const QVector<QLine> &lines)
+// The fill prepared from the program's own 32-bit mask, with an unseeded rand().
+QImage libraryFill(const QImage &image, const QImage &mask, const QVector<QLine> &lines)
 {
-    QImage donor(image.size(), QImage::Format_ARGB32);
-    QImage guidance(image.size(), QImage::Format_ARGB32);
-    const QRect maskRect = layerBounds(mask);
-    const QRect donorRect = computeDefaultDonor(mask, maskRect, donor);
+    FillRequest request;
     std::srand(1);
-    renderGuidance(guidance, lines, donorRect);
+    if (request.prepare(image, mask, QImage(), lines) != FillRequest::Readiness::Ready)
+        return QImage();
     const std::atomic_bool cancel(false);
-    runFill(image, mask, donor, guidance, !lines.isEmpty(), maskRect, cancel, {}, false);
-    return image;
+    runFill(request, cancel);
+    return request.image;
 }
 
 QByteArray readAll(const QString &path)

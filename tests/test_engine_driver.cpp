@@ -2,7 +2,9 @@
 // from the canvas's 32-bit layers and the command-line filler's 8-bit layers.
 #include "fill/defaultdonor.h"
 #include "fill/filldriver.h"
+#include "fill/fillrequest.h"
 #include "fill/guidancemap.h"
+#include "fill/layerscan.h"
 #include "fill/pixelgrid.h"
 
 #include <QtTest>
@@ -38,7 +40,7 @@ struct Document {
                 }
             }
         }
-        maskRect = layerBounds(mask);
+        maskRect = scanLayer(mask, mask.rect());
         const QRect donorRect = computeDefaultDonor(mask, maskRect, donor);
         QImage painted(image.size(), QImage::Format_ARGB32);
         renderGuidance(painted, {}, donorRect);
@@ -55,7 +57,16 @@ struct Document {
     FillOutcome fill(const std::atomic_bool &cancel, const std::function<void(int)> &progress,
                      bool debug, const QRect &rect)
     {
-        return runFill(image, mask, donor, guidance, false, rect, cancel, progress, debug);
+        FillRequest request;
+        request.image = image;
+        request.mask = mask;
+        request.donor = donor;
+        request.guidance = guidance;
+        request.maskRect = rect;
+        request.debug = debug;
+        const FillOutcome outcome = runFill(request, cancel, progress);
+        image = request.image;
+        return outcome;
     }
 
     QImage image;
