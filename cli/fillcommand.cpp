@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <atomic>
+#include <future>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -202,35 +204,48 @@ int FillCommand::run(const QStringList &arguments)
                     QStringLiteral("cannot write %1: the folder %2 is missing or not writable")
                         .arg(outputPath, QDir::toNativeSeparators(outputFolder.filePath())));
 
-    QString error;
-    QImage photo = ImageFileIO::read(photoPath, &error);
-    if (photo.isNull())
-        return fail(PhotoUnreadable,
-                    QStringLiteral("cannot read photo %1: %2").arg(photoPath, error));
-
+    // The photo is decoded on a thread of its own while the layers are decoded here.
+    std::future<std::pair<QImage, QString>> photoRead = std::async(std::launch::async, [this] {
+        QString photoError;
+        QImage image = ImageFileIO::read(photoPath, &photoError);
+        return std::make_pair(image, photoError);
+    });
     const struct {
         const QString &path;
         int channelShift;
         const char *what;
     } layerFiles[] = {{maskPath, 16, "mask"}, {donorPath, 8, "donor image"}};
     QImage layers[2];
+    QSize layerSizes[2];
+    QString layerErrors[2];
     for (int i = 0; i < 2; ++i) {
         if (layerFiles[i].path.isEmpty())
             continue;
-        const QImage image = ImageFileIO::read(layerFiles[i].path, &error);
-        if (image.isNull())
-            return fail(LayerUnreadable,
-                        QStringLiteral("cannot read %1 %2: %3")
-                            .arg(QLatin1String(layerFiles[i].what), layerFiles[i].path, error));
-        if (image.size() != photo.size())
+        const QImage image = ImageFileIO::read(layerFiles[i].path, &layerErrors[i]);
+        layerSizes[i] = image.size();
+        if (!image.isNull())
+            layers[i] = layerFromImage(image, layerFiles[i].channelShift);
+    }
+
+    auto [photo, error] = photoRead.get();
+    if (photo.isNull())
+        return fail(PhotoUnreadable,
+                    QStringLiteral("cannot read photo %1: %2").arg(photoPath, error));
+    for (int i = 0; i < 2; ++i) {
+        if (layerFiles[i].path.isEmpty())
+            continue;
+        if (layerSizes[i].isEmpty())
+            return fail(LayerUnreadable, QStringLiteral("cannot read %1 %2: %3")
+                                             .arg(QLatin1String(layerFiles[i].what),
+                                                  layerFiles[i].path, layerErrors[i]));
+        if (layerSizes[i] != photo.size())
             return fail(SizeMismatch, QStringLiteral("%1 %2 is %3 x %4 pixels, the photo %5 x %6")
                                           .arg(QLatin1String(layerFiles[i].what))
                                           .arg(layerFiles[i].path)
-                                          .arg(image.width())
-                                          .arg(image.height())
+                                          .arg(layerSizes[i].width())
+                                          .arg(layerSizes[i].height())
                                           .arg(photo.width())
                                           .arg(photo.height()));
-        layers[i] = layerFromImage(image, layerFiles[i].channelShift);
         if (layers[i].isNull())
             return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
     }

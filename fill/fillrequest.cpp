@@ -5,6 +5,7 @@
 #include "layerrow.h"
 #include "layerscan.h"
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -21,10 +22,13 @@ bool hasSetPixel(const QImage &layer, const QRect &r)
     return false;
 }
 
-// The guide luminance of the guidance painted from the lines, one byte per pixel.
+// The guide luminance of the guidance painted from the lines, one byte per pixel. Without guide
+// lines the guidance is a vertical ramp whose every row is one colour: one column is painted and
+// its luminance spread along the rows, which spares painting and converting the whole photo.
 QImage guidanceLuma(const QSize &size, const QVector<QLine> &lines, const QRect &donorRect)
 {
-    QImage painted(size, QImage::Format_ARGB32);
+    const bool ramp = lines.isEmpty();
+    QImage painted(ramp ? QSize(1, size.height()) : size, QImage::Format_ARGB32);
     QImage luma(size, QImage::Format_Grayscale8);
     if (painted.isNull() || luma.isNull())
         return QImage();
@@ -32,6 +36,10 @@ QImage guidanceLuma(const QSize &size, const QVector<QLine> &lines, const QRect 
     for (int y = 0; y < size.height(); ++y) {
         const auto *word = reinterpret_cast<const QRgb *>(painted.constScanLine(y));
         uchar *value = luma.scanLine(y);
+        if (ramp) {
+            std::fill_n(value, size.width(), uchar(lumaOf(word[0])));
+            continue;
+        }
         for (int x = 0; x < size.width(); ++x)
             value[x] = uchar(lumaOf(word[x]));
     }
