@@ -89,10 +89,11 @@ QImage FillCommand::layerFromImage(const QImage &image, int channelShift)
     if (layer.isNull())
         return layer;
     const bool hasAlpha = image.hasAlphaChannel();
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto *word = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         uchar *value = layer.scanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const bool opaque = !hasAlpha || qAlpha(word[x]) >= 128;
             value[x] = opaque && ((word[x] >> channelShift) & 0xFF) >= 128 ? 255 : 0;
         }

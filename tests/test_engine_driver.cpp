@@ -20,10 +20,10 @@ void recordMessage(QtMsgType, const QMessageLogContext &, const QString &text)
 }
 
 // A 600 x 400 picture (three levels) with a masked disc; the layers are 32-bit or 8-bit.
-struct Document {
+struct Document : FillRequest {
     explicit Document(bool bytes, QImage::Format imageFormat = QImage::Format_RGB32)
-        : image(600, 400, imageFormat)
     {
+        image = QImage(600, 400, imageFormat);
         const QImage::Format layerFormat =
             bytes ? QImage::Format_Grayscale8 : QImage::Format_ARGB32;
         mask = QImage(image.size(), layerFormat);
@@ -58,23 +58,13 @@ struct Document {
     FillOutcome fill(const std::atomic_bool &cancel, const std::function<void(int)> &progress,
                      bool debug, const QRect &rect)
     {
-        FillRequest request;
-        request.image = image;
-        request.mask = mask;
-        request.donor = donor;
-        request.guidance = guidance;
+        FillRequest request = *this;
         request.maskRect = rect;
         request.debug = debug;
         const FillOutcome outcome = runFill(request, cancel, progress);
         image = request.image;
         return outcome;
     }
-
-    QImage image;
-    QImage mask;
-    QImage donor;
-    QImage guidance;
-    QRect maskRect;
 };
 
 // Targets of a document with 32-bit layers.
