@@ -174,8 +174,8 @@ void runCli(const QString &filler, const QImage &photo)
                          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
     const double pixels = double(photo.width()) * photo.height();
     out << QStringLiteral("vantify-fill %1x%2 mask 2%: exit %3, %4 ms in all (%5 ms CPU); the fill "
-                          "alone %6 ms (%7 ms CPU): %8 ms besides the fill; peak %9 MB "
-                          "(%10 bytes/pixel)")
+                          "alone %6 ms (%7 ms CPU): %8 ms (%9 ms CPU) besides the fill; peak "
+                          "%10 MB (%11 bytes/pixel)")
                .arg(photo.width())
                .arg(photo.height())
                .arg(process.exitCode())
@@ -184,6 +184,7 @@ void runCli(const QString &filler, const QImage &photo)
                .arg(fillMs)
                .arg(fillCpuMs)
                .arg(ms - fillMs)
+               .arg(cpuMs - fillCpuMs)
                .arg(usage.ru_maxrss / 1024)
                .arg(double(usage.ru_maxrss) * 1024.0 / pixels, 0, 'f', 1)
         << Qt::endl;
