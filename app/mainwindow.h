@@ -2,6 +2,7 @@
 #define MAINWINDOW_H
 
 #include "app/exifblock.h"
+#include "fill/fillrequest.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -168,16 +169,9 @@ private:
     DraggableScrollArea *scrollArea;
 
     // What the worker fills, taken on the GUI thread before it starts. The images are implicitly
-    // shared copies: the worker writes only into image, which the fill detaches from the
-    // document's own, so the canvas keeps painting an image that nobody writes.
-    struct FillJob {
-        QImage image;
-        QImage mask;
-        QImage donor;
-        QImage guidance;
-        QRect maskRect;
-        bool hasGuideLines = false;
-    } fillJob;
+    // shared copies: the worker writes only into the request's image, which the fill detaches
+    // from the document's own, so the canvas keeps painting an image that nobody writes.
+    FillRequest fillRequest;
 };
 
 #endif

@@ -14,6 +14,7 @@
 #include "fill/filldriver.h"
 #include "fill/vantifythread.h"
 
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QUndoStack>
 
@@ -23,12 +24,8 @@ void MainWindow::vantify()
     scribbleArea->setViewOriginal(false);
     scribbleArea->renderGuidance();
     pendingImageChange = std::make_unique<ImageChangeCommand>(scribbleArea);
-    fillJob.image = *scribbleArea->image;
-    fillJob.mask = *scribbleArea->mask;
-    fillJob.donor = *scribbleArea->donor;
-    fillJob.guidance = *scribbleArea->guidance;
-    fillJob.maskRect = scribbleArea->maskRect;
-    fillJob.hasGuideLines = !scribbleArea->lines.isEmpty();
+    fillRequest = scribbleArea->fillRequest();
+    fillRequest.debug = debugMode;
     cancelRequested = false;
     progressDialog->setModal(true);
     progressDialog->show();
@@ -37,9 +34,7 @@ void MainWindow::vantify()
 
 FillOutcome MainWindow::vantifyProc()
 {
-    return runFill(
-        fillJob.image, fillJob.mask, fillJob.donor, fillJob.guidance, fillJob.hasGuideLines,
-        fillJob.maskRect, cancelRequested, [this](int val) { emit progress(val); }, debugMode);
+    return runFill(fillRequest, cancelRequested, [this](int val) { emit progress(val); });
 }
 
 void MainWindow::vantifyFinished()
@@ -47,9 +42,10 @@ void MainWindow::vantifyFinished()
     // Closing the window settles a running fill at once; its finished() comes afterwards.
     if (!pendingImageChange)
         return;
-    const bool written = vantifyThread->waitForOutcome() == FillOutcome::Written;
+    const FillOutcome outcome = vantifyThread->waitForOutcome();
+    const bool written = outcome == FillOutcome::Written;
     if (written) {
-        *scribbleArea->image = fillJob.image;
+        *scribbleArea->image = fillRequest.image;
         pendingImageChange->setRect(scribbleArea->maskRect);
         QUndoStack *undoStack = scribbleArea->undoStack;
         undoStack->beginMacro(QString());
@@ -63,10 +59,14 @@ void MainWindow::vantifyFinished()
     } else {
         pendingImageChange.reset();
     }
-    fillJob = FillJob();
+    fillRequest = FillRequest();
     progressDialog->reset();
     if (written)
         setWindowModified(true);
+    // The photo is as it was; without a word the fill would look like one that found nothing
+    // to change.
+    if (outcome == FillOutcome::OutOfMemory)
+        QMessageBox::warning(this, QString(), tr("Not enough memory to fill the selection."));
 }
 
 void MainWindow::cancel()

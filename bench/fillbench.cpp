@@ -4,11 +4,13 @@
 // per second, the memory the fill itself takes (peak resident memory during the fill above what
 // was resident before it) and a hash of the result. --large-2 runs only the 24-megapixel case with
 // the 2% mask; --huge adds a 50-megapixel case with the 2% mask. --cli also runs vantify-fill on
-// the 24-megapixel case, as a JPEG file, and reports the peak memory of that whole process.
+// the 24-megapixel case, as a JPEG file, and reports its time in all beside the time of the fill
+// alone on the same files, and the peak memory of that whole process.
+#include "app/imagefileio.h"
 #include "bench/processmemory.h"
-#include "fill/defaultdonor.h"
 #include "fill/filldriver.h"
-#include "fill/guidancemap.h"
+#include "fill/fillrequest.h"
+#include "fill/layerrow.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -78,22 +80,23 @@ QByteArray pixelHash(const QImage &image)
     return hash.result().toHex().left(12);
 }
 
-void runCase(const QString &name, QImage image, double fraction)
+void runCase(const QString &name, const QImage &photo, double fraction)
 {
-    const QImage mask = blobMask(image.size(), fraction);
-    const QRect maskRect = layerBounds(mask);
-    QImage donor(image.size(), QImage::Format_ARGB32);
-    QImage guidance(image.size(), QImage::Format_ARGB32);
-    const QRect donorRect = computeDefaultDonor(mask, maskRect, donor);
-    renderGuidance(guidance, {}, donorRect);
+    FillRequest request;
+    if (request.prepare(photo, blobMask(photo.size(), fraction), QImage(), {}) !=
+        FillRequest::Readiness::Ready) {
+        out << name << ": the mask leaves no donor area" << Qt::endl;
+        return;
+    }
     qint64 targets = 0;
-    for (int y = 0; y < mask.height(); ++y) {
-        const auto *maskRow = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
-        const auto *donorRow = reinterpret_cast<const QRgb *>(donor.constScanLine(y));
-        for (int x = 0; x < mask.width(); ++x)
-            targets += maskRow[x] != 0 && donorRow[x] == 0;
+    for (int y = 0; y < request.mask.height(); ++y) {
+        const LayerRow maskRow(request.mask, y);
+        const LayerRow donorRow(request.donor, y);
+        for (int x = 0; x < request.mask.width(); ++x)
+            targets += maskRow.isSet(x) && !donorRow.isSet(x);
     }
 
+    QImage &image = request.image;
     image.bits(); // pixels of its own, so that the fill does not copy them
     ProcessMemory::resetPeak();
     const qint64 before = ProcessMemory::statusBytes("VmRSS:");
@@ -101,8 +104,7 @@ void runCase(const QString &name, QImage image, double fraction)
     QElapsedTimer timer;
     timer.start();
     const qint64 cpuStart = threadCpuMs();
-    const FillOutcome outcome =
-        runFill(image, mask, donor, guidance, false, maskRect, cancel, {}, false);
+    const FillOutcome outcome = runFill(request, cancel);
     const qint64 ms = qMax<qint64>(timer.elapsed(), 1);
     const qint64 cpuMs = threadCpuMs() - cpuStart;
     const qint64 peak = ProcessMemory::statusBytes("VmHWM:") - before;
@@ -125,8 +127,9 @@ void runCase(const QString &name, QImage image, double fraction)
         << Qt::endl;
 }
 
-// Runs the command-line filler on the 24-megapixel photo and its 2% mask, and reports its peak
-// resident memory as a whole process.
+// Runs the command-line filler on the 24-megapixel photo and its 2% mask, written as files, and
+// reports its time in all against the time of the fill alone on the same decoded pixels, and
+// its peak resident memory as a whole process.
 void runCli(const QString &filler, const QImage &photo)
 {
     QTemporaryDir dir;
@@ -136,6 +139,26 @@ void runCli(const QString &filler, const QImage &photo)
         out << "cannot write the files for vantify-fill" << Qt::endl;
         return;
     }
+
+    // The fill alone, as the command prepares it from the same files.
+    qint64 fillMs = 0;
+    qint64 fillCpuMs = 0;
+    {
+        FillRequest request;
+        if (request.prepare(ImageFileIO::read(photoPath), QImage(maskPath), QImage(), {}) !=
+            FillRequest::Readiness::Ready) {
+            out << "the mask leaves no donor area" << Qt::endl;
+            return;
+        }
+        const std::atomic_bool cancel(false);
+        QElapsedTimer timer;
+        timer.start();
+        const qint64 cpuStart = threadCpuMs();
+        runFill(request, cancel);
+        fillMs = timer.elapsed();
+        fillCpuMs = threadCpuMs() - cpuStart;
+    }
+
     QProcess process;
     process.setProgram(filler);
     process.setArguments({photoPath, QStringLiteral("--mask"), maskPath, QStringLiteral("-o"),
@@ -147,13 +170,21 @@ void runCli(const QString &filler, const QImage &photo)
     const qint64 ms = timer.elapsed();
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
+    const qint64 cpuMs = qint64(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000 +
+                         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
     const double pixels = double(photo.width()) * photo.height();
-    out << QStringLiteral("vantify-fill %1x%2 mask 2%: exit %3, %4 ms in all, peak %5 MB "
-                          "(%6 bytes/pixel)")
+    out << QStringLiteral("vantify-fill %1x%2 mask 2%: exit %3, %4 ms in all (%5 ms CPU); the fill "
+                          "alone %6 ms (%7 ms CPU): %8 ms (%9 ms CPU) besides the fill; peak "
+                          "%10 MB (%11 bytes/pixel)")
                .arg(photo.width())
                .arg(photo.height())
                .arg(process.exitCode())
                .arg(ms)
+               .arg(cpuMs)
+               .arg(fillMs)
+               .arg(fillCpuMs)
+               .arg(ms - fillMs)
+               .arg(cpuMs - fillCpuMs)
                .arg(usage.ru_maxrss / 1024)
                .arg(double(usage.ru_maxrss) * 1024.0 / pixels, 0, 'f', 1)
         << Qt::endl;

@@ -4,7 +4,9 @@
 #include "canvas/defaultdonorcommand.h"
 #include "canvas/linechangecommand.h"
 #include "fill/defaultdonor.h"
+#include "fill/fillrequest.h"
 #include "fill/guidancemap.h"
+#include "fill/layerscan.h"
 #include "tools/abstracttool.h"
 
 #include <QMouseEvent>
@@ -126,6 +128,19 @@ void ScribbleArea::renderGuidance()
     ::renderGuidance(*guidance, lines, donorRect);
 }
 
+FillRequest ScribbleArea::fillRequest() const
+{
+    FillRequest request;
+    request.image = *image;
+    request.mask = *mask;
+    request.donor = *donor;
+    request.guidance = *guidance;
+    request.maskRect = maskRect;
+    request.donorRect = donorRect;
+    request.hasGuideLines = !lines.isEmpty();
+    return request;
+}
+
 void ScribbleArea::setLayerMode(int mode)
 {
     layerMode = mode;
@@ -206,26 +221,7 @@ void ScribbleArea::setDonorRect(const QRect &r)
 
 QRect ScribbleArea::scanLayer(QImage *layer, const QRect &r)
 {
-    int left = r.right() + 1;
-    int top = r.bottom() + 1;
-    int right = r.left() - 1;
-    int bottom = r.top() - 1;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(layer->scanLine(y));
-        for (int x = r.left(); x <= r.right(); ++x) {
-            if (row[x] == maskColour || row[x] == donorColour) {
-                left = qMin(left, x);
-                right = qMax(right, x);
-                top = qMin(top, y);
-                bottom = qMax(bottom, y);
-            } else {
-                row[x] = 0;
-            }
-        }
-    }
-    if (right < left)
-        return QRect();
-    return QRect(QPoint(left, top), QPoint(right, bottom));
+    return ::scanLayer(*layer, r);
 }
 
 void ScribbleArea::removeMaskFromDonor(const QRect &r)

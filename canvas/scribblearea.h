@@ -11,6 +11,7 @@
 #include <memory>
 
 class AbstractTool;
+class FillRequest;
 class QTemporaryFile;
 class QUndoStack;
 
@@ -57,6 +58,10 @@ public:
 
     // Paints the guidance image from the guide lines, just before a fill.
     void renderGuidance();
+    // The document as the fill takes it: implicitly shared copies of the image and the three
+    // layers (the guidance as renderGuidance() painted it last), their bounds and whether there
+    // are guide lines.
+    FillRequest fillRequest() const;
 
     QRgb layerColour = maskColour;
     int selectionMode = 0; // 0 select, 1 deselect

@@ -2,16 +2,16 @@
 
 #include "app/exifblock.h"
 #include "app/imagefileio.h"
-#include "fill/defaultdonor.h"
 #include "fill/filldriver.h"
-#include "fill/guidancemap.h"
-#include "fill/pixelgrid.h"
+#include "fill/fillrequest.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 #include <atomic>
+#include <future>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -35,23 +35,6 @@ bool parseLine(const QString &text, QLine &line)
     }
     line = QLine(values[0], values[1], values[2], values[3]);
     return true;
-}
-
-// The guide luminance of the painted guidance, one byte per pixel.
-QImage guidanceLuma(const QSize &size, const QVector<QLine> &lines, const QRect &donorRect)
-{
-    QImage painted(size, QImage::Format_ARGB32);
-    QImage luma(size, QImage::Format_Grayscale8);
-    if (painted.isNull() || luma.isNull())
-        return QImage();
-    renderGuidance(painted, lines, donorRect);
-    for (int y = 0; y < size.height(); ++y) {
-        const auto *word = reinterpret_cast<const QRgb *>(painted.constScanLine(y));
-        uchar *value = luma.scanLine(y);
-        for (int x = 0; x < size.width(); ++x)
-            value[x] = uchar(lumaOf(word[x]));
-    }
-    return luma;
 }
 
 } // namespace
@@ -106,10 +89,11 @@ QImage FillCommand::layerFromImage(const QImage &image, int channelShift)
     if (layer.isNull())
         return layer;
     const bool hasAlpha = image.hasAlphaChannel();
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto *word = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         uchar *value = layer.scanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const bool opaque = !hasAlpha || qAlpha(word[x]) >= 128;
             value[x] = opaque && ((word[x] >> channelShift) & 0xFF) >= 128 ? 255 : 0;
         }
@@ -221,67 +205,68 @@ int FillCommand::run(const QStringList &arguments)
                     QStringLiteral("cannot write %1: the folder %2 is missing or not writable")
                         .arg(outputPath, QDir::toNativeSeparators(outputFolder.filePath())));
 
-    QString error;
-    QImage photo = ImageFileIO::read(photoPath, &error);
-    if (photo.isNull())
-        return fail(PhotoUnreadable,
-                    QStringLiteral("cannot read photo %1: %2").arg(photoPath, error));
-
+    // The photo is decoded on a thread of its own while the layers are decoded here.
+    std::future<std::pair<QImage, QString>> photoRead = std::async(std::launch::async, [this] {
+        QString photoError;
+        QImage image = ImageFileIO::read(photoPath, &photoError);
+        return std::make_pair(image, photoError);
+    });
     const struct {
         const QString &path;
         int channelShift;
         const char *what;
     } layerFiles[] = {{maskPath, 16, "mask"}, {donorPath, 8, "donor image"}};
     QImage layers[2];
+    QSize layerSizes[2];
+    QString layerErrors[2];
     for (int i = 0; i < 2; ++i) {
         if (layerFiles[i].path.isEmpty())
             continue;
-        const QImage image = ImageFileIO::read(layerFiles[i].path, &error);
-        if (image.isNull())
-            return fail(LayerUnreadable,
-                        QStringLiteral("cannot read %1 %2: %3")
-                            .arg(QLatin1String(layerFiles[i].what), layerFiles[i].path, error));
-        if (image.size() != photo.size())
+        const QImage image = ImageFileIO::read(layerFiles[i].path, &layerErrors[i]);
+        layerSizes[i] = image.size();
+        if (!image.isNull())
+            layers[i] = layerFromImage(image, layerFiles[i].channelShift);
+    }
+
+    auto [photo, error] = photoRead.get();
+    if (photo.isNull())
+        return fail(PhotoUnreadable,
+                    QStringLiteral("cannot read photo %1: %2").arg(photoPath, error));
+    for (int i = 0; i < 2; ++i) {
+        if (layerFiles[i].path.isEmpty())
+            continue;
+        if (layerSizes[i].isEmpty())
+            return fail(LayerUnreadable, QStringLiteral("cannot read %1 %2: %3")
+                                             .arg(QLatin1String(layerFiles[i].what),
+                                                  layerFiles[i].path, layerErrors[i]));
+        if (layerSizes[i] != photo.size())
             return fail(SizeMismatch, QStringLiteral("%1 %2 is %3 x %4 pixels, the photo %5 x %6")
                                           .arg(QLatin1String(layerFiles[i].what))
                                           .arg(layerFiles[i].path)
-                                          .arg(image.width())
-                                          .arg(image.height())
+                                          .arg(layerSizes[i].width())
+                                          .arg(layerSizes[i].height())
                                           .arg(photo.width())
                                           .arg(photo.height()));
-        layers[i] = layerFromImage(image, layerFiles[i].channelShift);
         if (layers[i].isNull())
             return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
     }
-    const QImage &mask = layers[0];
-    QImage &donor = layers[1];
-
-    const QRect maskRect = layerBounds(mask);
-    if (maskRect.isNull())
+    FillRequest request;
+    switch (request.prepare(std::move(photo), std::move(layers[0]), std::move(layers[1]), lines)) {
+    case FillRequest::Readiness::Ready:
+        break;
+    case FillRequest::Readiness::EmptyMask:
         return fail(EmptyMask,
                     QStringLiteral("the mask %1 marks no pixel: nothing to do").arg(maskPath));
-    QRect donorRect;
-    if (donor.isNull()) {
-        donor = QImage(photo.size(), QImage::Format_Grayscale8);
-        if (donor.isNull())
-            return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
-        donorRect = computeDefaultDonor(mask, maskRect, donor);
-    } else {
-        removeMaskFromDonor(mask, donor, donor.rect());
-        donorRect = layerBounds(donor);
-    }
-    if (layerBounds(donor).isNull())
+    case FillRequest::Readiness::EmptyDonor:
         return fail(NoDonor, QStringLiteral("the donor area is empty: nothing to copy from"));
-
-    const QImage guidance = guidanceLuma(photo.size(), lines, donorRect);
-    if (guidance.isNull())
+    case FillRequest::Readiness::OutOfMemory:
         return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
+    }
 
     const bool showBar = !quiet && isatty(STDERR_FILENO);
     const std::function<void(int)> progress = [this](int value) { showProgress(value); };
     const std::atomic_bool cancel(false);
-    const FillOutcome outcome = runFill(photo, mask, donor, guidance, !lines.isEmpty(), maskRect,
-                                        cancel, showBar ? progress : nullptr, false);
+    const FillOutcome outcome = runFill(request, cancel, showBar ? progress : nullptr);
     if (showBar && shownPercent >= 0) {
         showProgress(100);
         errorStream() << Qt::endl;
@@ -289,7 +274,8 @@ int FillCommand::run(const QStringList &arguments)
     if (outcome == FillOutcome::OutOfMemory)
         return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
 
-    if (!ImageFileIO::write(photo, outputPath, quality, ExifBlock::fromFile(photoPath), &error))
+    if (!ImageFileIO::write(request.image, outputPath, quality, ExifBlock::fromFile(photoPath),
+                            &error))
         return fail(OutputUnwritable, QStringLiteral("cannot write %1: %2").arg(outputPath, error));
     return Success;
 }

@@ -53,28 +53,6 @@ QRect computeDefaultDonor(const QImage &mask, const QRect &maskRect, QImage &don
     return united;
 }
 
-QRect layerBounds(const QImage &layer)
-{
-    int left = layer.width();
-    int right = -1;
-    int top = layer.height();
-    int bottom = -1;
-    for (int y = 0; y < layer.height(); ++y) {
-        const LayerRow row(layer, y);
-        for (int x = 0; x < layer.width(); ++x) {
-            if (!row.isSet(x))
-                continue;
-            left = qMin(left, x);
-            right = qMax(right, x);
-            top = qMin(top, y);
-            bottom = y;
-        }
-    }
-    if (right < 0)
-        return QRect();
-    return QRect(QPoint(left - 1, top - 1), QPoint(right + 1, bottom + 1)) & layer.rect();
-}
-
 void removeMaskFromDonor(const QImage &mask, QImage &donor, const QRect &r)
 {
     const QRect inside = r & mask.rect();

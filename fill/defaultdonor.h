@@ -10,11 +10,6 @@
 // the null rectangle when there is none. Layers are 32-bit words or 8-bit grey.
 QRect computeDefaultDonor(const QImage &mask, const QRect &maskRect, QImage &donor);
 
-// The bounds of the set pixels of a mask grown by one pixel on every side and clipped to it, so
-// that no region touches the edge of the crop that computeDefaultDonor searches unless it touches
-// the photo's edge; the null rectangle for an empty mask.
-QRect layerBounds(const QImage &layer);
-
 // Clears the donor pixels under painted mask pixels within r.
 void removeMaskFromDonor(const QImage &mask, QImage &donor, const QRect &r);
 

@@ -1,5 +1,6 @@
 #include "filldriver.h"
 
+#include "fillrequest.h"
 #include "pixelgrid.h"
 #include "texturesynthesizer.h"
 
@@ -61,10 +62,10 @@ namespace {
 
 // Steps from the pyramid to the write-back; the one decision about the write-back is made here
 // and reported in the outcome, so the caller never disagrees with what happened.
-FillOutcome fillLevels(QImage &image, const QImage &mask, const QImage &donor,
-                       const QImage &guidance, bool hasGuideLines, const std::atomic_bool &cancel,
+FillOutcome fillLevels(FillRequest &request, const std::atomic_bool &cancel,
                        const std::function<void(int)> &progress)
 {
+    QImage &image = request.image;
     // The write-back must not have to copy an image shared with someone else.
     if (!image.isDetached()) {
         QImage own = image.copy();
@@ -78,14 +79,14 @@ FillOutcome fillLevels(QImage &image, const QImage &mask, const QImage &donor,
     if (!pyramid.allocate(image.width(), image.height(), halvings))
         return FillOutcome::OutOfMemory;
     imageToMat(image, pyramid.levels[0]);
-    if (!grid.build(pyramid.levels[0], mask, donor, guidance))
+    if (!grid.build(pyramid.levels[0], request.mask, request.donor, request.guidance))
         return FillOutcome::OutOfMemory;
     for (int k = 1; k <= halvings; ++k)
         cv::pyrDown(pyramid.levels[k - 1], pyramid.levels[k]);
 
     for (int k = halvings; k >= 0; --k) {
         TextureSynthesizer synthesizer(cancel);
-        if (hasGuideLines)
+        if (request.hasGuideLines)
             synthesizer.guideWeight = 256.0;
         // Only the full-resolution level reports progress.
         if (k == 0 && progress)
@@ -103,17 +104,27 @@ FillOutcome fillLevels(QImage &image, const QImage &mask, const QImage &donor,
 
 } // namespace
 
-FillOutcome runFill(QImage &image, const QImage &mask, const QImage &donor, const QImage &guidance,
-                    bool hasGuideLines, const QRect &maskRect, const std::atomic_bool &cancel,
-                    const std::function<void(int)> &progress, bool debug)
+FillOutcome runFill(FillRequest &request, const std::atomic_bool &cancel,
+                    const std::function<void(int)> &progress)
 {
     QElapsedTimer timer;
     timer.start();
-    if (maskRect.isEmpty())
+    if (request.maskRect.isEmpty())
         return FillOutcome::NothingToFill;
-    const FillOutcome outcome =
-        fillLevels(image, mask, donor, guidance, hasGuideLines, cancel, progress);
-    if (debug)
+    FillOutcome outcome;
+    // Whatever the fill allocates (the grid, the pyramid, the synthesizers' lists, OpenCV's
+    // buffers) may fail on a photo too large for the memory left. Nothing is written into the
+    // image before the last step, so the fill then ends with the image as it was.
+    try {
+        outcome = fillLevels(request, cancel, progress);
+    } catch (const std::bad_alloc &) {
+        outcome = FillOutcome::OutOfMemory;
+    } catch (const cv::Exception &error) {
+        if (error.code != cv::Error::StsNoMem)
+            throw;
+        outcome = FillOutcome::OutOfMemory;
+    }
+    if (request.debug)
         qDebug().noquote() << "vantify took" << timer.elapsed() << "milliseconds";
     return outcome;
 }

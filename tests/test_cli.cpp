@@ -1,8 +1,9 @@
 // vantify-fill, run as a process on real files.
-#include "fill/defaultdonor.h"
+#include "addressspacecap.h"
 #include "fill/filldriver.h"
-#include "fill/guidancemap.h"
+#include "fill/fillrequest.h"
 
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -50,18 +51,16 @@ QImage disc(const QSize &size, QPoint centre, int radius, QRgb set, QRgb unset)
     return layer;
 }
 
-// The fill as the canvas does it, with its 32-bit layers and an unseeded rand().
-QImage libraryFill(QImage image, const QImage &mask, const QVector<QLine> &lines)
+// The fill prepared from the program's own 32-bit mask, with an unseeded rand().
+QImage libraryFill(const QImage &image, const QImage &mask, const QVector<QLine> &lines)
 {
-    QImage donor(image.size(), QImage::Format_ARGB32);
-    QImage guidance(image.size(), QImage::Format_ARGB32);
-    const QRect maskRect = layerBounds(mask);
-    const QRect donorRect = computeDefaultDonor(mask, maskRect, donor);
+    FillRequest request;
     std::srand(1);
-    renderGuidance(guidance, lines, donorRect);
+    if (request.prepare(image, mask, QImage(), lines) != FillRequest::Readiness::Ready)
+        return QImage();
     const std::atomic_bool cancel(false);
-    runFill(image, mask, donor, guidance, !lines.isEmpty(), maskRect, cancel, {}, false);
-    return image;
+    runFill(request, cancel);
+    return request.image;
 }
 
 QByteArray readAll(const QString &path)
@@ -85,6 +84,7 @@ private slots:
     void sameAsLibrary_data();
     void sameAsLibrary();
     void copiesOnlyFromDonor();
+    void outOfMemory();
 
 private:
     QTemporaryDir dir;
@@ -255,6 +255,46 @@ void TestCli::copiesOnlyFromDonor()
                 QCOMPARE(filled.pixel(x, y), original.pixel(x, y));
         }
     }
+}
+
+// A 48-megapixel photo is read and prepared within the cap, but its fill needs more than a
+// gigabyte on top: the filler says so with its own exit code and leaves the output alone.
+void TestCli::outOfMemory()
+{
+    if (!AddressSpaceCap::isAvailable())
+        QSKIP("sanitizer builds reserve terabytes of address space");
+    const QString largePath = dir.filePath(QStringLiteral("large.jpg"));
+    const QString largeMaskPath = dir.filePath(QStringLiteral("large-mask.png"));
+    const QString output = dir.filePath(QStringLiteral("large-out.png"));
+    {
+        QImage large(8000, 6000, QImage::Format_RGB32);
+        large.fill(0xFF808080u);
+        QVERIFY(large.save(largePath, "JPEG", 80));
+        QImage mask(large.size(), QImage::Format_ARGB32);
+        mask.fill(0u);
+        QPainter(&mask).fillRect(QRect(3000, 2000, 300, 200), QColor(255, 0, 0));
+        QVERIFY(mask.save(largeMaskPath));
+    }
+    QFile existing(output);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("precious");
+    existing.close();
+
+    QProcess process;
+    {
+        const AddressSpaceCap cap = AddressSpaceCap::atMost(qint64(1200) << 20);
+        QVERIFY(cap.isActive());
+        process.start(QStringLiteral(VANTIFY_FILL_PATH),
+                      {largePath, QStringLiteral("--mask"), largeMaskPath, QStringLiteral("-o"),
+                       output, QStringLiteral("--quiet")});
+        QVERIFY(process.waitForStarted());
+    }
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 8);
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
+             QStringLiteral("vantify-fill: not enough memory for %1\n").arg(largePath));
+    QCOMPARE(readAll(output), QByteArray("precious"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -1,5 +1,7 @@
-// The default donor area and the cutting of the mask out of the donor layer.
+// The default donor area, the cutting of the mask out of the donor layer and the bounds of a
+// layer's pixels.
 #include "fill/defaultdonor.h"
+#include "fill/layerscan.h"
 
 #include <QtTest>
 
@@ -59,8 +61,8 @@ private slots:
     void defaultDonor();
     void replacesEarlierDonor();
     void removeMaskFromDonor();
-    void layerBounds_data();
-    void layerBounds();
+    void scanLayer_data();
+    void scanLayer();
 };
 
 void TestEngineDonor::defaultDonor_data()
@@ -139,22 +141,35 @@ void TestEngineDonor::removeMaskFromDonor()
             QCOMPARE(donor.pixel(x, y), x == 1 && y == 1 ? 0u : Green);
 }
 
-void TestEngineDonor::layerBounds_data()
+void TestEngineDonor::scanLayer_data()
 {
+    QTest::addColumn<bool>("bytes");
     QTest::addColumn<QRect>("set");
+    QTest::addColumn<QRect>("scanned");
     QTest::addColumn<QRect>("bounds");
-    QTest::newRow("empty") << QRect() << QRect();
-    QTest::newRow("inside, grown by one") << QRect(5, 6, 3, 2) << QRect(4, 5, 5, 4);
-    QTest::newRow("on the edge, clipped") << QRect(0, 8, 20, 2) << QRect(0, 7, 20, 3);
+    for (const bool bytes : {false, true}) {
+        const char *depth = bytes ? "8-bit" : "32-bit";
+        QTest::addRow("%s, empty", depth) << bytes << QRect() << QRect(0, 0, 20, 10) << QRect();
+        QTest::addRow("%s, tight", depth)
+            << bytes << QRect(5, 6, 3, 2) << QRect(0, 0, 20, 10) << QRect(5, 6, 3, 2);
+        QTest::addRow("%s, on the photo's edge", depth)
+            << bytes << QRect(0, 8, 20, 2) << QRect(0, 0, 20, 10) << QRect(0, 8, 20, 2);
+        QTest::addRow("%s, only within the rectangle", depth)
+            << bytes << QRect(2, 2, 10, 5) << QRect(4, 0, 3, 4) << QRect(4, 2, 3, 2);
+    }
 }
 
-void TestEngineDonor::layerBounds()
+void TestEngineDonor::scanLayer()
 {
+    QFETCH(bool, bytes);
     QFETCH(QRect, set);
+    QFETCH(QRect, scanned);
     QFETCH(QRect, bounds);
-    QImage mask = layer(QSize(20, 10), false);
+    QImage mask = layer(QSize(20, 10), bytes);
     paint(mask, set, Red);
-    QCOMPARE(::layerBounds(mask), bounds);
+    const QImage before = mask.copy();
+    QCOMPARE(::scanLayer(mask, scanned), bounds);
+    QCOMPARE(mask, before);
 }
 
 QTEST_GUILESS_MAIN(TestEngineDonor)

@@ -1,8 +1,11 @@
 // The multi-scale fill driver: outcomes, cancelling, progress, the debug line, and equal results
 // from the canvas's 32-bit layers and the command-line filler's 8-bit layers.
+#include "addressspacecap.h"
 #include "fill/defaultdonor.h"
 #include "fill/filldriver.h"
+#include "fill/fillrequest.h"
 #include "fill/guidancemap.h"
+#include "fill/layerscan.h"
 #include "fill/pixelgrid.h"
 
 #include <QtTest>
@@ -17,10 +20,10 @@ void recordMessage(QtMsgType, const QMessageLogContext &, const QString &text)
 }
 
 // A 600 x 400 picture (three levels) with a masked disc; the layers are 32-bit or 8-bit.
-struct Document {
+struct Document : FillRequest {
     explicit Document(bool bytes, QImage::Format imageFormat = QImage::Format_RGB32)
-        : image(600, 400, imageFormat)
     {
+        image = QImage(600, 400, imageFormat);
         const QImage::Format layerFormat =
             bytes ? QImage::Format_Grayscale8 : QImage::Format_ARGB32;
         mask = QImage(image.size(), layerFormat);
@@ -38,7 +41,7 @@ struct Document {
                 }
             }
         }
-        maskRect = layerBounds(mask);
+        maskRect = scanLayer(mask, mask.rect());
         const QRect donorRect = computeDefaultDonor(mask, maskRect, donor);
         QImage painted(image.size(), QImage::Format_ARGB32);
         renderGuidance(painted, {}, donorRect);
@@ -55,14 +58,13 @@ struct Document {
     FillOutcome fill(const std::atomic_bool &cancel, const std::function<void(int)> &progress,
                      bool debug, const QRect &rect)
     {
-        return runFill(image, mask, donor, guidance, false, rect, cancel, progress, debug);
+        FillRequest request = *this;
+        request.maskRect = rect;
+        request.debug = debug;
+        const FillOutcome outcome = runFill(request, cancel, progress);
+        image = request.image;
+        return outcome;
     }
-
-    QImage image;
-    QImage mask;
-    QImage donor;
-    QImage guidance;
-    QRect maskRect;
 };
 
 // Targets of a document with 32-bit layers.
@@ -89,6 +91,7 @@ private slots:
     void byteLayersGiveTheSamePixels();
     void sharedImageIsNotChanged();
     void withoutDonorOnlyAlphaChanges();
+    void outOfMemoryInTheLevels();
 };
 
 void TestEngineDriver::init()
@@ -188,6 +191,36 @@ void TestEngineDriver::withoutDonorOnlyAlphaChanges()
     for (int y = 0; y < before.height(); ++y)
         for (int x = 0; x < before.width(); ++x)
             QCOMPARE(document.image.pixel(x, y), before.pixel(x, y) | 0xFF000000u);
+}
+
+// The grid and the pyramid fit into the address space left, the list of the targets of the
+// full-resolution level does not: the fill ends as out of memory with the image as it was.
+void TestEngineDriver::outOfMemoryInTheLevels()
+{
+    if (!AddressSpaceCap::isAvailable())
+        QSKIP("sanitizer builds reserve terabytes of address space");
+    FillRequest request;
+    request.image = QImage(4000, 4000, QImage::Format_RGB32);
+    request.image.fill(0xFF406080u);
+    for (QImage *layer : {&request.mask, &request.donor, &request.guidance})
+        *layer = QImage(request.image.size(), QImage::Format_Grayscale8);
+    request.mask.fill(255);
+    request.donor.fill(0);
+    request.guidance.fill(0);
+    request.maskRect = request.image.rect();
+    const QImage before = request.image.copy();
+    const qint64 pixels = qint64(request.image.width()) * request.image.height();
+    const std::atomic_bool cancel(false);
+    FillOutcome outcome;
+    {
+        // 20 bytes a pixel for the grid, 4 for the pyramid, and room for the coarser levels'
+        // lists of targets but not for the finest one's (8 bytes a pixel).
+        const AddressSpaceCap cap = AddressSpaceCap::above(pixels * 24 + (qint64(96) << 20));
+        QVERIFY(cap.isActive());
+        outcome = runFill(request, cancel);
+    }
+    QCOMPARE(outcome, FillOutcome::OutOfMemory);
+    QVERIFY(request.image == before);
 }
 
 QTEST_GUILESS_MAIN(TestEngineDriver)

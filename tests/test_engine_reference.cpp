@@ -2,6 +2,7 @@
 // proven not to change a single pixel.
 #include "fill/defaultdonor.h"
 #include "fill/filldriver.h"
+#include "fill/fillrequest.h"
 #include "fill/guidancemap.h"
 
 #include <QCryptographicHash>
@@ -49,7 +50,7 @@ QRect paintDiscs(QImage &mask, const QVector<QPoint> &centres, int radius)
     return bounds & mask.rect();
 }
 
-QByteArray fillHash(QImage image, const QVector<QPoint> &centres, int radius,
+QByteArray fillHash(const QImage &image, const QVector<QPoint> &centres, int radius,
                     const QVector<QLine> &lines)
 {
     QImage mask(image.size(), QImage::Format_ARGB32);
@@ -59,13 +60,22 @@ QByteArray fillHash(QImage image, const QVector<QPoint> &centres, int radius,
     const QRect donorRect = computeDefaultDonor(mask, maskRect, donor);
     std::srand(1);
     renderGuidance(guidance, lines, donorRect);
+    // The window's document after marker strokes: bounds that reach past the mask.
+    FillRequest request;
+    request.image = image;
+    request.mask = mask;
+    request.donor = donor;
+    request.guidance = guidance;
+    request.maskRect = maskRect;
+    request.donorRect = donorRect;
+    request.hasGuideLines = !lines.isEmpty();
     const std::atomic_bool cancel(false);
-    if (runFill(image, mask, donor, guidance, !lines.isEmpty(), maskRect, cancel, {}, false) !=
-        FillOutcome::Written)
+    if (runFill(request, cancel) != FillOutcome::Written)
         return QByteArray();
+    const QImage &filled = request.image;
     QCryptographicHash hash(QCryptographicHash::Md5);
-    for (int y = 0; y < image.height(); ++y)
-        hash.addData(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4);
+    for (int y = 0; y < filled.height(); ++y)
+        hash.addData(reinterpret_cast<const char *>(filled.constScanLine(y)), filled.width() * 4);
     return hash.result().toHex();
 }
 

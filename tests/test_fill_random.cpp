@@ -1,7 +1,8 @@
-#include "canvas/scribblearea.h"
 #include "fill/defaultdonor.h"
 #include "fill/filldriver.h"
+#include "fill/fillrequest.h"
 #include "fill/guidancemap.h"
+#include "fill/layerscan.h"
 #include "fill/pixelgrid.h"
 #include "fill/texturesynthesizer.h"
 
@@ -25,6 +26,19 @@ private:
         QImage image, mask, donor, guidance;
         QVector<QLine> lines;
         QRect maskRect;
+
+        // A request on a copy of the photo.
+        FillRequest request() const
+        {
+            FillRequest request;
+            request.image = image.copy();
+            request.mask = mask;
+            request.donor = donor;
+            request.guidance = guidance;
+            request.maskRect = maskRect;
+            request.hasGuideLines = !lines.isEmpty();
+            return request;
+        }
     };
     static Case makeCase(quint32 seed, int width, int height);
     static void checkGrid(const Case &c);
@@ -69,7 +83,7 @@ TestFillRandom::Case TestFillRandom::makeCase(quint32 seed, int width, int heigh
     c.mask.fill(0);
     QPainter painter(&c.mask);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(ScribbleArea::maskColour));
+    painter.setBrush(QColor(QRgb(0xffff0000)));
     for (int blobs = 1 + below(3); blobs > 0; --blobs) {
         const QRect blob(below(width) - 2, below(height) - 2, 1 + below(width / 2 + 3),
                          1 + below(height / 2 + 3));
@@ -79,7 +93,7 @@ TestFillRandom::Case TestFillRandom::makeCase(quint32 seed, int width, int heigh
             painter.drawRect(blob); // may reach past every border
     }
     painter.end();
-    c.maskRect = ScribbleArea::scanLayer(&c.mask, c.mask.rect());
+    c.maskRect = scanLayer(c.mask, c.mask.rect());
 
     c.donor = QImage(width, height, QImage::Format_ARGB32);
     c.donor.fill(0);
@@ -92,12 +106,12 @@ TestFillRandom::Case TestFillRandom::makeCase(quint32 seed, int width, int heigh
     default: {
         QPainter donorPainter(&c.donor);
         donorPainter.fillRect(below(width), below(height), 1 + below(width), 1 + below(height),
-                              QColor(ScribbleArea::donorColour));
+                              QColor(QRgb(0xff00ff00)));
         donorPainter.end();
         removeMaskFromDonor(c.mask, c.donor, c.donor.rect());
     }
     }
-    const QRect donorRect = ScribbleArea::scanLayer(&c.donor, c.donor.rect());
+    const QRect donorRect = scanLayer(c.donor, c.donor.rect());
 
     for (int n = below(4) - 1; n > 0; --n)
         c.lines.append(QLine(below(width), below(height), below(width), below(height)));
@@ -151,10 +165,10 @@ void TestFillRandom::checkFill(const Case &c)
             if (c.donor.pixel(x, y) != 0)
                 donorColours.insert(c.image.pixel(x, y) | 0xff000000u);
 
-    QImage filled = c.image.copy();
+    FillRequest request = c.request();
     std::atomic_bool cancel(false);
-    const FillOutcome outcome = runFill(filled, c.mask, c.donor, c.guidance, !c.lines.isEmpty(),
-                                        c.maskRect, cancel, {}, false);
+    const FillOutcome outcome = runFill(request, cancel);
+    const QImage &filled = request.image;
     if (c.maskRect.isEmpty()) {
         QCOMPARE(outcome, FillOutcome::NothingToFill);
         QCOMPARE(filled, c.image);
@@ -175,9 +189,9 @@ void TestFillRandom::checkFill(const Case &c)
         }
     }
 
-    QImage again = c.image.copy();
-    runFill(again, c.mask, c.donor, c.guidance, !c.lines.isEmpty(), c.maskRect, cancel, {}, false);
-    QCOMPARE(again, filled);
+    FillRequest again = c.request();
+    runFill(again, cancel);
+    QCOMPARE(again.image, filled);
 }
 
 void TestFillRandom::randomCases()

@@ -1,5 +1,6 @@
 #include "test_mainwindow_helpers.h"
 
+#include "addressspacecap.h"
 #include "app/sliderspinbox.h"
 #include "fill/vantifythread.h"
 
@@ -30,6 +31,7 @@ private slots:
     void debugLine();
     void closingWhileFilling_data();
     void closingWhileFilling();
+    void outOfMemoryIsReported();
 
 private:
     // The state that a fill changes and that its undo step must bring back.
@@ -340,6 +342,48 @@ void TestFillWindow::closingWhileFilling()
         window->close();
     QTRY_VERIFY(window.isNull());
     QVERIFY(thread.isNull());
+}
+
+// The fill of a 12-megapixel photo does not fit into the address space left: the user is told in
+// the usual failure box, and the photo, the mask, the history and the modified flag stay as they
+// were.
+void TestFillWindow::outOfMemoryIsReported()
+{
+    if (!AddressSpaceCap::isAvailable())
+        QSKIP("sanitizer builds reserve terabytes of address space");
+    window = openWindow(writePhoto(QStringLiteral("large.png"), 4000, 3000));
+    child<QPushButton>(window, "markerBtn")->click();
+    dragAt(window, QPoint(1000, 1000), QPoint(2000, 1500));
+    const Document before = snapshot();
+    QVERIFY(!before.maskRect.isEmpty());
+
+    // The progress dialog is modal too: wait for the message box itself.
+    QStringList shown;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, this, [this, &answer, &shown] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        answer.stop();
+        shown << box->windowTitle() << box->text() << QString::number(box->buttons().size());
+        QCOMPARE(box->parentWidget(), window.data());
+        clickMessageButton(box, QStringLiteral("OK"));
+    });
+    answer.start();
+    {
+        // Room for the worker, not for the grid of cells (20 bytes a pixel).
+        const AddressSpaceCap cap = AddressSpaceCap::above(qint64(200) << 20);
+        QVERIFY(cap.isActive());
+        child<QPushButton>(window, "vantifyBtn")->click();
+        waitForTheFill();
+    }
+    QTRY_COMPARE(shown, (QStringList{QString(),
+                                     QStringLiteral("Not enough memory to fill the "
+                                                    "selection."),
+                                     QStringLiteral("1")}));
+    compareDocument(before);
+    QVERIFY(!window->isWindowModified());
 }
 
 QTEST_MAIN(TestFillWindow)

@@ -295,6 +295,10 @@ löschen</translation>
         <source>Mask size not equal image size.</source>
         <translation>Die Größe der Maske stimmt nicht mit der Bildgröße überein.</translation>
     </message>
+    <message>
+        <source>Not enough memory to fill the selection.</source>
+        <translation>Nicht genügend Arbeitsspeicher, um die Auswahl zu füllen.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -295,6 +295,10 @@ selección</translation>
         <source>Mask size not equal image size.</source>
         <translation>El tamaño de la máscara no coincide con el de la imagen.</translation>
     </message>
+    <message>
+        <source>Not enough memory to fill the selection.</source>
+        <translation>No hay suficiente memoria para rellenar la selección.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -295,6 +295,10 @@ sélection</translation>
         <source>Mask size not equal image size.</source>
         <translation>La taille du masque ne correspond pas à celle de l&apos;image.</translation>
     </message>
+    <message>
+        <source>Not enough memory to fill the selection.</source>
+        <translation>Mémoire insuffisante pour remplir la sélection.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

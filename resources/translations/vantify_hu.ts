@@ -295,6 +295,10 @@ törlése</translation>
         <source>Mask size not equal image size.</source>
         <translation>A maszk mérete nem egyezik a kép méretével.</translation>
     </message>
+    <message>
+        <source>Not enough memory to fill the selection.</source>
+        <translation>Nincs elég memória a kijelölés kitöltéséhez.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -295,6 +295,10 @@ selezione</translation>
         <source>Mask size not equal image size.</source>
         <translation>Le dimensioni della maschera non corrispondono a quelle dell&apos;immagine.</translation>
     </message>
+    <message>
+        <source>Not enough memory to fill the selection.</source>
+        <translation>Memoria insufficiente per riempire la selezione.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

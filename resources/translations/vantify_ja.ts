@@ -295,6 +295,10 @@ Selection</source>
         <source>Mask size not equal image size.</source>
         <translation>マスクのサイズが画像のサイズと一致しません。</translation>
     </message>
+    <message>
+        <source>Not enough memory to fill the selection.</source>
+        <translation>選択範囲を塗りつぶすためのメモリが足りません。</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -295,6 +295,10 @@ Selection</source>
         <source>Mask size not equal image size.</source>
         <translation>마스크 크기가 이미지 크기와 다릅니다.</translation>
     </message>
+    <message>
+        <source>Not enough memory to fill the selection.</source>
+        <translation>선택 영역을 채울 메모리가 부족합니다.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

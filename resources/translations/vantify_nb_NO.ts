@@ -295,6 +295,10 @@ utvalg</translation>
         <source>Mask size not equal image size.</source>
         <translation>Masken har ikke samme størrelse som bildet.</translation>
     </message>
+    <message>
+        <source>Not enough memory to fill the selection.</source>
+        <translation>Ikke nok minne til å fylle utvalget.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

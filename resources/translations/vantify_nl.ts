@@ -295,6 +295,10 @@ wissen</translation>
         <source>Mask size not equal image size.</source>
         <translation>Het masker is niet even groot als de afbeelding.</translation>
     </message>
+    <message>
+        <source>Not enough memory to fill the selection.</source>
+        <translation>Onvoldoende geheugen om de selectie te vullen.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -295,6 +295,10 @@ seleção</translation>
         <source>Mask size not equal image size.</source>
         <translation>O tamanho da máscara é diferente do tamanho da imagem.</translation>
     </message>
+    <message>
+        <source>Not enough memory to fill the selection.</source>
+        <translation>Não há memória suficiente para preencher a seleção.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -295,6 +295,10 @@ Selection</source>
         <source>Mask size not equal image size.</source>
         <translation>Размер маски не совпадает с размером изображения.</translation>
     </message>
+    <message>
+        <source>Not enough memory to fill the selection.</source>
+        <translation>Недостаточно памяти, чтобы заполнить выделенную область.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -295,6 +295,10 @@ Selection</source>
         <source>Mask size not equal image size.</source>
         <translation>蒙版尺寸与图像尺寸不一致。</translation>
     </message>
+    <message>
+        <source>Not enough memory to fill the selection.</source>
+        <translation>内存不足，无法填充所选区域。</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -1,0 +1,45 @@
+#ifndef FILLREQUEST_H
+#define FILLREQUEST_H
+
+#include <QImage>
+#include <QLine>
+#include <QRect>
+#include <QVector>
+
+// Everything one fill reads, made ready before it starts, and the photo it writes: runFill leaves
+// the filled photo in image. The layers are 32-bit words (the window's document) or 8-bit bytes
+// (a quarter of the memory); a layer pixel is set when it is not zero, and a set donor pixel wins
+// over a set mask pixel. The guidance is a 32-bit picture or its guide luminance, one byte per
+// pixel.
+class FillRequest {
+public:
+    enum class Readiness { Ready, EmptyMask, EmptyDonor, OutOfMemory };
+
+    // Prepares the fill of a photo from its mask, a donor layer (a null image for the default
+    // donor) and the guide lines, with the functions the window's document uses for a mask that
+    // "Load Mask" brought and a donor painted by hand:
+    // - maskRect is the mask's bounds as the document's scan gives them (tight; stray words of a
+    //   32-bit mask are cleared);
+    // - without a donor layer, the default donor is computed from the mask within maskRect, and
+    //   donorRect is its bounds;
+    // - with one, donorRect is the bounds of its pixels as painted, then the mask is cut out of it;
+    // - the guidance is painted from the lines over donorRect and kept as guide luminance.
+    // Anything but Ready leaves the request unfit for a fill.
+    Readiness prepare(QImage photo, QImage mask, QImage donor, const QVector<QLine> &lines);
+
+    QImage image;
+    QImage mask;
+    QImage donor;
+    QImage guidance;
+    QRect maskRect;
+    QRect donorRect;
+    // Any guide line makes the guide luminance weigh heavily in the comparisons.
+    bool hasGuideLines = false;
+    // The fill logs its duration through Qt's debug output.
+    bool debug = false;
+
+private:
+    Readiness prepareLayers(const QVector<QLine> &lines);
+};
+
+#endif // FILLREQUEST_H

@@ -1,0 +1,210 @@
+// The window and vantify-fill give the same pixels for the same files: the photo opened in the
+// window, its mask brought by "Load Mask", a donor painted by hand, guide lines and "Erase",
+// against the command-line filler run on the photo, the mask and the donor layer as files.
+#include "test_mainwindow_helpers.h"
+
+#include "canvas/linechangecommand.h"
+#include "canvas/maskchangecommand.h"
+
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+using namespace TestWindow;
+
+namespace {
+
+const QSize PhotoSize(320, 240);
+
+// Bands, a diagonal structure and grain: every fill of it differs with its donor and guidance.
+QImage texturedPhoto()
+{
+    QImage image(PhotoSize, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const uint hash = (uint(x) * 73856093u) ^ (uint(y) * 19349663u);
+            const int grain = int((hash >> 7) % 41) - 20;
+            const int stripe = ((x + 2 * y) / 9) % 2 ? 40 : 0;
+            row[x] = qRgb(qBound(0, 70 + 50 * ((y / 31) % 3) + grain + stripe, 255),
+                          qBound(0, 110 + grain - stripe, 255), qBound(0, 90 + x / 4 + grain, 255));
+        }
+    }
+    return image;
+}
+
+// A layer file as the program writes it: opaque words of one colour on transparent black.
+QImage layerOf(const QVector<QRect> &rects, const QVector<QRect> &discs, QRgb colour)
+{
+    QImage layer(PhotoSize, QImage::Format_ARGB32);
+    layer.fill(0u);
+    QPainter painter(&layer);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(colour));
+    for (const QRect &rect : rects)
+        painter.fillRect(rect, QColor::fromRgba(colour));
+    for (const QRect &disc : discs)
+        painter.drawEllipse(disc);
+    return layer;
+}
+
+QString lineArgument(const QLine &line)
+{
+    return QStringLiteral("%1,%2,%3,%4")
+        .arg(line.x1())
+        .arg(line.y1())
+        .arg(line.x2())
+        .arg(line.y2());
+}
+
+} // namespace
+
+class TestFillParity : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void windowAndCommandLineAgree_data();
+    void windowAndCommandLineAgree();
+
+private:
+    // The window's photo after "Erase", as it was when the fill changed nothing.
+    void fillInWindow(const QImage &mask, const QVector<QRect> &donorRects,
+                      const QVector<QLine> &lines, QImage &filled);
+
+    QTemporaryDir dir;
+    QString photoPath;
+};
+
+void TestFillParity::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    photoPath = dir.filePath(QStringLiteral("photo.png"));
+    QVERIFY(texturedPhoto().save(photoPath));
+}
+
+void TestFillParity::windowAndCommandLineAgree_data()
+{
+    QTest::addColumn<QVector<QRect>>("maskRects");
+    QTest::addColumn<QVector<QRect>>("maskDiscs");
+    QTest::addColumn<QVector<QRect>>("donorRects"); // none: the default donor
+    QTest::addColumn<QVector<QLine>>("lines");
+    QTest::addColumn<int>("exitCode");
+
+    const QVector<QRect> none;
+    const QVector<QRect> disc{QRect(130, 90, 41, 41)};
+    const QVector<QRect> painted{QRect(150, 40, 110, 90), QRect(20, 170, 60, 50)};
+    const QVector<QLine> oneLine{{0, 110, 319, 125}};
+    const QVector<QLine> twoLines{{0, 110, 319, 125}, {140, 0, 175, 239}};
+    QTest::newRow("default donor, no line") << none << disc << none << QVector<QLine>() << 0;
+    QTest::newRow("default donor, one line") << none << disc << none << oneLine << 0;
+    QTest::newRow("default donor, two lines") << none << disc << none << twoLines << 0;
+    QTest::newRow("painted donor over the mask, no line")
+        << none << disc << painted << QVector<QLine>() << 0;
+    QTest::newRow("painted donor over the mask, one line")
+        << none << disc << painted << oneLine << 0;
+    QTest::newRow("painted donor over the mask, two lines")
+        << none << disc << painted << twoLines << 0;
+    QTest::newRow("blocks touching their bounds, one line")
+        << QVector<QRect>{QRect(60, 50, 30, 12), QRect(200, 150, 24, 40)} << none << none << oneLine
+        << 0;
+    QTest::newRow("touching the photo's border, two lines")
+        << QVector<QRect>{QRect(0, 100, 36, 30), QRect(280, 200, 40, 40)} << none << none
+        << twoLines << 0;
+    QTest::newRow("two pixels thick: no default donor")
+        << QVector<QRect>{QRect(50, 60, 120, 2)} << none << none << oneLine << 7;
+}
+
+void TestFillParity::fillInWindow(const QImage &mask, const QVector<QRect> &donorRects,
+                                  const QVector<QLine> &lines, QImage &filled)
+{
+    const QString maskPath = dir.filePath(QStringLiteral("window-mask.png"));
+    QVERIFY(mask.save(maskPath));
+    MainWindow *window = openWindow(photoPath);
+    ScribbleArea *area = window->scribbleArea;
+    whenModal(window, [maskPath](QWidget *modal) { acceptFileDialog(modal, maskPath); });
+    window->loadMaskAct->trigger();
+
+    if (!donorRects.isEmpty()) {
+        // As the tools do it: the default donor erased, then the donor painted on its layer.
+        area->setLayerMode(1);
+        area->setSelectionMode(1);
+        auto *erase = new MaskChangeCommand(area);
+        area->donor->fill(0u);
+        erase->setRect(area->donor->rect());
+        area->undoStack->push(erase);
+        area->setSelectionMode(0);
+        auto *paint = new MaskChangeCommand(area);
+        QRect touched;
+        QPainter painter(area->donor.get());
+        for (const QRect &rect : donorRects) {
+            painter.fillRect(rect, QColor::fromRgba(ScribbleArea::donorColour));
+            touched |= rect;
+        }
+        painter.end();
+        paint->setRect(touched);
+        area->undoStack->push(paint);
+        area->setLayerMode(0);
+    }
+    if (!lines.isEmpty()) {
+        area->lines = lines;
+        area->undoStack->push(new LineChangeCommand(area, {}, lines));
+    }
+
+    // The guide ramps' colours come from rand(), which a new process starts afresh.
+    std::srand(1);
+    child<QPushButton>(window, "vantifyBtn")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->pendingImageChange, 60000);
+    filled = area->image->convertToFormat(QImage::Format_RGB32);
+    closeWindow(window);
+}
+
+void TestFillParity::windowAndCommandLineAgree()
+{
+    QFETCH(QVector<QRect>, maskRects);
+    QFETCH(QVector<QRect>, maskDiscs);
+    QFETCH(QVector<QRect>, donorRects);
+    QFETCH(QVector<QLine>, lines);
+    QFETCH(int, exitCode);
+
+    const QImage mask = layerOf(maskRects, maskDiscs, ScribbleArea::maskColour);
+    const QString maskPath = dir.filePath(QStringLiteral("mask.png"));
+    const QString outputPath = dir.filePath(QStringLiteral("filled.png"));
+    QFile::remove(outputPath);
+    QVERIFY(mask.save(maskPath));
+    QStringList arguments{photoPath,  QStringLiteral("--mask"), maskPath, QStringLiteral("-o"),
+                          outputPath, QStringLiteral("--quiet")};
+    if (!donorRects.isEmpty()) {
+        const QString donorPath = dir.filePath(QStringLiteral("donor.png"));
+        QVERIFY(layerOf(donorRects, {}, ScribbleArea::donorColour).save(donorPath));
+        arguments << QStringLiteral("--donor") << donorPath;
+    }
+    for (const QLine &line : lines)
+        arguments << QStringLiteral("--line") << lineArgument(line);
+    QProcess filler;
+    filler.start(QStringLiteral(VANTIFY_FILL_PATH), arguments);
+    QVERIFY(filler.waitForFinished(60000));
+    QCOMPARE(filler.exitCode(), exitCode);
+
+    QImage window;
+    fillInWindow(mask, donorRects, lines, window);
+    QVERIFY(!window.isNull());
+    const QImage photo = texturedPhoto();
+    if (exitCode != 0) {
+        // Without a donor area the window's fill finds nothing to copy from.
+        QCOMPARE(window, photo);
+        QVERIFY(!QFile::exists(outputPath));
+        return;
+    }
+    const QImage commandLine = QImage(outputPath).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(window != photo);
+    int differing = 0;
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            differing += window.pixel(x, y) != commandLine.pixel(x, y);
+    QCOMPARE(differing, 0);
+}
+
+QTEST_MAIN(TestFillParity)
+#include "test_fill_parity.moc"
