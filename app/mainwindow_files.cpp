@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
 #include <QToolButton>
@@ -42,6 +43,11 @@ void MainWindow::loadFile(const QString &fileName)
     const bool loaded = image != nullptr;
     scribbleArea->setImage(image.release());
     scribbleArea->setZoomFactor(1.0f);
+    // The new document, or none, has neither a mask nor guide lines; the canvas reports that
+    // only when they are edited.
+    for (QPushButton *button : {clearBtn, vantifyBtn, clearLineBtn})
+        button->setEnabled(false);
+    saveMaskAct->setEnabled(false);
 
     for (QAction *action :
          {zoomInAct, zoomOutAct, zoomToFitAct, normalSizeAct, saveAsAct, loadMaskAct})
@@ -107,7 +113,8 @@ bool MainWindow::saveFile(const QString &fileName, int quality)
 
 void MainWindow::saveMask()
 {
-    if (!scribbleArea->mask)
+    // The layers outlive a failed load; their mask belongs to no photo shown.
+    if (!scribbleArea->image)
         return;
     QString fileName = QFileDialog::getSaveFileName(
         this, tr("Save As"), QFileInfo(windowFilePath()).path(), QStringLiteral("PNG (*.png)"));
