@@ -34,14 +34,13 @@ void MainWindow::loadFile(const QString &fileName)
         return;
     scribbleArea->setImage(nullptr);
     exifData.clear();
-    auto image = std::make_unique<QImage>(ImageFileIO::read(fileName, nullptr, &loadedAsIndexed));
-    if (image->isNull()) {
+    QImage image = ImageFileIO::read(fileName, nullptr, &loadedAsIndexed);
+    // A photo too large for the memory its layers need cannot be read either.
+    const bool loaded = !image.isNull() && scribbleArea->setImage(new QImage(std::move(image)));
+    if (!loaded) {
         QMessageBox::warning(this, QString(), tr("Cannot read file %1.").arg(fileName));
         setCurrentFile(QString());
-        image.reset();
     }
-    const bool loaded = image != nullptr;
-    scribbleArea->setImage(image.release());
     scribbleArea->setZoomFactor(1.0f);
     // The new document, or none, has neither a mask nor guide lines; the canvas reports that
     // only when they are edited.
@@ -143,5 +142,11 @@ void MainWindow::loadMask()
         QMessageBox::critical(this, QString(), tr("Mask size not equal image size."));
         return;
     }
-    scribbleArea->setMaskFromImage(mask);
+    // The layer is 32 bits deep; a mask read with fewer may find no memory for them.
+    const QImage layer = mask.convertToFormat(QImage::Format_ARGB32);
+    if (layer.isNull()) {
+        QMessageBox::warning(this, QString(), tr("Cannot read file %1.").arg(fileName));
+        return;
+    }
+    scribbleArea->setMaskFromImage(layer);
 }

@@ -22,6 +22,8 @@ private slots:
 
     void openBadFile_data();
     void openBadFile();
+    void refusedFileKeepsTheHistory_data();
+    void refusedFileKeepsTheHistory();
 
 private:
     QPointer<MainWindow> window;
@@ -91,6 +93,53 @@ void TestBadFiles::openBadFile()
     QVERIFY(window->toolsDock->isVisible());
     // What is damaged of the metadata is dropped, not half read.
     QVERIFY(ExifBlock::fromFile(path).isEmpty());
+}
+
+void TestBadFiles::refusedFileKeepsTheHistory_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("text") << "notes.png" << QByteArray("not a picture");
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // Decoded it fits under the cap; its layers do not.
+    const BadFiles::File oversized = BadFiles::oversized();
+    QTest::newRow("no memory for the layers") << oversized.name << oversized.bytes;
+#endif
+}
+
+// A file refused for whatever reason ends alike: the read error, no photo, and the previous
+// photo's layers and history as they were.
+void TestBadFiles::refusedFileKeepsTheHistory()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    const QString path = QDir::temp().filePath(name);
+    QVERIFY(ExifFixture::writeFile(path, bytes));
+
+    window = openWindow(samplePhoto());
+    ScribbleArea *area = window->scribbleArea;
+    clickAt(window, QPoint(100, 100));
+    const QImage mask = *area->mask;
+    const QRect maskRect = area->maskRect;
+    const int history = area->undoStack->count();
+    QVERIFY(!maskRect.isEmpty());
+
+    QStringList messages;
+    whenModal(window, [&messages](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            messages << box->text();
+        clickMessageButton(modal, QStringLiteral("OK"));
+    });
+    window->loadFile(path);
+    QCOMPARE(messages, QStringList{QStringLiteral("Cannot read file %1.").arg(path)});
+    QVERIFY(!area->image);
+    QCOMPARE(window->windowFilePath(), QString());
+    QVERIFY(!window->toolsDock->isVisible());
+    QVERIFY(!window->zoomInAct->isEnabled());
+    QVERIFY(*area->mask == mask);
+    QCOMPARE(area->maskRect, maskRect);
+    QCOMPARE(area->undoStack->count(), history);
+    QFile::remove(path);
 }
 
 QTEST_MAIN(TestBadFiles)
