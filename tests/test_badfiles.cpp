@@ -26,6 +26,9 @@ private slots:
     void refusedFileKeepsTheHistory();
 
 private:
+    // Answers the message boxes of the window with OK, keeping their texts.
+    void answerMessages(QStringList &messages);
+
     QPointer<MainWindow> window;
 };
 
@@ -51,6 +54,15 @@ void TestBadFiles::cleanup()
         closeWindow(window);
 }
 
+void TestBadFiles::answerMessages(QStringList &messages)
+{
+    whenModal(window, [&messages](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            messages << box->text();
+        clickMessageButton(modal, QStringLiteral("OK"));
+    });
+}
+
 void TestBadFiles::openBadFile_data()
 {
     QTest::addColumn<QString>("name");
@@ -72,11 +84,7 @@ void TestBadFiles::openBadFile()
     window = openWindow(samplePhoto());
     QVERIFY(window->scribbleArea->image);
     QStringList messages;
-    whenModal(window, [&messages](QWidget *modal) {
-        if (auto *box = qobject_cast<QMessageBox *>(modal))
-            messages << box->text();
-        clickMessageButton(modal, QStringLiteral("OK"));
-    });
+    answerMessages(messages);
     window->loadFile(path);
 
     if (!loadedSize.isValid()) {
@@ -125,11 +133,7 @@ void TestBadFiles::refusedFileKeepsTheHistory()
     QVERIFY(!maskRect.isEmpty());
 
     QStringList messages;
-    whenModal(window, [&messages](QWidget *modal) {
-        if (auto *box = qobject_cast<QMessageBox *>(modal))
-            messages << box->text();
-        clickMessageButton(modal, QStringLiteral("OK"));
-    });
+    answerMessages(messages);
     window->loadFile(path);
     QCOMPARE(messages, QStringList{QStringLiteral("Cannot read file %1.").arg(path)});
     QVERIFY(!area->image);
