@@ -216,7 +216,7 @@ void TestRepaint::screenFollowsTheDocument_data()
 
     for (const char *gesture : {"magic wand on the donor layer", "marker with the default donor",
                                 "clear selection at the corner", "erase at the edge"})
-        for (float zoom : {1.0f, 2.0f, 4.0f, 8.0f})
+        for (float zoom : {1.0f, 1.12f, 2.0f, 4.0f, 8.0f})
             QTest::newRow(qPrintable(QStringLiteral("%1, zoom %2").arg(gesture).arg(zoom)))
                 << QString::fromLatin1(gesture) << zoom;
 }
