@@ -36,6 +36,11 @@ QImage ImageFileIO::read(const QString &fileName, QString *error, bool *wasIndex
         setError(error, reader.errorString());
         return QImage();
     }
+    // Turning the picture upright makes a copy, which may find no memory.
+    if (image.isNull()) {
+        setError(error, QStringLiteral("not enough memory"));
+        return QImage();
+    }
     if (wasIndexed && image.format() == QImage::Format_Indexed8)
         *wasIndexed = true;
     if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32)

@@ -194,7 +194,10 @@ void MainWindow::createActions()
         action->setEnabled(false);
     saveMaskAct->setEnabled(false);
     loadMaskAct->setEnabled(false);
-    connect(scribbleArea, &ScribbleArea::maskChanged, saveMaskAct, &QAction::setEnabled);
+    // Undo can bring back the mask of a photo whose successor failed to load; without a photo
+    // there is nothing to save it for.
+    connect(scribbleArea, &ScribbleArea::maskChanged, saveMaskAct,
+            [this](bool hasMask) { saveMaskAct->setEnabled(hasMask && scribbleArea->image); });
 }
 
 void MainWindow::createMenus()

@@ -80,6 +80,10 @@ public:
     QPushButton *markerBtn;
     QPushButton *selectBtn;
     QPushButton *maskBtn;
+    // Enabled while the document has a mask ("Clear\nSelection", "Erase") or guide lines.
+    QPushButton *clearBtn;
+    QPushButton *vantifyBtn;
+    QPushButton *clearLineBtn;
 
     QAction *openAct;
     QAction *saveAsAct;

@@ -165,7 +165,7 @@ void MainWindow::createToolsDock()
                      .arg(Website::page(QStringLiteral("/vantify-how-to-use-guide-lines.html"))),
                  linePage));
     lineLayout->addSpacing(10);
-    auto *clearLineBtn =
+    clearLineBtn =
         new QPushButton(resourceIcon(QStringLiteral("clear"), true), tr("Clear Lines"), linePage);
     clearLineBtn->setObjectName(QStringLiteral("clearLineBtn"));
     clearLineBtn->setEnabled(false);
@@ -226,15 +226,14 @@ void MainWindow::createToolsDock()
     groupLayout->addWidget(layerModePanel);
 
     // Clear the selection, start the fill.
-    auto *clearBtn =
+    clearBtn =
         new QPushButton(resourceIcon(QStringLiteral("clear"), true), tr("Clear\nSelection"), panel);
     clearBtn->setObjectName(QStringLiteral("clearBtn"));
     clearBtn->setEnabled(false);
     connect(clearBtn, &QPushButton::clicked, scribbleArea, &ScribbleArea::clearMask);
     connect(scribbleArea, &ScribbleArea::maskChanged, clearBtn, &QPushButton::setEnabled);
 
-    auto *vantifyBtn =
-        new QPushButton(resourceIcon(QStringLiteral("vantify"), true), tr("Erase"), panel);
+    vantifyBtn = new QPushButton(resourceIcon(QStringLiteral("vantify"), true), tr("Erase"), panel);
     vantifyBtn->setObjectName(QStringLiteral("vantifyBtn"));
     vantifyBtn->setEnabled(false);
     connect(vantifyBtn, &QPushButton::clicked, this, &MainWindow::vantify);

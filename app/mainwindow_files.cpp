@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
 #include <QToolButton>
@@ -33,15 +34,19 @@ void MainWindow::loadFile(const QString &fileName)
         return;
     scribbleArea->setImage(nullptr);
     exifData.clear();
-    auto image = std::make_unique<QImage>(ImageFileIO::read(fileName, nullptr, &loadedAsIndexed));
-    if (image->isNull()) {
+    QImage image = ImageFileIO::read(fileName, nullptr, &loadedAsIndexed);
+    // A photo too large for the memory its layers need cannot be read either.
+    const bool loaded = !image.isNull() && scribbleArea->setImage(new QImage(std::move(image)));
+    if (!loaded) {
         QMessageBox::warning(this, QString(), tr("Cannot read file %1.").arg(fileName));
         setCurrentFile(QString());
-        image.reset();
     }
-    const bool loaded = image != nullptr;
-    scribbleArea->setImage(image.release());
     scribbleArea->setZoomFactor(1.0f);
+    // The new document, or none, has neither a mask nor guide lines; the canvas reports that
+    // only when they are edited.
+    for (QPushButton *button : {clearBtn, vantifyBtn, clearLineBtn})
+        button->setEnabled(false);
+    saveMaskAct->setEnabled(false);
 
     for (QAction *action :
          {zoomInAct, zoomOutAct, zoomToFitAct, normalSizeAct, saveAsAct, loadMaskAct})
@@ -107,7 +112,8 @@ bool MainWindow::saveFile(const QString &fileName, int quality)
 
 void MainWindow::saveMask()
 {
-    if (!scribbleArea->mask)
+    // The layers outlive a failed load; their mask belongs to no photo shown.
+    if (!scribbleArea->image)
         return;
     QString fileName = QFileDialog::getSaveFileName(
         this, tr("Save As"), QFileInfo(windowFilePath()).path(), QStringLiteral("PNG (*.png)"));
@@ -136,5 +142,11 @@ void MainWindow::loadMask()
         QMessageBox::critical(this, QString(), tr("Mask size not equal image size."));
         return;
     }
-    scribbleArea->setMaskFromImage(mask);
+    // The layer is 32 bits deep; a mask read with fewer may find no memory for them.
+    const QImage layer = mask.convertToFormat(QImage::Format_ARGB32);
+    if (layer.isNull()) {
+        QMessageBox::warning(this, QString(), tr("Cannot read file %1.").arg(fileName));
+        return;
+    }
+    scribbleArea->setMaskFromImage(layer);
 }

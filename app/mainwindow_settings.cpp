@@ -5,6 +5,7 @@
 #include "app/qualitydlg.h"
 #include "app/sliderspinbox.h"
 #include "tools/magicwandtool.h"
+#include "tools/markertool.h"
 
 #include <QLocale>
 #include <QSettings>
@@ -25,6 +26,9 @@ void MainWindow::readSettings()
     settings.beginGroup(QStringLiteral("Settings"));
     lastQuality = settings.value(QStringLiteral("DefaultQuality"), 80).toInt();
     markerSizeBox->slider->setValue(settings.value(QStringLiteral("MarkerSize"), 20).toInt());
+    // The box reports only changes; a stored size it already shows (its minimum, which is also
+    // where anything out of range or unreadable ends) must reach the marker all the same.
+    markerTool->setMarkerSize(markerSizeBox->slider->value());
     autoAdjustMarkerSize = settings.value(QStringLiteral("AutoAdjustMarkerSize"), true).toBool();
     localeName = settings.value(QStringLiteral("Locale"), QLocale::system().name()).toString();
     debugMode = settings.value(QStringLiteral("Debug"), false).toBool();

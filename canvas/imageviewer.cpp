@@ -93,7 +93,18 @@ QPoint ImageViewer::mapToWidget(const QPoint &imagePoint) const
 
 QRect ImageViewer::mapRectToWidget(const QRect &imageRect) const
 {
-    return QRect(mapToWidget(imageRect.topLeft()), mapToWidget(imageRect.bottomRight()));
+    if (!image || imageRect.isEmpty())
+        return QRect();
+    // From the near corner of the first pixel to the far corner of the last, as painting places
+    // them; zoomed in, a pixel covers several widget columns and rows, and all of them change.
+    // One pixel of margin on every side absorbs the rounding of the scaled edges.
+    const QPoint origin = paintOrigin();
+    const double s = zoomFactor;
+    const int left = int(std::floor(origin.x() + imageRect.left() * s)) - 1;
+    const int top = int(std::floor(origin.y() + imageRect.top() * s)) - 1;
+    const int right = int(std::ceil(origin.x() + (imageRect.right() + 1) * s));
+    const int bottom = int(std::ceil(origin.y() + (imageRect.bottom() + 1) * s));
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 void ImageViewer::clipToImage(QRect &r) const

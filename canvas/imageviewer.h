@@ -28,6 +28,8 @@ public:
     QPoint mapToImage(const QPoint &widgetPoint) const;
     // The widget point of an image pixel; (0, 0) without an image.
     QPoint mapToWidget(const QPoint &imagePoint) const;
+    // Every widget pixel that painting the image rectangle touches; empty for an empty rectangle
+    // or without an image.
     QRect mapRectToWidget(const QRect &imageRect) const;
     // Clips an image rectangle in place to the image's extent.
     void clipToImage(QRect &r) const;

@@ -30,32 +30,43 @@ ScribbleArea::~ScribbleArea()
     undoStack->clear();
 }
 
-void ScribbleArea::setImage(QImage *img)
+bool ScribbleArea::setImage(QImage *img)
 {
+    std::unique_ptr<QImage> photo(img);
+    // Layers of a new size are allocated before anything changes: a photo that decodes may still
+    // leave no room for them, and the document and its history then stay as they were.
+    const bool newSize = photo && !(mask && mask->size() == photo->size());
+    std::unique_ptr<QImage> layers[3];
+    if (newSize) {
+        for (auto &layer : layers) {
+            layer = std::make_unique<QImage>(photo->size(), QImage::Format_ARGB32);
+            if (layer->isNull())
+                return false;
+        }
+    }
+
     originalImage.reset();
     viewingOriginal = false;
-    image.reset(img);
+    image = std::move(photo);
     update();
-    if (!img)
-        return;
+    if (!image)
+        return true;
 
     storeOriginal();
     maskRect = QRect();
     donorRect = QRect();
     donorIsDefault = true;
-    if (mask && mask->size() == img->size()) {
-        mask->fill(0);
-        donor->fill(0);
-    } else {
-        mask = std::make_unique<QImage>(img->size(), QImage::Format_ARGB32);
-        donor = std::make_unique<QImage>(img->size(), QImage::Format_ARGB32);
-        guidance = std::make_unique<QImage>(img->size(), QImage::Format_ARGB32);
-        mask->fill(0);
-        donor->fill(0);
+    if (newSize) {
+        mask = std::move(layers[0]);
+        donor = std::move(layers[1]);
+        guidance = std::move(layers[2]);
     }
+    mask->fill(0);
+    donor->fill(0);
     lines.clear();
     undoStack->clear();
     update();
+    return true;
 }
 
 // Writes the photo's pixel rows, exactly as held in memory, into a new temporary file. Without

@@ -30,8 +30,9 @@ public:
     ~ScribbleArea() override;
 
     // Installs a new photo (taking ownership) and resets the document. A null image only drops
-    // the working image.
-    void setImage(QImage *img);
+    // the working image. Returns false, deleting the photo and leaving the document as it was,
+    // when there is no memory for layers of the photo's size.
+    bool setImage(QImage *img);
 
     void setLayerMode(int mode);
     void setSelectionMode(int mode);

@@ -32,6 +32,30 @@ QByteArray pngDeclaring(quint32 w, quint32 h)
            pngChunk("IDAT", qCompress(someRows, 9).mid(4)) + pngChunk("IEND", QByteArray());
 }
 
+// An 8-bit RGB PNG of w x h black pixels, compressed row by row.
+QByteArray blackPng(quint32 w, quint32 h)
+{
+    const QByteArray header = bigEndian(w) + bigEndian(h) + QByteArray("\x08\x02\0\0\0", 5);
+    QByteArray row(int(w * 3 + 1), '\0');
+    QByteArray data;
+    QByteArray buffer(1 << 16, '\0');
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    for (quint32 y = 0; y < h; ++y) {
+        stream.next_in = reinterpret_cast<Bytef *>(row.data());
+        stream.avail_in = uInt(row.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(buffer.data());
+            stream.avail_out = uInt(buffer.size());
+            deflate(&stream, y + 1 == h ? Z_FINISH : Z_NO_FLUSH);
+            data.append(buffer.constData(), buffer.size() - int(stream.avail_out));
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", data) +
+           pngChunk("IEND", QByteArray());
+}
+
 QByteArray randomBytes(int size, quint32 seed)
 {
     QRandomGenerator random(seed);
@@ -79,4 +103,10 @@ QVector<BadFiles::File> BadFiles::all()
         {"huge.png", pngDeclaring(100000, 100000), QSize(), "PNG declaring 100000 x 100000"},
         {"huge.jpg", hugeJpeg, QSize(), "JPEG declaring 65500 x 65500"},
     };
+}
+
+BadFiles::File BadFiles::oversized()
+{
+    return {"oversized.png", blackPng(16000, 16000), QSize(16000, 16000),
+            "PNG of 16000 x 16000 pixels"};
 }

@@ -18,6 +18,11 @@ public:
     };
 
     static QVector<File> all();
+
+    // A real picture of 16000 x 16000 black pixels, within the size the program accepts: a
+    // gigabyte once decoded, and as much again for each layer of the document. Whether it
+    // loads depends on the memory the process may take.
+    static File oversized();
 };
 
 #endif

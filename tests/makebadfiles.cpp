@@ -15,7 +15,9 @@ int main(int argc, char *argv[])
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral(".")))
         return 1;
-    for (const BadFiles::File &file : BadFiles::all()) {
+    QVector<BadFiles::File> files = BadFiles::all();
+    files << BadFiles::oversized();
+    for (const BadFiles::File &file : qAsConst(files)) {
         if (!ExifFixture::writeFile(folder.filePath(file.name), file.bytes)) {
             qCritical("cannot write %s", qPrintable(folder.filePath(file.name)));
             return 1;

@@ -18,9 +18,13 @@ fail() {
     exit 1
 }
 
+# How long to wait for a window or its title, in tenths of a second: a large picture takes
+# seconds to decode, more so on a busy machine or in a sanitizer build.
+patience=300
+
 # Waits until the program shows exactly $1 windows; prints their ids.
 wait_for_windows() {
-    for _ in $(seq 1 150); do
+    for _ in $(seq 1 "$patience"); do
         ids=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)
         if [ "$(echo "$ids" | grep -c .)" -eq "$1" ]; then
             echo "$ids"
@@ -31,27 +35,40 @@ wait_for_windows() {
     return 1
 }
 
+# Waits until the title of window $1 contains $2. The window shows before the photo is loaded,
+# so at first it carries the title it starts with.
+wait_for_title() {
+    for _ in $(seq 1 "$patience"); do
+        case "$(xdotool getwindowname "$1" 2>/dev/null)" in
+        *"$2"*) return 0 ;;
+        esac
+        sleep 0.1
+    done
+    return 1
+}
+
+# Whether window $1 is a dialog, as the message box is and the main window is not.
+is_dialog() {
+    xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_DIALOG'
+}
+
 "$program" "$file" &
 pid=$!
 
 if [ "$mode" = "--unreadable" ]; then
     windows=$(wait_for_windows 2) || fail "no message box beside the main window"
     for id in $windows; do
-        case "$(xwininfo -id "$id" | sed -n 's/.*Width: //p')" in
-        800) ;;
-        *) message=$id ;;
-        esac
+        is_dialog "$id" && message=$id
     done
     [ -n "${message:-}" ] || fail "no message box among the windows"
     xdotool windowfocus --sync "$message" 2>/dev/null
     xdotool key Return
     main=$(wait_for_windows 1) || fail "the message box did not close on OK"
+    is_dialog "$main" && fail "the main window went instead of the message box"
 else
     main=$(wait_for_windows 1) || fail "no window appeared"
-    case "$(xdotool getwindowname "$main")" in
-    *"$(basename "$file")"*) ;;
-    *) fail "the window is not named after $(basename "$file")" ;;
-    esac
+    wait_for_title "$main" "$(basename "$file")" ||
+        fail "the window is not named after $(basename "$file")"
 fi
 
 xdotool windowfocus --sync "$main" 2>/dev/null

@@ -22,8 +22,13 @@ private slots:
 
     void openBadFile_data();
     void openBadFile();
+    void refusedFileKeepsTheHistory_data();
+    void refusedFileKeepsTheHistory();
 
 private:
+    // Answers the message boxes of the window with OK, keeping their texts.
+    void answerMessages(QStringList &messages);
+
     QPointer<MainWindow> window;
 };
 
@@ -49,6 +54,15 @@ void TestBadFiles::cleanup()
         closeWindow(window);
 }
 
+void TestBadFiles::answerMessages(QStringList &messages)
+{
+    whenModal(window, [&messages](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            messages << box->text();
+        clickMessageButton(modal, QStringLiteral("OK"));
+    });
+}
+
 void TestBadFiles::openBadFile_data()
 {
     QTest::addColumn<QString>("name");
@@ -70,11 +84,7 @@ void TestBadFiles::openBadFile()
     window = openWindow(samplePhoto());
     QVERIFY(window->scribbleArea->image);
     QStringList messages;
-    whenModal(window, [&messages](QWidget *modal) {
-        if (auto *box = qobject_cast<QMessageBox *>(modal))
-            messages << box->text();
-        clickMessageButton(modal, QStringLiteral("OK"));
-    });
+    answerMessages(messages);
     window->loadFile(path);
 
     if (!loadedSize.isValid()) {
@@ -91,6 +101,49 @@ void TestBadFiles::openBadFile()
     QVERIFY(window->toolsDock->isVisible());
     // What is damaged of the metadata is dropped, not half read.
     QVERIFY(ExifBlock::fromFile(path).isEmpty());
+}
+
+void TestBadFiles::refusedFileKeepsTheHistory_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("text") << "notes.png" << QByteArray("not a picture");
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // Decoded it fits under the cap; its layers do not.
+    const BadFiles::File oversized = BadFiles::oversized();
+    QTest::newRow("no memory for the layers") << oversized.name << oversized.bytes;
+#endif
+}
+
+// A file refused for whatever reason ends alike: the read error, no photo, and the previous
+// photo's layers and history as they were.
+void TestBadFiles::refusedFileKeepsTheHistory()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    const QString path = QDir::temp().filePath(name);
+    QVERIFY(ExifFixture::writeFile(path, bytes));
+
+    window = openWindow(samplePhoto());
+    ScribbleArea *area = window->scribbleArea;
+    clickAt(window, QPoint(100, 100));
+    const QImage mask = *area->mask;
+    const QRect maskRect = area->maskRect;
+    const int history = area->undoStack->count();
+    QVERIFY(!maskRect.isEmpty());
+
+    QStringList messages;
+    answerMessages(messages);
+    window->loadFile(path);
+    QCOMPARE(messages, QStringList{QStringLiteral("Cannot read file %1.").arg(path)});
+    QVERIFY(!area->image);
+    QCOMPARE(window->windowFilePath(), QString());
+    QVERIFY(!window->toolsDock->isVisible());
+    QVERIFY(!window->zoomInAct->isEnabled());
+    QVERIFY(*area->mask == mask);
+    QCOMPARE(area->maskRect, maskRect);
+    QCOMPARE(area->undoStack->count(), history);
+    QFile::remove(path);
 }
 
 QTEST_MAIN(TestBadFiles)

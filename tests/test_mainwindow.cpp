@@ -40,6 +40,8 @@ private slots:
     void enabledStatesFollowTheDocument();
     void failedLoadDisablesEverything();
     void loadResetsTheTools();
+    void loadEndsTheSelection_data();
+    void loadEndsTheSelection();
     void toolButtons_data();
     void toolButtons();
     void modeButtons_data();
@@ -219,6 +221,56 @@ void TestMainWindow::loadResetsTheTools()
     window->markerSizeBox->slider->setValue(7);
     window->loadFile(writePhoto(QStringLiteral("wide.png"), 1000, 100));
     QCOMPARE(window->markerSizeBox->slider->value(), 7);
+}
+
+void TestMainWindow::loadEndsTheSelection_data()
+{
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("another photo") << true;
+    QTest::newRow("a file that cannot be read") << false;
+}
+
+// Neither another photo nor a failed load has a mask or guide lines: nothing that acts on them
+// stays enabled, and the previous photo's mask cannot be saved.
+void TestMainWindow::loadEndsTheSelection()
+{
+    QFETCH(bool, readable);
+    window = openWindow(samplePhoto());
+    markAt(window, QPoint(300, 200));
+    drawLine(window, QPoint(100, 100), QPoint(200, 150));
+    const QList<QObject *> selectionControls = {
+        child<QPushButton>(window, "clearBtn"), child<QPushButton>(window, "vantifyBtn"),
+        child<QPushButton>(window, "clearLineBtn"), window->saveMaskAct};
+    for (QObject *control : selectionControls)
+        QVERIFY2(control->property("enabled").toBool(), qPrintable(control->objectName()));
+
+    QString next = writePhoto(QStringLiteral("other.png"), 300, 200);
+    if (!readable) {
+        next = QDir::temp().filePath(QStringLiteral("notes.png"));
+        QFile file(next);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+        file.close();
+        whenModal(window, [](QWidget *modal) { clickMessageButton(modal, QStringLiteral("OK")); });
+    }
+    window->loadFile(next);
+    QCOMPARE(bool(window->scribbleArea->image), readable);
+    for (QObject *control : selectionControls)
+        QVERIFY2(!control->property("enabled").toBool(), qPrintable(control->objectName()));
+    if (readable)
+        return;
+
+    // Undoing the old photo's steps brings back its mask, still without a photo to save it for.
+    window->undoAct->trigger();
+    window->undoAct->trigger();
+    window->redoAct->trigger();
+    QVERIFY(!window->scribbleArea->maskRect.isEmpty());
+    QVERIFY(!window->saveMaskAct->isEnabled());
+    const QString maskFile = QDir::temp().filePath(QStringLiteral("stale-mask.png"));
+    QFile::remove(maskFile);
+    whenModal(window, [maskFile](QWidget *modal) { acceptFileDialog(modal, maskFile); });
+    QVERIFY(QMetaObject::invokeMethod(window, "saveMask"));
+    QVERIFY(!QFile::exists(maskFile));
 }
 
 void TestMainWindow::toolButtons_data()

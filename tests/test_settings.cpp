@@ -1,10 +1,13 @@
-#include "app/mainwindow.h"
+#include "test_mainwindow_helpers.h"
+
 #include "app/sliderspinbox.h"
 #include "app/startup.h"
 #include "tools/magicwandtool.h"
+#include "tools/markertool.h"
 
 #include <QSettings>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTranslator>
 #include <QtTest>
 
@@ -18,6 +21,8 @@ private slots:
     void firstStartDefaults();
     void storedValuesAreBroughtIntoRange_data();
     void storedValuesAreBroughtIntoRange();
+    void storedMarkerSizeIsTheMarkers_data();
+    void storedMarkerSizeIsTheMarkers();
     void debugIsNeverWritten();
     void translationFallback_data();
     void translationFallback();
@@ -88,6 +93,45 @@ void TestSettings::storedValuesAreBroughtIntoRange()
 
     QSettings().setValue("Settings/" + key, stored);
     QCOMPARE(roundTrip(key).toInt(), writtenBack);
+}
+
+void TestSettings::storedMarkerSizeIsTheMarkers_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("size");
+
+    QTest::newRow("1") << "1" << 1;
+    QTest::newRow("0") << "0" << 1;
+    QTest::newRow("negative") << "-5" << 1;
+    QTest::newRow("not a number") << "abc" << 1;
+    QTest::newRow("24") << "24" << 24;
+    QTest::newRow("above the range") << "700" << 500;
+}
+
+// Without automatic sizing the marker paints, and its outline shows, what the box shows.
+void TestSettings::storedMarkerSizeIsTheMarkers()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, size);
+
+    QSettings().setValue("Settings/MarkerSize", stored);
+    QSettings().setValue("Settings/AutoAdjustMarkerSize", false);
+    MainWindow *window = TestWindow::openWindow(TestWindow::writePhoto("plain.png", 600, 600));
+    QCOMPARE(window->markerSizeBox->slider->value(), size);
+    QCOMPARE(window->markerSizeBox->spinBox->value(), size);
+    QCOMPARE(window->markerTool->markerSize, size);
+
+    ScribbleArea *area = window->scribbleArea;
+    const int across = qMax(int(size * area->zoomFactor + 0.5f), 1);
+    QCOMPARE(area->cursor().pixmap().width(), across);
+    TestWindow::clickAt(window, QPoint(300, 300));
+    QRect dab;
+    for (int y = 0; y < area->mask->height(); ++y)
+        for (int x = 0; x < area->mask->width(); ++x)
+            if (area->mask->pixel(x, y) != 0)
+                dab |= QRect(x, y, 1, 1);
+    QCOMPARE(dab.width(), size);
+    TestWindow::closeWindow(window);
 }
 
 void TestSettings::debugIsNeverWritten()
