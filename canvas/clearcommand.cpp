@@ -9,9 +9,11 @@ ClearCommand::ClearCommand(ScribbleArea *area)
     , savedDonorRect(area->donorRect)
 {
     if (!savedMaskRect.isEmpty())
-        maskFile = std::make_unique<PixelFile>(*area->mask, savedMaskRect);
+        maskFile =
+            std::make_unique<PixelFile>(area->mask->copy(savedMaskRect), area->pixelWriter.get());
     if (!savedDonorRect.isEmpty())
-        donorFile = std::make_unique<PixelFile>(*area->donor, savedDonorRect);
+        donorFile =
+            std::make_unique<PixelFile>(area->donor->copy(savedDonorRect), area->pixelWriter.get());
 }
 
 ClearCommand::~ClearCommand() = default;

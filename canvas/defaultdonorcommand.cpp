@@ -12,7 +12,8 @@ DefaultDonorCommand::DefaultDonorCommand(ScribbleArea *area, QUndoCommand *paren
     , savedDonorRect(area->donorRect)
 {
     if (!area->donorIsDefault && !savedDonorRect.isEmpty())
-        donorFile = std::make_unique<PixelFile>(*area->donor, savedDonorRect);
+        donorFile =
+            std::make_unique<PixelFile>(area->donor->copy(savedDonorRect), area->pixelWriter.get());
 }
 
 DefaultDonorCommand::~DefaultDonorCommand() = default;

@@ -3,6 +3,7 @@
 #include "canvas/clearcommand.h"
 #include "canvas/defaultdonorcommand.h"
 #include "canvas/linechangecommand.h"
+#include "canvas/pixelwriter.h"
 #include "fill/defaultdonor.h"
 #include "fill/guidancemap.h"
 #include "tools/abstracttool.h"
@@ -16,6 +17,7 @@
 ScribbleArea::ScribbleArea(QWidget *parent)
     : ImageViewer(parent)
     , undoStack(new QUndoStack(this))
+    , pixelWriter(std::make_unique<PixelWriter>())
 {
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_MouseTracking);

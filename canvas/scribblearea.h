@@ -11,6 +11,7 @@
 #include <memory>
 
 class AbstractTool;
+class PixelWriter;
 class QTemporaryFile;
 class QUndoStack;
 
@@ -73,6 +74,8 @@ public:
     std::unique_ptr<QImage> mask;
     std::unique_ptr<QImage> donor;
     std::unique_ptr<QImage> guidance;
+    // Writes the history's larger files off the GUI thread; it outlives the history.
+    std::unique_ptr<PixelWriter> pixelWriter;
 
 public slots:
     // Clears the mask, the donor area and the guide lines as one undo step.

@@ -35,7 +35,7 @@ void MarkerTool::mousePressEvent(QMouseEvent *event)
     resetBounds();
     extendBounds(p);
     strokeMargin = margin();
-    command = std::make_unique<MaskChangeCommand>(area);
+    command = std::make_unique<MaskChangeCommand>(area, MaskChangeCommand::Saving::Announced);
     drawing = true;
     points.append(p);
 }
@@ -83,6 +83,9 @@ void MarkerTool::paint(QPainter *) {}
 
 void MarkerTool::drawSegment(const QPoint &from, const QPoint &to)
 {
+    QRect r = QRect(from, to).normalized().adjusted(-margin(), -margin(), margin(), margin());
+    area->clipToImage(r);
+    command->aboutToChange(r);
     QPainter painter;
     beginLayerPainter(painter);
     painter.setPen(QPen(QBrush(QColor::fromRgba(area->layerColour)), qreal(markerSize),
@@ -95,8 +98,6 @@ void MarkerTool::drawSegment(const QPoint &from, const QPoint &to)
     painter.end();
 
     strokeMargin = std::max(strokeMargin, margin());
-    QRect r = QRect(from, to).normalized().adjusted(-margin(), -margin(), margin(), margin());
-    area->clipToImage(r);
     area->update(area->mapRectToWidget(r));
 }
 
