@@ -321,6 +321,13 @@ void ScribbleArea::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+void ScribbleArea::leaveEvent(QEvent *event)
+{
+    if (currentTool)
+        currentTool->pointerLeft();
+    QWidget::leaveEvent(event);
+}
+
 void ScribbleArea::paintEvent(QPaintEvent *event)
 {
     ImageViewer::paintEvent(event);

@@ -18,6 +18,8 @@ AbstractTool::AbstractTool(ScribbleArea *area)
 
 void AbstractTool::keyPressEvent(QKeyEvent *) {}
 
+void AbstractTool::pointerLeft() {}
+
 void AbstractTool::updateCursor()
 {
     area->unsetCursor();
