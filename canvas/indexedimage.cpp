@@ -71,6 +71,14 @@ QImage IndexedImage::take()
     return std::move(image);
 }
 
+QImage IndexedImage::captureOrCopy(const QImage &source, const QRect &r)
+{
+    if (r.isEmpty())
+        return QImage();
+    const QImage indexed = capture(source, r);
+    return indexed.isNull() ? source.copy(r) : indexed;
+}
+
 QImage IndexedImage::capture(const QImage &source, const QRect &r)
 {
     if (source.depth() != 32)

@@ -22,6 +22,8 @@ public:
 
     // The words of source inside r (which lies inside it) as such an image, or a null one.
     static QImage capture(const QImage &source, const QRect &r);
+    // The same, or a plain copy of the words where they do not fit; null for an empty r.
+    static QImage captureOrCopy(const QImage &source, const QRect &r);
 
 private:
     int indexOf(QRgb word);

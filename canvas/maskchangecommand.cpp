@@ -107,14 +107,6 @@ QImage MaskChangeCommand::pixelsBefore() const
     return pixels;
 }
 
-QImage MaskChangeCommand::pixelsAfter() const
-{
-    if (rect.isEmpty())
-        return QImage();
-    const QImage indexed = IndexedImage::capture(layerImage(), rect);
-    return indexed.isNull() ? layerImage().copy(rect) : indexed;
-}
-
 void MaskChangeCommand::setRect(const QRect &r)
 {
     firstRedo = true;
@@ -127,7 +119,7 @@ void MaskChangeCommand::setRect(const QRect &r)
     PixelWriter *writer = area->pixelWriter.get();
     undoFile = std::make_unique<PixelFile>(pixelsBefore(), writer);
     tiles = std::vector<QImage>();
-    redoFile = std::make_unique<PixelFile>(pixelsAfter(), writer);
+    redoFile = std::make_unique<PixelFile>(IndexedImage::captureOrCopy(layerImage(), rect), writer);
     previousBounds = layer == 0 ? area->maskRect : area->donorRect;
     if (layer == 0)
         new DefaultDonorCommand(area, this);

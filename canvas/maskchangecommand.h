@@ -43,9 +43,8 @@ private:
     // were before the edit, at their place in the rectangle; words is null for a run of 0.
     using RunVisitor = std::function<void(int row, int column, const QRgb *words, int n)>;
     void forEachRunBefore(const RunVisitor &visit) const;
-    // The rectangle before and after the edit, as an indexed image where the words fit one.
+    // The rectangle before the edit, as an indexed image where the words fit one.
     QImage pixelsBefore() const;
-    QImage pixelsAfter() const;
     void updateBounds();
 
     bool firstRedo = false;
