@@ -305,7 +305,7 @@ void benchCursor(Canvas &canvas)
     const Cost size = timed([&marker] { marker.setMarkerSize(500); });
     const Cost zoom = timed([&canvas] { canvas.area.setZoomFactor(7.0f); });
     std::printf("  outline cursor, size 500 at zoom 8: size change %.1f (%.1f), zoom change to 7 "
-                "%.1f (%.1f); cursor %d pixels across\n",
+                "%.1f (%.1f); cursor pixmap %d pixels across (0: a shape of the window system)\n",
                 size.wall, size.cpu, zoom.wall, zoom.cpu, canvas.area.cursor().pixmap().width());
     canvas.area.setTool(nullptr);
     canvas.fit();

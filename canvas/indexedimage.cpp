@@ -40,10 +40,10 @@ bool IndexedImage::put(int x, int y, const QRgb *words, int n)
         return false;
     uchar *to = image.scanLine(y) + x;
     for (int i = 0; i < n; ++i) {
-        const int index = indexOf(words[i]);
-        if (index < 0)
+        // Runs of one word are the rule: only a new word is looked up.
+        if ((words[i] != last || lastIndex < 0) && indexOf(words[i]) < 0)
             return false;
-        to[i] = uchar(index);
+        to[i] = uchar(lastIndex);
     }
     return true;
 }
