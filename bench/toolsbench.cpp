@@ -1,120 +1,51 @@
-// Speed and memory of the selection tools on a 24-megapixel photo: the magic wand over the whole
-// photo and at a typical tolerance, a long marker stroke at zoom to fit and at 1.0, and the
-// outline cursor at its largest.
+// What each gesture of the selection tools costs the GUI thread on 24- and 50-megapixel photos:
+// the gesture itself with its repaint, Undo and Redo once the history's files are written, and
+// the gesture followed at once by Undo, timed as one. Also the outline cursor and the resident
+// memory of a wand click.
 
+#include "bench/guithread.h"
 #include "bench/processmemory.h"
 #include "canvas/draggablescrollarea.h"
-#include "canvas/maskchangecommand.h"
+#include "canvas/imagechangecommand.h"
 #include "canvas/scribblearea.h"
+#include "tools/lassotool.h"
 #include "tools/magicwandtool.h"
 #include "tools/markertool.h"
+#include "tools/polygonallassotool.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMouseEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
-
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <cstring>
+#include <functional>
 
 namespace {
 
-const int photoWidth = 6000;
-const int photoHeight = 4000;
+using GuiThread::cpuMs;
+using GuiThread::send;
+using GuiThread::settle;
 
-void send(ScribbleArea &area, QEvent::Type type, const QPoint &imagePoint)
-{
-    const QPoint pos = area.mapToWidget(imagePoint);
-    const Qt::MouseButtons held =
-        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, pos, area.mapToGlobal(pos), button, held, Qt::NoModifier);
-    QApplication::sendEvent(&area, &event);
-}
-
-double elapsed(QElapsedTimer &timer)
-{
-    return timer.nsecsElapsed() / 1e6;
-}
-
-// Processor time of this thread in milliseconds, which the other programs on the machine do not
-// inflate.
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// Wall-clock time in milliseconds, on the clock that stamps the creation of files.
-double wallMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_REALTIME, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// Milliseconds from start until the first temporary file created after it: the undo record of an
-// edit begins with its first file, so this is the tool's own work before the record, plus the
-// preparation of that file's pixels. The files may have no name, so they are found among the open
-// file descriptors. -1 where the file system keeps no creation time.
-double untilFirstFile(double start)
-{
-    double first = -1;
-    for (const QString &path : ProcessMemory::openTemporaryFiles()) {
-        struct statx st {};
-        if (statx(AT_FDCWD, QFile::encodeName(path).constData(), 0, STATX_BTIME, &st) != 0 ||
-            !(st.stx_mask & STATX_BTIME))
-            continue;
-        const double born = st.stx_btime.tv_sec * 1e3 + st.stx_btime.tv_nsec / 1e6 - start;
-        if (born >= 0 && (first < 0 || born < first))
-            first = born;
-    }
-    return first;
-}
-
-// Processor times of one recorded edit.
-struct Record {
-    double release = 0; // the tool's whole release
-    double setRect = 0; // the rectangle before and after written to disk
-    double push = 0;    // bounds, repaint request and, for the mask, the default donor
+// Wall-clock and GUI-thread processor time of some work with the repaints it asks for.
+struct Cost {
+    double wall = 0;
+    double cpu = 0;
 };
 
-// Undoes the tool's last edit and records the same change of the same rectangle again without
-// the tool, timing the two halves of the record: the share of a release that is not the tool's.
-void recordAgain(ScribbleArea &area, const QRect &rect, Record &r)
+Cost timed(const std::function<void()> &work)
 {
-    QImage &layer = area.layerMode == 0 ? *area.mask : *area.donor;
-    const QImage after = layer;
-    area.undoStack->undo();
-    auto *command = new MaskChangeCommand(&area);
-    layer = after;
-    double t = cpuMs();
-    command->setRect(rect);
-    r.setRect = cpuMs() - t;
-    t = cpuMs();
-    area.undoStack->push(command);
-    r.push = cpuMs() - t;
+    QElapsedTimer timer;
+    const double cpu = cpuMs();
+    timer.start();
+    work();
+    QApplication::processEvents();
+    return {timer.nsecsElapsed() / 1e6, cpuMs() - cpu};
 }
-
-// Counts the paint events of the widget it watches.
-class PaintCounter : public QObject {
-public:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        count += event->type() == QEvent::Paint;
-        return false;
-    }
-    int count = 0;
-};
 
 // The canvas in its scroll area, as the main window holds it.
 struct Canvas {
@@ -131,137 +62,270 @@ struct Canvas {
 
     void open(const QImage &photo)
     {
+        area.setTool(nullptr);
         area.setImage(new QImage(photo));
         area.setZoomFactor(1.0f);
+        fit();
+    }
+    void fit()
+    {
         area.zoomToFit(view.maximumViewportSize());
         QApplication::processEvents();
+    }
+    void zoomCentred(float zoom)
+    {
+        area.setZoomFactor(zoom);
+        QApplication::processEvents();
+        view.centreWidget();
+        QApplication::processEvents();
+    }
+    // The image rectangle visible in the viewport.
+    QRect visible() const
+    {
+        const QPoint topLeft = -area.pos();
+        const QSize viewport = view.viewport()->size();
+        return QRect(area.mapToImage(topLeft),
+                     area.mapToImage(topLeft + QPoint(viewport.width(), viewport.height())));
     }
 
     DraggableScrollArea view;
     ScribbleArea area;
 };
 
-void benchWand(Canvas &canvas, const QImage &photo, int tolerance, int selectionMode)
+// One gesture: prepare() brings the canvas to where the gesture's last event is due (untimed),
+// finish() is that event or action. Prints the gesture, Undo and Redo after the files are written,
+// and the gesture with Undo at once.
+void benchGesture(Canvas &canvas, const char *name, const std::function<void()> &prepare,
+                  const std::function<void()> &finish)
 {
-    MagicWandTool wand(&canvas.area);
-    wand.setTolerance(tolerance);
-    canvas.area.setTool(&wand);
-    canvas.area.setSelectionMode(selectionMode);
-    const QPoint seed(photoWidth / 2, photoHeight / 3);
-
-    ProcessMemory::resetPeak();
-    const double before = ProcessMemory::statusMegabytes("VmRSS:");
-    QElapsedTimer timer;
-    timer.start();
-    send(canvas.area, QEvent::MouseButtonPress, seed);
-    const double press = elapsed(timer);
-    timer.restart();
-    Record r;
-    r.release = cpuMs();
-    const double start = wallMs();
-    send(canvas.area, QEvent::MouseButtonRelease, seed);
-    r.release = cpuMs() - r.release;
-    const double release = elapsed(timer);
-    const double beforeRecord = untilFirstFile(start);
-    timer.restart();
-    QApplication::processEvents();
-    const double repaint = elapsed(timer);
-    const double peak = ProcessMemory::statusMegabytes("VmHWM:") - before;
-    const double after = ProcessMemory::statusMegabytes("VmRSS:") - before;
-    recordAgain(canvas.area, wand.currentBounds().normalized().adjusted(-2, -2, 2, 2), r);
-
-    int marked = 0;
-    const QImage &mask = *canvas.area.mask;
-    for (int y = 0; y < mask.height(); ++y) {
-        const QRgb *row = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
-        marked += int(std::count(row, row + mask.width(), ScribbleArea::maskColour));
-    }
-    std::printf("wand %s, tolerance %d: %.1f of %.1f megapixels marked\n"
-                "  wall clock: press %.1f ms, release %.1f ms (%.0f ms of it before the first "
-                "undo file: the fill, then the record's copy of the rectangle), repaint %.1f ms\n"
-                "  processor: release %.1f ms, of which recording the same change again takes: "
-                "undo files %.1f, push (bounds, default donor) %.1f\n"
-                "  resident memory: +%.0f MB at the peak of the click, +%.0f MB after it\n",
-                selectionMode == 0 ? "select" : "deselect", tolerance, marked / 1e6,
-                photo.width() * photo.height() / 1e6, press, release, beforeRecord, repaint,
-                r.release, r.setRect, r.push, peak, after);
-    canvas.area.setTool(nullptr);
+    QUndoStack *stack = canvas.area.undoStack;
+    prepare();
+    const int steps = stack->index();
+    const Cost gesture = timed(finish);
+    const int added = stack->index() - steps;
+    settle();
+    const Cost undo = timed([stack] { stack->undo(); });
+    const Cost redo = timed([stack] { stack->redo(); });
+    stack->undo();
+    settle();
+    prepare();
+    const Cost both = timed([&finish, stack] {
+        finish();
+        stack->undo();
+    });
+    settle();
+    std::printf("  %-34s %7.1f (%6.1f) | undo %6.1f (%6.1f) redo %6.1f (%6.1f) | with undo at "
+                "once %7.1f (%6.1f)%s\n",
+                name, gesture.wall, gesture.cpu, undo.wall, undo.cpu, redo.wall, redo.cpu,
+                both.wall, both.cpu, added == 1 ? "" : "  [not one step]");
+    std::fflush(stdout);
 }
 
-void benchStroke(Canvas &canvas, float zoom)
+// A wave across most of the visible part of the photo, as 400 move events each repainted before
+// the next as the event loop would.
+QVector<QPoint> wave(const QRect &view)
 {
-    MarkerTool marker(&canvas.area);
-    marker.setMarkerSize(photoWidth / 20); // the automatic size for this width
-    canvas.area.setTool(&marker);
-    if (zoom > 0) {
-        canvas.area.setZoomFactor(zoom);
-        QApplication::processEvents();
-        canvas.view.centreWidget();
-    }
-    QApplication::processEvents();
-
-    // A wave across most of the visible part of the photo, 2000 move events, each repainted
-    // before the next as the event loop would.
-    const QPoint topLeft = -canvas.area.pos();
-    const QSize viewport = canvas.view.viewport()->size();
-    const QRect view(canvas.area.mapToImage(topLeft),
-                     canvas.area.mapToImage(topLeft + QPoint(viewport.width(), viewport.height())));
-    const int moves = 2000;
     QVector<QPoint> path;
+    const int moves = 400;
     for (int i = 0; i <= moves; ++i) {
         const double t = double(i) / moves;
         path.append(view.center() +
                     QPoint(int(view.width() * 0.8 * (t - 0.5)),
                            int(view.height() * 0.3 * std::sin(t * 6 * 3.14159265358979))));
     }
+    return path;
+}
 
-    PaintCounter paints;
-    canvas.area.installEventFilter(&paints);
-    QElapsedTimer timer;
-    timer.start();
-    send(canvas.area, QEvent::MouseButtonPress, path.first());
-    const double press = elapsed(timer);
-    double total = 0;
-    double worst = 0;
-    for (int i = 1; i < path.size(); ++i) {
-        timer.restart();
-        send(canvas.area, QEvent::MouseMove, path.at(i));
-        QApplication::processEvents();
-        const double t = elapsed(timer);
-        total += t;
-        worst = std::max(worst, t);
-    }
-    timer.restart();
-    Record r;
-    r.release = cpuMs();
-    send(canvas.area, QEvent::MouseButtonRelease, path.last());
-    r.release = cpuMs() - r.release;
-    QApplication::processEvents();
-    const double release = elapsed(timer);
-
-    const int steps = canvas.area.undoStack->count();
-    const int m = marker.markerSize / 2 + 2;
-    recordAgain(canvas.area, marker.currentBounds().normalized().adjusted(-m, -m, m, m), r);
-    std::printf("marker size %d, %d moves at zoom %.3f, %d repaints, %d undo step(s)\n"
-                "  wall clock: press %.1f ms, move with its repaint %.2f ms on average (worst %.1f "
-                "ms, all %.0f ms), release with its repaint %.1f ms\n"
-                "  processor: release %.1f ms, of which recording the same change again takes: "
-                "undo files %.1f, push (bounds, default donor) %.1f\n",
-                marker.markerSize, moves, double(canvas.area.zoomFactor), paints.count, steps,
-                press, total / moves, worst, total, release, r.release, r.setRect, r.push);
+void benchMarker(Canvas &canvas, float zoom)
+{
+    MarkerTool marker(&canvas.area);
+    marker.setMarkerSize(canvas.area.image->width() / 20); // the automatic size for this width
+    canvas.area.setTool(&marker);
+    if (zoom > 0)
+        canvas.zoomCentred(zoom);
+    const QVector<QPoint> path = wave(canvas.visible());
+    const QByteArray name =
+        "marker release at zoom " + QByteArray::number(double(canvas.area.zoomFactor), 'f', 3);
+    benchGesture(
+        canvas, name.constData(),
+        [&canvas, &path] {
+            send(canvas.area, QEvent::MouseButtonPress, path.first());
+            for (int i = 1; i + 1 < path.size(); ++i) {
+                send(canvas.area, QEvent::MouseMove, path.at(i));
+                QApplication::processEvents();
+            }
+        },
+        [&canvas, &path] { send(canvas.area, QEvent::MouseButtonRelease, path.last()); });
     canvas.area.setTool(nullptr);
+    canvas.fit();
+}
+
+void click(ScribbleArea &area, const QPoint &p)
+{
+    send(area, QEvent::MouseButtonPress, p);
+    send(area, QEvent::MouseButtonRelease, p);
+}
+
+void benchWand(Canvas &canvas, int tolerance, int selectionMode)
+{
+    MagicWandTool wand(&canvas.area);
+    wand.setTolerance(tolerance);
+    canvas.area.setTool(&wand);
+    const QPoint seed(canvas.area.image->width() / 2, canvas.area.image->height() / 3);
+    auto prepare = [&canvas, selectionMode, seed] {
+        // Deselecting needs the selection first.
+        if (selectionMode == 1 && canvas.area.maskRect.isEmpty()) {
+            canvas.area.setSelectionMode(0);
+            click(canvas.area, seed);
+            settle();
+        }
+        canvas.area.setSelectionMode(selectionMode);
+    };
+    const QByteArray name = QByteArray("wand ") + (selectionMode == 0 ? "select" : "deselect") +
+                            ", tolerance " + QByteArray::number(tolerance);
+    benchGesture(canvas, name.constData(), prepare, [&canvas, seed] { click(canvas.area, seed); });
+    canvas.area.setSelectionMode(0);
+    canvas.area.setTool(nullptr);
+}
+
+// An octagon over the middle of the photo, two thirds of its size.
+QVector<QPoint> octagon(const QSize &size)
+{
+    QVector<QPoint> points;
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * 3.14159265358979 / 4;
+        points.append(QPoint(size.width() / 2 + int(size.width() / 3 * std::cos(a)),
+                             size.height() / 2 + int(size.height() / 3 * std::sin(a))));
+    }
+    return points;
+}
+
+// The lasso drawn along the outline and released, and the polygon clicked and closed.
+void benchOutlines(Canvas &canvas)
+{
+    const QVector<QPoint> points = octagon(canvas.area.image->size());
+    LassoTool lasso(&canvas.area);
+    canvas.area.setTool(&lasso);
+    benchGesture(
+        canvas, "lasso close",
+        [&canvas, &points] {
+            send(canvas.area, QEvent::MouseButtonPress, points.first());
+            for (int i = 1; i < points.size(); ++i) {
+                send(canvas.area, QEvent::MouseMove, points.at(i));
+                QApplication::processEvents();
+            }
+        },
+        [&canvas, &points] { send(canvas.area, QEvent::MouseButtonRelease, points.last()); });
+
+    PolygonalLassoTool polygon(&canvas.area);
+    canvas.area.setTool(&polygon);
+    benchGesture(
+        canvas, "polygon close",
+        [&canvas, &points] {
+            for (const QPoint &p : points) {
+                click(canvas.area, p);
+                QApplication::processEvents();
+            }
+        },
+        [&canvas, &points] { click(canvas.area, points.first()); });
+    canvas.area.setTool(nullptr);
+}
+
+// A selection of about a tenth of the photo in three blobs, as a mask image and on the canvas.
+QImage blobMask(const QSize &size)
+{
+    QImage mask(size, QImage::Format_ARGB32);
+    mask.fill(0);
+    QPainter painter(&mask);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(ScribbleArea::maskColour));
+    const int w = size.width();
+    const int h = size.height();
+    painter.drawEllipse(QRect(w / 5, h / 4, w / 5, h / 4));
+    painter.drawEllipse(QRect(w / 2, h / 2, w / 4, h / 5));
+    painter.drawEllipse(QRect(w * 3 / 4, h / 8, w / 10, h / 3));
+    painter.end();
+    return mask;
+}
+
+void benchDocument(Canvas &canvas)
+{
+    ScribbleArea &area = canvas.area;
+    const QImage mask = blobMask(area.image->size());
+    auto selectBlobs = [&area, &mask] {
+        if (area.maskRect.isEmpty()) {
+            area.setMaskFromImage(mask);
+            settle();
+        }
+    };
+    benchGesture(canvas, "Clear Selection", selectBlobs, [&area] { area.clearMask(); });
+    benchGesture(
+        canvas, "Load Mask with its default donor",
+        [&area] {
+            if (!area.maskRect.isEmpty()) {
+                area.clearMask();
+                settle();
+            }
+        },
+        [&area, &mask] { area.setMaskFromImage(mask); });
+
+    // What a completed fill does once the worker is done: the filled rectangle of a new image
+    // goes into the history with the clearing of the selection.
+    std::unique_ptr<ImageChangeCommand> command;
+    QImage filled;
+    benchGesture(
+        canvas, "recording a fill's step",
+        [&] {
+            selectBlobs();
+            command = std::make_unique<ImageChangeCommand>(&area);
+            filled = *area.image;
+            QPainter painter(&filled);
+            painter.fillRect(area.maskRect, Qt::darkGreen);
+            painter.end();
+            *area.image = filled;
+        },
+        [&] {
+            command->setRect(area.maskRect);
+            area.undoStack->beginMacro(QString());
+            area.undoStack->push(command.release());
+            area.clearMask();
+            area.undoStack->endMacro();
+            area.update();
+        });
 }
 
 void benchCursor(Canvas &canvas)
 {
     MarkerTool marker(&canvas.area);
     canvas.area.setTool(&marker);
-    canvas.area.setZoomFactor(8.0f);
-    QElapsedTimer timer;
-    timer.start();
-    marker.setMarkerSize(500);
-    std::printf("outline cursor at size 500 and zoom 8 (%d pixels across): %.1f ms\n",
-                canvas.area.cursor().pixmap().width(), elapsed(timer));
+    canvas.zoomCentred(8.0f);
+    // The pointer over the middle of the canvas, where an outline would be drawn.
+    send(canvas.area, QEvent::MouseMove, canvas.visible().center());
+    QApplication::processEvents();
+    const Cost size = timed([&marker] { marker.setMarkerSize(500); });
+    const Cost zoom = timed([&canvas] { canvas.area.setZoomFactor(7.0f); });
+    std::printf("  outline cursor, size 500 at zoom 8: size change %.1f (%.1f), zoom change to 7 "
+                "%.1f (%.1f); cursor pixmap %d pixels across (0: a shape of the window system)\n",
+                size.wall, size.cpu, zoom.wall, zoom.cpu, canvas.area.cursor().pixmap().width());
+    canvas.area.setTool(nullptr);
+    canvas.fit();
+}
+
+void benchWandMemory(Canvas &canvas)
+{
+    MagicWandTool wand(&canvas.area);
+    wand.setTolerance(255);
+    canvas.area.setTool(&wand);
+    settle();
+    ProcessMemory::resetPeak();
+    const double before = ProcessMemory::statusMegabytes("VmRSS:");
+    click(canvas.area, QPoint(canvas.area.image->width() / 2, canvas.area.image->height() / 3));
+    QApplication::processEvents();
+    settle();
+    std::printf("  wand click, tolerance 255: resident memory +%.0f MB at the peak, +%.0f MB after "
+                "its files are written\n",
+                ProcessMemory::statusMegabytes("VmHWM:") - before,
+                ProcessMemory::statusMegabytes("VmRSS:") - before);
     canvas.area.setTool(nullptr);
 }
 
@@ -272,7 +336,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // A folder of its own, so that the undo files of each step can be found.
+    // A folder of its own for the history's files.
     QTemporaryDir tmp;
     if (!tmp.isValid())
         return 1;
@@ -283,23 +347,34 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot read the sample photo\n");
         return 1;
     }
-    const QImage photo =
-        sample.scaled(photoWidth, photoHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .convertToFormat(QImage::Format_RGB32);
-    std::printf("photo %d x %d\n", photo.width(), photo.height());
+    // "--24" or "--50" runs one size only.
+    QVector<QSize> sizes{{6000, 4000}, {8660, 5774}};
+    if (argc > 1 && std::strcmp(argv[1], "--24") == 0)
+        sizes.removeLast();
+    else if (argc > 1 && std::strcmp(argv[1], "--50") == 0)
+        sizes.removeFirst();
 
     Canvas canvas;
-    canvas.open(photo);
-    benchWand(canvas, photo, 255, 0);
-    benchWand(canvas, photo, 255, 1);
-    canvas.open(photo);
-    benchWand(canvas, photo, 32, 0);
-
-    canvas.open(photo);
-    benchStroke(canvas, 0);
-    canvas.open(photo);
-    benchStroke(canvas, 1.0f);
-
-    benchCursor(canvas);
+    std::printf("Milliseconds: wall clock (processor time of the GUI thread)\n");
+    for (const QSize &size : sizes) {
+        const QImage photo = sample.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_RGB32);
+        std::printf("photo %d x %d\n", photo.width(), photo.height());
+        canvas.open(photo);
+        benchMarker(canvas, 0);
+        benchMarker(canvas, 1.0f);
+        canvas.open(photo);
+        benchWand(canvas, 255, 0);
+        benchWand(canvas, 255, 1);
+        canvas.open(photo);
+        benchWand(canvas, 32, 0);
+        canvas.open(photo);
+        benchOutlines(canvas);
+        canvas.open(photo);
+        benchDocument(canvas);
+        benchCursor(canvas);
+        canvas.open(photo);
+        benchWandMemory(canvas);
+    }
     return 0;
 }

@@ -1,7 +1,10 @@
 #include "canvas/clearcommand.h"
 
+#include "canvas/indexedimage.h"
 #include "canvas/pixelfile.h"
 #include "canvas/scribblearea.h"
+
+#include <algorithm>
 
 ClearCommand::ClearCommand(ScribbleArea *area)
     : area(area)
@@ -9,22 +12,38 @@ ClearCommand::ClearCommand(ScribbleArea *area)
     , savedDonorRect(area->donorRect)
 {
     if (!savedMaskRect.isEmpty())
-        maskFile = std::make_unique<PixelFile>(*area->mask, savedMaskRect);
+        maskFile = std::make_unique<PixelFile>(
+            IndexedImage::captureOrCopy(*area->mask, savedMaskRect), area->pixelWriter.get());
     if (!savedDonorRect.isEmpty())
-        donorFile = std::make_unique<PixelFile>(*area->donor, savedDonorRect);
+        donorFile = std::make_unique<PixelFile>(
+            IndexedImage::captureOrCopy(*area->donor, savedDonorRect), area->pixelWriter.get());
 }
 
 ClearCommand::~ClearCommand() = default;
 
+namespace {
+
+// Every set pixel of a layer lies inside its bounds, so clearing them clears the layer.
+void clearInside(QImage &layer, const QRect &bounds)
+{
+    const QRect r = bounds & layer.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(layer.scanLine(y));
+        std::fill(row + r.left(), row + r.right() + 1, 0u);
+    }
+}
+
+} // namespace
+
 void ClearCommand::redo()
 {
     if (!savedMaskRect.isEmpty()) {
-        area->mask->fill(0);
+        clearInside(*area->mask, savedMaskRect);
         area->update(area->mapRectToWidget(savedMaskRect));
     }
     area->setMaskRect(QRect());
     if (!savedDonorRect.isEmpty()) {
-        area->donor->fill(0);
+        clearInside(*area->donor, savedDonorRect);
         area->update(area->mapRectToWidget(savedDonorRect));
     }
     area->setDonorRect(QRect());

@@ -1,5 +1,6 @@
 #include "canvas/defaultdonorcommand.h"
 
+#include "canvas/indexedimage.h"
 #include "canvas/pixelfile.h"
 #include "canvas/scribblearea.h"
 #include "fill/defaultdonor.h"
@@ -12,7 +13,8 @@ DefaultDonorCommand::DefaultDonorCommand(ScribbleArea *area, QUndoCommand *paren
     , savedDonorRect(area->donorRect)
 {
     if (!area->donorIsDefault && !savedDonorRect.isEmpty())
-        donorFile = std::make_unique<PixelFile>(*area->donor, savedDonorRect);
+        donorFile = std::make_unique<PixelFile>(
+            IndexedImage::captureOrCopy(*area->donor, savedDonorRect), area->pixelWriter.get());
 }
 
 DefaultDonorCommand::~DefaultDonorCommand() = default;

@@ -19,9 +19,12 @@ void ImageChangeCommand::setRect(const QRect &r)
     rect = r;
     // Pasting back must never reach outside the photo.
     area->clipToImage(rect);
-    undoFile = std::make_unique<PixelFile>(before, rect);
+    // Nothing changes the pixels before holds any more, so they are written from where they are;
+    // the working image changes with the next step, so its rectangle is copied.
+    undoFile = std::make_unique<PixelFile>(before, rect, area->pixelWriter.get());
     before = QImage();
-    redoFile = std::make_unique<PixelFile>(*area->image, rect);
+    redoFile = std::make_unique<PixelFile>(rect.isEmpty() ? QImage() : area->image->copy(rect),
+                                           area->pixelWriter.get());
 }
 
 void ImageChangeCommand::redo()

@@ -1,18 +1,24 @@
 #include "canvas/maskchangecommand.h"
 
 #include "canvas/defaultdonorcommand.h"
+#include "canvas/indexedimage.h"
 #include "canvas/pixelfile.h"
 #include "canvas/scribblearea.h"
 
-MaskChangeCommand::MaskChangeCommand(ScribbleArea *area)
+#include <algorithm>
+#include <cstring>
+
+MaskChangeCommand::MaskChangeCommand(ScribbleArea *area, Saving saving)
     : area(area)
     , layer(area->layerMode)
     , rescan(area->selectionMode)
     , beforeRect(layer == 0 ? area->maskRect : area->donorRect)
 {
-    // A whole copy of a 24-megapixel layer would cost more than a frame on every stroke.
-    if (!beforeRect.isEmpty())
-        before = layerImage().copy(beforeRect);
+    const QImage &pixels = layerImage();
+    tilesAcross = (pixels.width() + tileSize - 1) / tileSize;
+    tiles.resize(size_t(tilesAcross) * size_t((pixels.height() + tileSize - 1) / tileSize));
+    if (saving == Saving::Bounds)
+        aboutToChange(beforeRect);
 }
 
 MaskChangeCommand::~MaskChangeCommand() = default;
@@ -22,17 +28,83 @@ QImage &MaskChangeCommand::layerImage() const
     return layer == 0 ? *area->mask : *area->donor;
 }
 
+QRect MaskChangeCommand::tileRect(int index) const
+{
+    return QRect(index % tilesAcross * tileSize, index / tilesAcross * tileSize, tileSize,
+                 tileSize) &
+           beforeRect;
+}
+
+void MaskChangeCommand::aboutToChange(const QRect &r)
+{
+    const QRect changed = r.normalized() & beforeRect;
+    if (changed.isEmpty() || tiles.empty())
+        return;
+    for (int ty = changed.top() / tileSize; ty <= changed.bottom() / tileSize; ++ty) {
+        for (int tx = changed.left() / tileSize; tx <= changed.right() / tileSize; ++tx) {
+            const int index = ty * tilesAcross + tx;
+            if (tiles[size_t(index)].isNull())
+                tiles[size_t(index)] = layerImage().copy(tileRect(index));
+        }
+    }
+}
+
+void MaskChangeCommand::forEachRunBefore(const RunVisitor &visit) const
+{
+    // Outside the bounds every word was 0; inside them, what no tile keeps has not changed.
+    const QImage &now = layerImage();
+    const QRect kept = rect & beforeRect;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const int row = y - rect.top();
+        if (y < kept.top() || y > kept.bottom()) {
+            visit(row, 0, nullptr, rect.width());
+            continue;
+        }
+        if (kept.left() > rect.left())
+            visit(row, 0, nullptr, kept.left() - rect.left());
+        if (rect.right() > kept.right())
+            visit(row, kept.right() + 1 - rect.left(), nullptr, rect.right() - kept.right());
+        // Each tile's part of the row, from the tile where it was kept.
+        for (int x = kept.left(); x <= kept.right();) {
+            const int index = y / tileSize * tilesAcross + x / tileSize;
+            const int end = std::min(kept.right(), (x / tileSize + 1) * tileSize - 1);
+            const QImage &tile = tiles[size_t(index)];
+            const QRect from = tileRect(index);
+            const QRgb *words =
+                tile.isNull() ? reinterpret_cast<const QRgb *>(now.constScanLine(y)) + x
+                              : reinterpret_cast<const QRgb *>(tile.constScanLine(y - from.top())) +
+                                    (x - from.left());
+            visit(row, x - rect.left(), words, end - x + 1);
+            x = end + 1;
+        }
+    }
+}
+
 QImage MaskChangeCommand::pixelsBefore() const
 {
     if (rect.isEmpty())
         return QImage();
-    if (before.isNull()) {
-        QImage blank(rect.size(), QImage::Format_ARGB32);
-        blank.fill(0);
-        return blank;
-    }
-    // copy() fills whatever lies outside `before` with 0, as the layer was there.
-    return before.copy(rect.translated(-beforeRect.topLeft()));
+    // A layer's words nearly always fit a colour table, which is a quarter of the pixels to hand
+    // to the writer; the rare layer with too many keeps all its words instead.
+    IndexedImage indexed(rect.size());
+    forEachRunBefore([&indexed](int row, int column, const QRgb *words, int n) {
+        if (words)
+            indexed.put(column, row, words, n);
+        else
+            indexed.fill(column, row, 0, n);
+    });
+    QImage pixels = indexed.take();
+    if (!pixels.isNull())
+        return pixels;
+    pixels = QImage(rect.size(), layerImage().format());
+    forEachRunBefore([&pixels](int row, int column, const QRgb *words, int n) {
+        QRgb *to = reinterpret_cast<QRgb *>(pixels.scanLine(row)) + column;
+        if (words)
+            std::copy(words, words + n, to);
+        else
+            std::fill(to, to + n, 0u);
+    });
+    return pixels;
 }
 
 void MaskChangeCommand::setRect(const QRect &r)
@@ -44,9 +116,10 @@ void MaskChangeCommand::setRect(const QRect &r)
     if (rect.isEmpty())
         rect = QRect();
 
-    undoFile = std::make_unique<PixelFile>(pixelsBefore());
-    before = QImage();
-    redoFile = std::make_unique<PixelFile>(layerImage(), rect);
+    PixelWriter *writer = area->pixelWriter.get();
+    undoFile = std::make_unique<PixelFile>(pixelsBefore(), writer);
+    tiles = std::vector<QImage>();
+    redoFile = std::make_unique<PixelFile>(IndexedImage::captureOrCopy(layerImage(), rect), writer);
     previousBounds = layer == 0 ? area->maskRect : area->donorRect;
     if (layer == 0)
         new DefaultDonorCommand(area, this);

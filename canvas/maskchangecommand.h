@@ -5,7 +5,9 @@
 #include <QRect>
 #include <QUndoCommand>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class PixelFile;
 class ScribbleArea;
@@ -15,9 +17,16 @@ class ScribbleArea;
 // child that replaces the donor area by the default one.
 class MaskChangeCommand : public QUndoCommand {
 public:
-    explicit MaskChangeCommand(ScribbleArea *area);
+    // What the command keeps of the layer as it was: everything inside the layer's bounds, at
+    // once, or only what the tool announces with aboutToChange() before changing it.
+    enum class Saving { Bounds, Announced };
+
+    explicit MaskChangeCommand(ScribbleArea *area, Saving saving = Saving::Bounds);
     ~MaskChangeCommand() override;
 
+    // Keeps the layer's pixels inside r as they are now, where they are not kept already. With
+    // Saving::Announced the tool calls it before every change, with a rectangle covering it.
+    void aboutToChange(const QRect &r);
     // Records the edit: the rectangle (clipped to the photo) before and after goes to disk.
     void setRect(const QRect &r);
 
@@ -25,7 +34,16 @@ public:
     void redo() override;
 
 private:
+    // The layer is kept in square tiles, each copied before its first change.
+    static constexpr int tileSize = 128;
+
     QImage &layerImage() const;
+    QRect tileRect(int index) const;
+    // Calls visit(row, column, words, n) for each run of the recorded rectangle's pixels as they
+    // were before the edit, at their place in the rectangle; words is null for a run of 0.
+    using RunVisitor = std::function<void(int row, int column, const QRgb *words, int n)>;
+    void forEachRunBefore(const RunVisitor &visit) const;
+    // The rectangle before the edit, as an indexed image where the words fit one.
     QImage pixelsBefore() const;
     void updateBounds();
 
@@ -33,9 +51,11 @@ private:
     ScribbleArea *area;
     int layer;
     int rescan;
-    // The layer as it was, held only until setRect(). Outside the layer's bounds every word is
-    // 0, so only the part inside them is copied.
-    QImage before;
+    // The tiles of the layer as it was, held only until setRect(): null where the pixels have
+    // not changed. Outside the layer's bounds every word is 0, so only the parts inside them are
+    // kept.
+    std::vector<QImage> tiles;
+    int tilesAcross = 0;
     QRect beforeRect;
     std::unique_ptr<PixelFile> undoFile;
     std::unique_ptr<PixelFile> redoFile;

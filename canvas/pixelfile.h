@@ -2,27 +2,37 @@
 #define PIXELFILE_H
 
 #include <QImage>
-#include <QTemporaryFile>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+
+class PendingPixels;
+class PixelWriter;
 
 // A rectangle of layer or image pixels kept on disk as a PNG in a temporary file, which is removed
-// together with the object. A file that cannot be created or written holds nothing, and pasting it
-// back then fails without touching the target.
+// together with the object. Few distinct words (a layer's) are stored as indices into a table of
+// them, more as 32-bit pixels; either way every word comes back unchanged. A file that cannot be
+// created or written holds nothing, and pasting it back then fails without touching the target.
 class PixelFile {
 public:
     // Writes pixels into a new temporary file; a null image stores nothing and creates no file.
-    explicit PixelFile(const QImage &pixels);
-    // Stores the pixels of source inside r (nothing for an empty r).
-    PixelFile(const QImage &source, const QRect &r);
+    explicit PixelFile(const QImage &pixels, PixelWriter *writer = nullptr);
+    // Stores the pixels of source inside r (nothing for an empty r). With a writer, a large
+    // rectangle is encoded on its worker while the caller goes on; the file exists at once, and
+    // source is held until it is written.
+    PixelFile(const QImage &source, const QRect &r, PixelWriter *writer = nullptr);
+    ~PixelFile();
 
     // Copies the stored words unchanged into target with their top-left corner at r's; false
-    // (and target untouched) when the file cannot be read back as an image of r's size.
+    // (and target untouched) when the file cannot be read back as an image of r's size. Waits
+    // for this file's own pending write, and only for that.
     bool pasteInto(QImage &target, const QRect &r);
 
-    QString fileName() const { return file.fileName(); }
+    QString fileName() const;
 
 private:
-    QTemporaryFile file;
-    bool stored = false;
+    std::shared_ptr<PendingPixels> pending;
 };
 
 #endif

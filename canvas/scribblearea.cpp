@@ -3,6 +3,7 @@
 #include "canvas/clearcommand.h"
 #include "canvas/defaultdonorcommand.h"
 #include "canvas/linechangecommand.h"
+#include "canvas/pixelwriter.h"
 #include "fill/defaultdonor.h"
 #include "fill/fillrequest.h"
 #include "fill/guidancemap.h"
@@ -18,6 +19,7 @@
 ScribbleArea::ScribbleArea(QWidget *parent)
     : ImageViewer(parent)
     , undoStack(new QUndoStack(this))
+    , pixelWriter(std::make_unique<PixelWriter>())
 {
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_MouseTracking);
@@ -324,6 +326,13 @@ void ScribbleArea::keyPressEvent(QKeyEvent *event)
     if (currentTool)
         currentTool->keyPressEvent(event);
     QWidget::keyPressEvent(event);
+}
+
+void ScribbleArea::leaveEvent(QEvent *event)
+{
+    if (currentTool)
+        currentTool->pointerLeft();
+    QWidget::leaveEvent(event);
 }
 
 void ScribbleArea::paintEvent(QPaintEvent *event)

@@ -12,6 +12,7 @@
 
 class AbstractTool;
 class FillRequest;
+class PixelWriter;
 class QTemporaryFile;
 class QUndoStack;
 
@@ -79,6 +80,8 @@ public:
     std::unique_ptr<QImage> mask;
     std::unique_ptr<QImage> donor;
     std::unique_ptr<QImage> guidance;
+    // Writes the history's larger files off the GUI thread; it outlives the history.
+    std::unique_ptr<PixelWriter> pixelWriter;
 
 public slots:
     // Clears the mask, the donor area and the guide lines as one undo step.
@@ -96,6 +99,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -18,7 +18,7 @@ cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
-# The tests of the fill's worker thread, built with ThreadSanitizer.
+# The tests of the worker threads (the fill, the history's writer), built with ThreadSanitizer.
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTIFY_SANITIZE=thread
-cmake --build build-tsan -j"$jobs" --target test_fill_window
+cmake --build build-tsan -j"$jobs" --target test_fill_window test_undofiles
 ctest --test-dir build-tsan --output-on-failure -L threads

@@ -21,6 +21,7 @@ private slots:
     void sizeChangedInMidStrokeUndoesWhole();
     void cursorShowsBrushOnScreen_data();
     void cursorShowsBrushOnScreen();
+    void largeBrushOutlinedOnCanvas();
 
 private:
     static void addZooms();
@@ -241,6 +242,41 @@ void TestToolMarker::cursorShowsBrushOnScreen()
     marker.setMarkerSize(50);
     cursor = canvas.area.cursor().pixmap().toImage();
     QCOMPARE(cursor.width(), int(50 * zoom + 0.5f));
+}
+
+// A brush too large for a cursor is outlined on the canvas around the pointer, under a cross.
+void TestToolMarker::largeBrushOutlinedOnCanvas()
+{
+    ToolCanvas canvas(ToolCanvas::plainPhoto(100, 80), 4.0f);
+    MarkerTool marker(&canvas.area);
+    canvas.area.setTool(&marker);
+    marker.setMarkerSize(20);
+    const QImage plain = canvas.area.grab().toImage();
+    canvas.move(QPoint(50, 40));
+    QCOMPARE(canvas.area.grab().toImage(), plain); // the cursor shows this one
+
+    marker.setMarkerSize(40); // 160 pixels on screen
+    QCOMPARE(canvas.area.cursor().shape(), Qt::CrossCursor);
+    QImage outlined = canvas.area.grab().toImage();
+    const QPoint centre = canvas.at(QPoint(50, 40));
+    // Tinted inside the outline, off the cross; untouched beyond it.
+    const QColor inside = outlined.pixelColor(centre + QPoint(-45, -45));
+    QVERIFY(inside.red() > inside.green());
+    QCOMPARE(outlined.pixel(centre + QPoint(-90, -90)), plain.pixel(centre + QPoint(-90, -90)));
+
+    // It follows the pointer and goes with it.
+    canvas.move(QPoint(30, 40));
+    outlined = canvas.area.grab().toImage();
+    QCOMPARE(outlined.pixel(centre + QPoint(45, 45)), plain.pixel(centre + QPoint(45, 45)));
+    QVERIFY(outlined.pixel(centre + QPoint(-125, -45)) != plain.pixel(centre + QPoint(-125, -45)));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&canvas.area, &leave);
+    QCOMPARE(canvas.area.grab().toImage(), plain);
+
+    canvas.move(QPoint(50, 40));
+    marker.setMarkerSize(20);
+    QCOMPARE(canvas.area.cursor().pixmap().width(), 80);
+    QCOMPARE(canvas.area.grab().toImage(), plain);
 }
 
 QTEST_MAIN(TestToolMarker)

@@ -18,6 +18,8 @@ AbstractTool::AbstractTool(ScribbleArea *area)
 
 void AbstractTool::keyPressEvent(QKeyEvent *) {}
 
+void AbstractTool::pointerLeft() {}
+
 void AbstractTool::updateCursor()
 {
     area->unsetCursor();
@@ -69,8 +71,9 @@ int AbstractTool::outlineMargin() const
 
 void AbstractTool::fillOutline(const QVector<QPoint> &outline)
 {
-    auto *command = new MaskChangeCommand(area);
+    auto *command = new MaskChangeCommand(area, MaskChangeCommand::Saving::Announced);
     const QPolygon polygon(outline);
+    command->aboutToChange(polygon.boundingRect().adjusted(-1, -1, 1, 1));
     QPainterPath path;
     path.addPolygon(QPolygonF(polygon));
 

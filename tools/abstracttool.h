@@ -27,6 +27,8 @@ public:
     virtual void mouseReleaseEvent(QMouseEvent *event) = 0;
     virtual void paint(QPainter *painter) = 0;
     virtual void keyPressEvent(QKeyEvent *event);
+    // The pointer has left the canvas.
+    virtual void pointerLeft();
     // Called whenever the look of the cursor may change: tool, mode or zoom changed, pan ended.
     virtual void updateCursor();
 

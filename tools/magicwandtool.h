@@ -7,7 +7,6 @@
 #include <QRgb>
 
 #include <memory>
-#include <vector>
 
 class MaskChangeCommand;
 
@@ -34,35 +33,11 @@ public slots:
     void setTolerance(int tolerance);
 
 private:
-    // A run of accepted pixels in row y, first to last inclusive.
-    struct Span {
-        int x1;
-        int x2;
-        int y;
-    };
-
     void fill();
-    // Takes the run of accepted pixels through (x, y), if (x, y) is accepted and new.
-    void fillSpan(int x, int y);
-    // Tests a pixel once against the seed colour and marks it visited.
-    bool testPixel(int x, int y);
 
     QPoint seed;
     QRgb seedColour = 0;
     std::unique_ptr<MaskChangeCommand> command;
-
-    // Working state of one fill, valid only while it runs.
-    QImage *target = nullptr;
-    // The working image's pixel rows.
-    const uchar *photoBits = nullptr;
-    size_t photoStride = 0;
-    int width = 0;
-    int height = 0;
-    int limit = 0;  // the tolerance as a whole channel difference
-    QRgb value = 0; // what accepted pixels and their neighbourhood become in the layer
-    std::unique_ptr<quint8[]> visited;
-    // Spans still to be grown from, used as a stack.
-    std::vector<Span> spans;
 };
 
 #endif

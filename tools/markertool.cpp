@@ -35,7 +35,7 @@ void MarkerTool::mousePressEvent(QMouseEvent *event)
     resetBounds();
     extendBounds(p);
     strokeMargin = margin();
-    command = std::make_unique<MaskChangeCommand>(area);
+    command = std::make_unique<MaskChangeCommand>(area, MaskChangeCommand::Saving::Announced);
     drawing = true;
     points.append(p);
 }
@@ -55,6 +55,10 @@ QPoint MarkerTool::strokePoint(QMouseEvent *event) const
 
 void MarkerTool::mouseMoveEvent(QMouseEvent *event)
 {
+    hovering = true;
+    hover = area->mapToImage(event->pos());
+    if (outlineOnCanvas() || !shownOutline.isNull())
+        updateOutline();
     if (!drawing)
         return;
     const QPoint p = strokePoint(event);
@@ -79,10 +83,59 @@ void MarkerTool::mouseReleaseEvent(QMouseEvent *event)
     points.clear();
 }
 
-void MarkerTool::paint(QPainter *) {}
+void MarkerTool::paint(QPainter *painter)
+{
+    if (!outlineOnCanvas())
+        return;
+    painter->save();
+    // The same outline as the cursor's, in image pixels around the pointer's pixel.
+    painter->setPen(QPen(Qt::black, 0));
+    drawOutline(*painter, markerSize, QPointF(hover) + QPointF(0.5, 0.5));
+    painter->restore();
+}
+
+void MarkerTool::pointerLeft()
+{
+    hovering = false;
+    updateOutline();
+}
+
+QRect MarkerTool::outlineRect() const
+{
+    return QRect(hover.x() - margin(), hover.y() - margin(), 2 * margin() + 1, 2 * margin() + 1);
+}
+
+void MarkerTool::updateOutline()
+{
+    if (!shownOutline.isNull())
+        repaintImageRect(shownOutline, outlineMargin());
+    shownOutline = outlineOnCanvas() ? outlineRect() : QRect();
+    if (!shownOutline.isNull())
+        repaintImageRect(shownOutline, outlineMargin());
+}
+
+float MarkerTool::screenDiameter() const
+{
+    return markerSize * area->zoomFactor + 0.5f;
+}
+
+// An ellipse of diameter d about the centre, tinted by the modes at 40 % opacity, with a cross of
+// half its size.
+void MarkerTool::drawOutline(QPainter &painter, qreal d, const QPointF &centre) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(tint());
+    painter.setOpacity(0.4);
+    painter.drawEllipse(centre, d / 2, d / 2);
+    painter.drawLine(centre - QPointF(d / 4, 0), centre + QPointF(d / 4, 0));
+    painter.drawLine(centre - QPointF(0, d / 4), centre + QPointF(0, d / 4));
+}
 
 void MarkerTool::drawSegment(const QPoint &from, const QPoint &to)
 {
+    QRect r = QRect(from, to).normalized().adjusted(-margin(), -margin(), margin(), margin());
+    area->clipToImage(r);
+    command->aboutToChange(r);
     QPainter painter;
     beginLayerPainter(painter);
     painter.setPen(QPen(QBrush(QColor::fromRgba(area->layerColour)), qreal(markerSize),
@@ -95,14 +148,22 @@ void MarkerTool::drawSegment(const QPoint &from, const QPoint &to)
     painter.end();
 
     strokeMargin = std::max(strokeMargin, margin());
-    QRect r = QRect(from, to).normalized().adjusted(-margin(), -margin(), margin(), margin());
-    area->clipToImage(r);
     area->update(area->mapRectToWidget(r));
+}
+
+QColor MarkerTool::tint() const
+{
+    return area->selectionMode == 0 ? QColor::fromRgba(area->layerColour) : QColor(Qt::white);
 }
 
 void MarkerTool::updateCursor()
 {
-    const float s = markerSize * area->zoomFactor + 0.5f;
+    updateOutline();
+    const float s = screenDiameter();
+    if (int(s) > largestCursor) {
+        area->setCursor(Qt::CrossCursor);
+        return;
+    }
     // A brush smaller than a screen pixel still gets a one-pixel cursor rather than none.
     const int d = std::max(int(s), 1);
     QPixmap pixmap(d, d);
@@ -110,8 +171,7 @@ void MarkerTool::updateCursor()
 
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(area->selectionMode == 0 ? QColor::fromRgba(area->layerColour)
-                                              : QColor(Qt::white));
+    painter.setBrush(tint());
     painter.setOpacity(0.4);
     painter.setPen(Qt::black);
     const int n = int(s - 1.0f);

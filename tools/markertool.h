@@ -22,9 +22,14 @@ public:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // The outline of a brush too large for a cursor, around the pointer.
     void paint(QPainter *painter) override;
-    // An outline of the brush at its size on screen, tinted by the modes.
+    void pointerLeft() override;
+    // An outline of the brush at its size on screen, tinted by the modes. Larger than a window
+    // system shows a cursor well, it is drawn on the canvas instead, with a cross as the cursor.
     void updateCursor() override;
+
+    static constexpr int largestCursor = 128;
 
     int markerSize = 30; // diameter in image pixels
 
@@ -37,8 +42,22 @@ private:
     QPoint strokePoint(QMouseEvent *event) const;
     void drawSegment(const QPoint &from, const QPoint &to);
     int margin() const { return markerSize / 2 + 2; }
+    // The brush's diameter on screen in pixels.
+    float screenDiameter() const;
+    bool outlineOnCanvas() const { return hovering && int(screenDiameter()) > largestCursor; }
+    // The image rectangle of the outline on the canvas, drawn or not.
+    QRect outlineRect() const;
+    void drawOutline(QPainter &painter, qreal d, const QPointF &centre) const;
+    // Repaints where the outline was and where it is now.
+    void updateOutline();
+    QColor tint() const;
 
     bool drawing = false;
+    // The pointer's last image position while it is over the canvas.
+    bool hovering = false;
+    QPoint hover;
+    // The part of the canvas the outline was last drawn over.
+    QRect shownOutline;
     QVector<QPoint> points;
     // The largest margin of the stroke so far: the size may change in mid-stroke.
     int strokeMargin = 0;

@@ -1,0 +1,46 @@
+#ifndef GUITHREAD_H
+#define GUITHREAD_H
+
+#include "canvas/scribblearea.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QThread>
+
+#include <ctime>
+
+// What the canvas benchmarks do on the GUI thread: mouse events aimed at image pixels, the
+// thread's own processor time, and waiting for the history's worker.
+namespace GuiThread {
+
+inline void send(ScribbleArea &area, QEvent::Type type, const QPoint &imagePoint)
+{
+    const QPoint pos = area.mapToWidget(imagePoint);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, pos, area.mapToGlobal(pos), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&area, &event);
+}
+
+// Processor time of this thread in milliseconds, which the other programs on the machine do not
+// inflate; the history's worker thread is not counted.
+inline double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Gives the history's worker time to write every pending file, so that the next figure does not
+// pay for them.
+inline void settle()
+{
+    QApplication::processEvents();
+    QThread::msleep(2000);
+    QApplication::processEvents();
+}
+
+} // namespace GuiThread
+
+#endif
