@@ -123,7 +123,11 @@ void TestSettings::storedMarkerSizeIsTheMarkers()
 
     ScribbleArea *area = window->scribbleArea;
     const int across = qMax(int(size * area->zoomFactor + 0.5f), 1);
-    QCOMPARE(area->cursor().pixmap().width(), across);
+    // A brush too large for a cursor is outlined on the canvas under a cross.
+    if (across > MarkerTool::largestCursor)
+        QCOMPARE(area->cursor().shape(), Qt::CrossCursor);
+    else
+        QCOMPARE(area->cursor().pixmap().width(), across);
     TestWindow::clickAt(window, QPoint(300, 300));
     QRect dab;
     for (int y = 0; y < area->mask->height(); ++y)
