@@ -2,6 +2,7 @@
 
 #include "pixelgrid.h"
 #include "texturesynthesizer.h"
+#include "workerteam.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -63,7 +64,7 @@ namespace {
 // and reported in the outcome, so the caller never disagrees with what happened.
 FillOutcome fillLevels(QImage &image, const QImage &mask, const QImage &donor,
                        const QImage &guidance, bool hasGuideLines, const std::atomic_bool &cancel,
-                       const std::function<void(int)> &progress)
+                       const std::function<void(int)> &progress, int threads)
 {
     // The write-back must not have to copy an image shared with someone else.
     if (!image.isDetached()) {
@@ -77,27 +78,29 @@ FillOutcome fillLevels(QImage &image, const QImage &mask, const QImage &donor,
     PixelGrid grid;
     if (!pyramid.allocate(image.width(), image.height(), halvings))
         return FillOutcome::OutOfMemory;
-    imageToMat(image, pyramid.levels[0]);
-    if (!grid.build(pyramid.levels[0], mask, donor, guidance))
+    WorkerTeam team(threads);
+    imageToMat(image, pyramid.levels[0], &team);
+    if (!grid.build(pyramid.levels[0], mask, donor, guidance, &team))
         return FillOutcome::OutOfMemory;
     for (int k = 1; k <= halvings; ++k)
         cv::pyrDown(pyramid.levels[k - 1], pyramid.levels[k]);
 
     for (int k = halvings; k >= 0; --k) {
         TextureSynthesizer synthesizer(cancel);
+        synthesizer.team = &team;
         if (hasGuideLines)
             synthesizer.guideWeight = 256.0;
         // Only the full-resolution level reports progress.
         if (k == 0 && progress)
             QObject::connect(&synthesizer, &TextureSynthesizer::progress, progress);
-        grid.prepareLevel(pyramid.levels[k]);
+        grid.prepareLevel(pyramid.levels[k], &team);
         synthesizer.synthesize(grid, pyramid.levels[k]);
         pyramid.release(k);
     }
 
     if (cancel.load())
         return FillOutcome::Cancelled;
-    grid.writeTo(image);
+    grid.writeTo(image, &team);
     return FillOutcome::Written;
 }
 
@@ -105,14 +108,14 @@ FillOutcome fillLevels(QImage &image, const QImage &mask, const QImage &donor,
 
 FillOutcome runFill(QImage &image, const QImage &mask, const QImage &donor, const QImage &guidance,
                     bool hasGuideLines, const QRect &maskRect, const std::atomic_bool &cancel,
-                    const std::function<void(int)> &progress, bool debug)
+                    const std::function<void(int)> &progress, bool debug, int threads)
 {
     QElapsedTimer timer;
     timer.start();
     if (maskRect.isEmpty())
         return FillOutcome::NothingToFill;
     const FillOutcome outcome =
-        fillLevels(image, mask, donor, guidance, hasGuideLines, cancel, progress);
+        fillLevels(image, mask, donor, guidance, hasGuideLines, cancel, progress, threads);
     if (debug)
         qDebug().noquote() << "vantify took" << timer.elapsed() << "milliseconds";
     return outcome;

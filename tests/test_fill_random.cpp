@@ -12,7 +12,8 @@
 #include <random>
 
 // Random photos, masks, donor areas and guide lines: after every fill the grid keeps its
-// invariants, pixels outside the mask never change, and filled pixels come from the donor area.
+// invariants, pixels outside the mask never change, filled pixels come from the donor area, and
+// a fill on several threads gives the same pixels as on one.
 class TestFillRandom : public QObject {
     Q_OBJECT
 
@@ -28,7 +29,7 @@ private:
     };
     static Case makeCase(quint32 seed, int width, int height);
     static void checkGrid(const Case &c);
-    static void checkFill(const Case &c);
+    static void checkFill(const Case &c, int threads);
 };
 
 void TestFillRandom::randomCases_data()
@@ -143,7 +144,7 @@ void TestFillRandom::checkGrid(const Case &c)
     }
 }
 
-void TestFillRandom::checkFill(const Case &c)
+void TestFillRandom::checkFill(const Case &c, int threads)
 {
     QSet<QRgb> donorColours;
     for (int y = 0; y < c.image.height(); ++y)
@@ -175,8 +176,10 @@ void TestFillRandom::checkFill(const Case &c)
         }
     }
 
+    // Again, on several threads: the very same pixels.
     QImage again = c.image.copy();
-    runFill(again, c.mask, c.donor, c.guidance, !c.lines.isEmpty(), c.maskRect, cancel, {}, false);
+    runFill(again, c.mask, c.donor, c.guidance, !c.lines.isEmpty(), c.maskRect, cancel, {}, false,
+            threads);
     QCOMPARE(again, filled);
 }
 
@@ -190,7 +193,7 @@ void TestFillRandom::randomCases()
     checkGrid(c);
     if (QTest::currentTestFailed())
         return;
-    checkFill(c);
+    checkFill(c, 2 + int(seed % 3));
 }
 
 QTEST_MAIN(TestFillRandom)

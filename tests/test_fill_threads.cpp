@@ -1,0 +1,176 @@
+// The fill on several threads: every thread count gives the same pixels, word for word, as one
+// thread, and reports the same progress, also when cancelled halfway.
+#include "fill/defaultdonor.h"
+#include "fill/filldriver.h"
+#include "fill/guidancemap.h"
+
+#include <QPainter>
+#include <QtTest>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+struct Disc {
+    QPoint centre;
+    int radius;
+};
+
+// The sample photo at a size, its mask made of discs, and the donor area either computed from
+// the mask or painted as a rectangle.
+struct Scene {
+    Scene(QSize size, const QVector<Disc> &discs, const QRect &paintedDonor,
+          const QVector<QLine> &lines)
+        : image(QImage(QStringLiteral(VANTIFY_SOURCE_DIR "/resources/sample.jpg"))
+                    .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_RGB32))
+        , mask(size, QImage::Format_ARGB32)
+        , donor(size, QImage::Format_ARGB32)
+        , guidance(size, QImage::Format_ARGB32)
+        , hasLines(!lines.isEmpty())
+    {
+        mask.fill(0u);
+        donor.fill(0u);
+        QPainter painter(&mask);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 0, 0));
+        for (const Disc &disc : discs)
+            painter.drawEllipse(disc.centre, disc.radius, disc.radius);
+        painter.end();
+        maskRect = layerBounds(mask);
+        QRect donorRect;
+        if (paintedDonor.isEmpty()) {
+            donorRect = computeDefaultDonor(mask, maskRect, donor);
+        } else {
+            QPainter(&donor).fillRect(paintedDonor, QColor(0, 255, 0));
+            removeMaskFromDonor(mask, donor, donor.rect());
+            donorRect = layerBounds(donor);
+        }
+        std::srand(1);
+        renderGuidance(guidance, lines, donorRect);
+    }
+
+    FillOutcome fill(QImage &result, int threads, const std::atomic_bool &cancel,
+                     const std::function<void(int)> &progress = {}) const
+    {
+        result = image.copy();
+        return runFill(result, mask, donor, guidance, hasLines, maskRect, cancel, progress, false,
+                       threads);
+    }
+
+    QImage image, mask, donor, guidance;
+    QRect maskRect;
+    bool hasLines;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Disc)
+
+class TestFillThreads : public QObject {
+    Q_OBJECT
+
+private slots:
+    void samePixelsOnEveryThreadCount_data();
+    void samePixelsOnEveryThreadCount();
+    void sameProgressAndCancel_data();
+    void sameProgressAndCancel();
+};
+
+void TestFillThreads::samePixelsOnEveryThreadCount_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QVector<Disc>>("discs");
+    QTest::addColumn<QRect>("paintedDonor");
+    QTest::addColumn<QVector<QLine>>("lines");
+
+    const QSize sample(600, 400);
+    QTest::newRow("small mask, two levels")
+        << QSize(300, 200) << QVector<Disc>{{{150, 90}, 6}} << QRect() << QVector<QLine>();
+    QTest::newRow("large mask") << sample << QVector<Disc>{{{300, 200}, 120}} << QRect()
+                                << QVector<QLine>();
+    QTest::newRow("many small masks") << sample
+                                      << QVector<Disc>{{{100, 100}, 9},
+                                                       {{250, 120}, 14},
+                                                       {{420, 300}, 11},
+                                                       {{500, 80}, 20},
+                                                       {{180, 320}, 7}}
+                                      << QRect() << QVector<QLine>();
+    QTest::newRow("painted donor")
+        << sample << QVector<Disc>{{{365, 200}, 70}} << QRect(0, 0, 250, 400) << QVector<QLine>();
+    QTest::newRow("guide lines") << sample << QVector<Disc>{{{300, 200}, 60}} << QRect()
+                                 << QVector<QLine>{{0, 190, 599, 215}, {280, 0, 330, 399}};
+    QTest::newRow("masks touching the border")
+        << sample << QVector<Disc>{{{0, 0}, 40}, {{599, 200}, 35}, {{300, 399}, 50}} << QRect()
+        << QVector<QLine>();
+    QTest::newRow("one level") << QSize(250, 200) << QVector<Disc>{{{120, 100}, 40}} << QRect()
+                               << QVector<QLine>();
+    QTest::newRow("many levels") << QSize(1600, 1200)
+                                 << QVector<Disc>{{{500, 400}, 70}, {{1100, 800}, 90}} << QRect()
+                                 << QVector<QLine>();
+}
+
+void TestFillThreads::samePixelsOnEveryThreadCount()
+{
+    QFETCH(QSize, size);
+    QFETCH(QVector<Disc>, discs);
+    QFETCH(QRect, paintedDonor);
+    QFETCH(QVector<QLine>, lines);
+
+    const Scene scene(size, discs, paintedDonor, lines);
+    QVERIFY(!scene.image.isNull());
+    const std::atomic_bool cancel(false);
+    QImage alone;
+    QCOMPARE(scene.fill(alone, 1, cancel), FillOutcome::Written);
+    QVERIFY(alone != scene.image);
+    for (const int threads : {2, 3, 4, 8}) {
+        QImage shared;
+        QCOMPARE(scene.fill(shared, threads, cancel), FillOutcome::Written);
+        for (int y = 0; y < alone.height(); ++y) {
+            if (std::memcmp(alone.constScanLine(y), shared.constScanLine(y),
+                            size_t(alone.bytesPerLine())) != 0)
+                QFAIL(qPrintable(QStringLiteral("%1 threads: row %2 differs").arg(threads).arg(y)));
+        }
+    }
+}
+
+void TestFillThreads::sameProgressAndCancel_data()
+{
+    QTest::addColumn<int>("cancelAt");
+    QTest::newRow("complete") << -1;
+    QTest::newRow("cancelled in the first pass") << 20;
+    QTest::newRow("cancelled in the second pass") << 70;
+}
+
+// The progress values come in the same order whatever the thread count; a cancel given while
+// one is reported stops the fill right there, with the photo as it was.
+void TestFillThreads::sameProgressAndCancel()
+{
+    QFETCH(int, cancelAt);
+
+    const Scene scene(QSize(600, 400), {{{300, 200}, 80}}, QRect(), {});
+    QVector<int> expected;
+    for (const int threads : {1, 2, 4}) {
+        std::atomic_bool cancel(false);
+        QVector<int> received;
+        const auto progress = [&](int value) {
+            received.append(value);
+            if (value == cancelAt)
+                cancel = true;
+        };
+        QImage result;
+        const FillOutcome outcome = scene.fill(result, threads, cancel, progress);
+        QCOMPARE(outcome, cancelAt < 0 ? FillOutcome::Written : FillOutcome::Cancelled);
+        if (cancelAt >= 0) {
+            QCOMPARE(result, scene.image);
+            QCOMPARE(received.last(), cancelAt);
+        }
+        if (threads == 1)
+            expected = received;
+        QCOMPARE(received, expected);
+    }
+    QVERIFY(expected.size() > 2);
+}
+
+QTEST_GUILESS_MAIN(TestFillThreads)
+#include "test_fill_threads.moc"
