@@ -39,7 +39,8 @@ FillOutcome MainWindow::vantifyProc()
 {
     return runFill(
         fillJob.image, fillJob.mask, fillJob.donor, fillJob.guidance, fillJob.hasGuideLines,
-        fillJob.maskRect, cancelRequested, [this](int val) { emit progress(val); }, debugMode);
+        fillJob.maskRect, cancelRequested, [this](int val) { emit progress(val); }, debugMode,
+        QThread::idealThreadCount());
 }
 
 void MainWindow::vantifyFinished()

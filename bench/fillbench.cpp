@@ -5,6 +5,10 @@
 // was resident before it) and a hash of the result. --large-2 runs only the 24-megapixel case with
 // the 2% mask; --huge adds a 50-megapixel case with the 2% mask. --cli also runs vantify-fill on
 // the 24-megapixel case, as a JPEG file, and reports the peak memory of that whole process.
+// The 24-megapixel 2% and 6% cases run on one thread and on all cores (--threads N: on N) in
+// turn, twice each, and the best of each is compared: speed-up in elapsed time, CPU time against
+// one thread, equal pixels. The cases before them run on all cores. Finally a fill on all cores is
+// cancelled after two seconds, and the time it takes to end is printed.
 #include "bench/processmemory.h"
 #include "fill/defaultdonor.h"
 #include "fill/filldriver.h"
@@ -19,9 +23,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <cmath>
 #include <random>
 #include <sys/resource.h>
+#include <thread>
 #include <time.h>
 
 namespace {
@@ -62,13 +68,20 @@ QImage blobMask(QSize size, double fraction)
     return mask;
 }
 
-// CPU time of this thread: unlike the elapsed time it does not count waiting for a busy machine.
-qint64 threadCpuMs()
+// CPU time of all the process's threads: unlike the elapsed time it does not count waiting for a
+// busy machine.
+qint64 processCpuMs()
 {
     timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
     return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
 }
+
+struct Timing {
+    qint64 ms;
+    qint64 cpuMs;
+    QByteArray hash;
+};
 
 QByteArray pixelHash(const QImage &image)
 {
@@ -78,7 +91,7 @@ QByteArray pixelHash(const QImage &image)
     return hash.result().toHex().left(12);
 }
 
-void runCase(const QString &name, QImage image, double fraction)
+Timing runCase(const QString &name, QImage image, double fraction, int threads)
 {
     const QImage mask = blobMask(image.size(), fraction);
     const QRect maskRect = layerBounds(mask);
@@ -100,15 +113,15 @@ void runCase(const QString &name, QImage image, double fraction)
     const std::atomic_bool cancel(false);
     QElapsedTimer timer;
     timer.start();
-    const qint64 cpuStart = threadCpuMs();
+    const qint64 cpuStart = processCpuMs();
     const FillOutcome outcome =
-        runFill(image, mask, donor, guidance, false, maskRect, cancel, {}, false);
+        runFill(image, mask, donor, guidance, false, maskRect, cancel, {}, false, threads);
     const qint64 ms = qMax<qint64>(timer.elapsed(), 1);
-    const qint64 cpuMs = threadCpuMs() - cpuStart;
+    const qint64 cpuMs = processCpuMs() - cpuStart;
     const qint64 peak = ProcessMemory::statusBytes("VmHWM:") - before;
     const double pixels = double(image.width()) * image.height();
     out << QStringLiteral("%1 %2x%3 mask %4% (%5%): %6 ms (%13 ms CPU), %7 targets, %8 targets/s, "
-                          "fill memory %9 MB (%10 bytes/pixel)%11 [%12]")
+                          "fill memory %9 MB (%10 bytes/pixel)%11 [%12], %14 thread(s)")
                .arg(name)
                .arg(image.width())
                .arg(image.height())
@@ -122,6 +135,63 @@ void runCase(const QString &name, QImage image, double fraction)
                .arg(outcome == FillOutcome::Written ? QString() : QStringLiteral(" NOT WRITTEN"))
                .arg(QString::fromLatin1(pixelHash(image)))
                .arg(cpuMs)
+               .arg(threads)
+        << Qt::endl;
+    return {ms, cpuMs, pixelHash(image)};
+}
+
+// The case on one thread and on `threads` threads in turn, twice each; the best runs compared.
+void compareThreads(const QImage &image, double fraction, int threads)
+{
+    Timing one{0, 0, {}};
+    Timing all{0, 0, {}};
+    for (int round = 0; round < 2; ++round) {
+        for (Timing *best : {&one, &all}) {
+            const Timing run =
+                runCase(QStringLiteral("large"), image, fraction, best == &one ? 1 : threads);
+            if (round == 0 || run.ms < best->ms)
+                *best = run;
+        }
+    }
+    out << QStringLiteral(
+               "large mask %1%: 1 thread %2 ms (%3 ms CPU), %4 threads %5 ms (%6 ms CPU): "
+               "speed-up %7x, CPU %8x of one thread, %9")
+               .arg(fraction * 100.0, 0, 'f', 1)
+               .arg(one.ms)
+               .arg(one.cpuMs)
+               .arg(threads)
+               .arg(all.ms)
+               .arg(all.cpuMs)
+               .arg(double(one.ms) / double(all.ms), 0, 'f', 2)
+               .arg(double(all.cpuMs) / double(qMax<qint64>(one.cpuMs, 1)), 0, 'f', 2)
+               .arg(one.hash == all.hash ? QStringLiteral("same pixels")
+                                         : QStringLiteral("PIXELS DIFFER"))
+        << Qt::endl;
+}
+
+// Starts a fill on its own thread, requests cancel after two seconds and reports how long the fill
+// took to end after that.
+void measureCancel(QImage image, double fraction, int threads)
+{
+    const QImage mask = blobMask(image.size(), fraction);
+    QImage donor(image.size(), QImage::Format_ARGB32);
+    QImage guidance(image.size(), QImage::Format_ARGB32);
+    renderGuidance(guidance, {}, computeDefaultDonor(mask, layerBounds(mask), donor));
+    std::atomic_bool cancel(false);
+    std::atomic<qint64> endedAt(0);
+    QElapsedTimer timer;
+    timer.start();
+    std::thread fill([&] {
+        runFill(image, mask, donor, guidance, false, layerBounds(mask), cancel, {}, false, threads);
+        endedAt = timer.nsecsElapsed();
+    });
+    QThread::msleep(2000);
+    const qint64 requestedAt = timer.nsecsElapsed();
+    cancel = true;
+    fill.join();
+    out << QStringLiteral("cancel on %1 threads: the fill ended %2 ms after the request")
+               .arg(threads)
+               .arg(double(endedAt - requestedAt) / 1e6, 0, 'f', 1)
         << Qt::endl;
 }
 
@@ -181,19 +251,29 @@ int main(int argc, char **argv)
                 to[x] = from[x % sample.width()];
         }
     }
+    const int threadsAt = args.indexOf(QStringLiteral("--threads"));
+    const int threads = threadsAt > 0 && threadsAt + 1 < args.size()
+                            ? qMax(1, args.at(threadsAt + 1).toInt())
+                            : QThread::idealThreadCount();
+    out << "all cores: " << threads << " threads" << Qt::endl;
     const bool onlyLarge2 = args.contains(QStringLiteral("--large-2"));
     for (const double fraction : {0.005, 0.02, 0.06}) {
         if (!onlyLarge2)
-            runCase(QStringLiteral("sample"), sample, fraction);
+            runCase(QStringLiteral("sample"), sample, fraction, threads);
     }
     for (const double fraction : {0.005, 0.02, 0.06}) {
-        if (!onlyLarge2 || fraction == 0.02)
-            runCase(QStringLiteral("large"), large, fraction);
+        if (fraction == 0.005 && !onlyLarge2)
+            runCase(QStringLiteral("large"), large, fraction, threads);
+        else if (!onlyLarge2 || fraction == 0.02)
+            compareThreads(large, fraction, threads);
     }
     // A 50-megapixel photo, the size of today's large camera sensors.
     if (args.contains(QStringLiteral("--huge")))
         runCase(QStringLiteral("huge"),
-                sample.scaled(8660, 5774, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 0.02);
+                sample.scaled(8660, 5774, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 0.02,
+                threads);
+    if (!onlyLarge2)
+        measureCancel(large, 0.06, threads);
     if (args.contains(QStringLiteral("--cli")))
         runCli(QStringLiteral(VANTIFY_FILL_PATH), large);
     return 0;

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QThread>
 #include <atomic>
 #include <unistd.h>
 
@@ -60,7 +61,7 @@ QString FillCommand::helpText()
 {
     return QStringLiteral(
         "Usage: vantify-fill PHOTO --mask MASK [--donor DONOR] [--line X1,Y1,X2,Y2]... -o OUT\n"
-        "                    [--quality N] [--quiet]\n"
+        "                    [--quality N] [--threads N] [--quiet]\n"
         "\n"
         "Removes the marked object from PHOTO by filling the masked pixels with texture taken\n"
         "from the donor area, and writes the result to OUT.\n"
@@ -81,6 +82,9 @@ QString FillCommand::helpText()
         "                    thumbnail remade from the result and its orientation upright\n"
         "  --quality N       the writer's quality, 0 to 100 (default 90; for JPEG the\n"
         "                    compression quality)\n"
+        "  --threads N       fill on N threads, 1 to 256 (default: one per processor core).\n"
+        "                    The result is the same for every N; a smaller N leaves cores to\n"
+        "                    other fills run side by side\n"
         "  --quiet           no progress bar (it is shown on standard error when that is a\n"
         "                    terminal)\n"
         "  -h, --help        this text\n"
@@ -132,7 +136,8 @@ bool FillCommand::parse(const QStringList &arguments)
         const bool takesValue =
             argument == QLatin1String("--mask") || argument == QLatin1String("--donor") ||
             argument == QLatin1String("--line") || argument == QLatin1String("-o") ||
-            argument == QLatin1String("--output") || argument == QLatin1String("--quality");
+            argument == QLatin1String("--output") || argument == QLatin1String("--quality") ||
+            argument == QLatin1String("--threads");
         if (takesValue) {
             if (i + 1 == arguments.size()) {
                 parseError = QStringLiteral("%1 needs a value").arg(argument);
@@ -155,6 +160,13 @@ bool FillCommand::parse(const QStringList &arguments)
                 quality = value.toInt(&ok);
                 if (!ok || quality < 0 || quality > 100) {
                     parseError = QStringLiteral("--quality wants 0 to 100, not %1").arg(value);
+                    return false;
+                }
+            } else if (argument == QLatin1String("--threads")) {
+                bool ok = false;
+                threads = value.toInt(&ok);
+                if (!ok || threads < 1 || threads > 256) {
+                    parseError = QStringLiteral("--threads wants 1 to 256, not %1").arg(value);
                     return false;
                 }
             } else {
@@ -277,11 +289,13 @@ int FillCommand::run(const QStringList &arguments)
     if (guidance.isNull())
         return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
 
+    if (threads == 0)
+        threads = QThread::idealThreadCount();
     const bool showBar = !quiet && isatty(STDERR_FILENO);
     const std::function<void(int)> progress = [this](int value) { showProgress(value); };
     const std::atomic_bool cancel(false);
     const FillOutcome outcome = runFill(photo, mask, donor, guidance, !lines.isEmpty(), maskRect,
-                                        cancel, showBar ? progress : nullptr, false);
+                                        cancel, showBar ? progress : nullptr, false, threads);
     if (showBar && shownPercent >= 0) {
         showProgress(100);
         errorStream() << Qt::endl;

@@ -45,6 +45,7 @@ private:
     QString outputPath;
     QVector<QLine> lines;
     int quality = 90;
+    int threads = 0; // 0 = one per core
     bool quiet = false;
     bool help = false;
     QString parseError;
