@@ -164,7 +164,7 @@ bool TextureSynthesizer::runPassAhead(const Pass &pass, int batch)
         // Members take the targets a few at a time, and fetch the cells around the next one of
         // theirs while they work on one.
         std::atomic_int next(first);
-        team->run([&](int member) {
+        auto speculateBatch = [&](int member) {
             TargetSearch &search = searches[size_t(member)];
             for (int taken; (taken = next.fetch_add(Claim, std::memory_order_relaxed)) < end;) {
                 const int last = std::min(end, taken + Claim);
@@ -179,7 +179,8 @@ bool TextureSynthesizer::runPassAhead(const Pass &pass, int batch)
                     search.speculate(targets[k], k, pass.maxNeighbours, k - first, speculation);
                 }
             }
-        });
+        };
+        team->run(speculateBatch);
         for (int k = first; k < end; ++k)
             grid->cellAt(targets[k].x(), targets[k].y())->batchMark = 0;
 

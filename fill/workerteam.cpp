@@ -1,19 +1,17 @@
 #include "workerteam.h"
 
-#include <algorithm>
-#include <atomic>
+#include <new>
 #include <system_error>
 
 WorkerTeam::WorkerTeam(int members)
 {
-    for (int member = 1; member < members; ++member) {
-        try {
+    try {
+        helpers.reserve(size_t(std::max(members - 1, 0)));
+        for (int member = 1; member < members; ++member)
             helpers.emplace_back(&WorkerTeam::serve, this, member);
-        } catch (const std::system_error &) {
-            break; // no more threads to be had: the team works with those it has
-        } catch (const std::bad_alloc &) {
-            break;
-        }
+    } catch (const std::system_error &) {
+        // no more threads to be had: the team works with those it has
+    } catch (const std::bad_alloc &) {
     }
 }
 
@@ -28,23 +26,24 @@ WorkerTeam::~WorkerTeam()
         helper.join();
 }
 
-void WorkerTeam::run(const std::function<void(int)> &job)
+void WorkerTeam::runJob(Call call, void *context)
 {
     if (helpers.empty()) {
-        job(0);
+        call(context, 0);
         return;
     }
     {
         std::lock_guard<std::mutex> lock(mutex);
-        this->job = &job;
+        this->call = call;
+        this->context = context;
         ++generation;
     }
     wake.notify_all();
-    job(0);
+    call(context, 0);
     // The caller has run out of work, so all of it is taken: helpers that have not joined yet
     // stay out, and only those still busy with their last piece are waited for.
     std::unique_lock<std::mutex> lock(mutex);
-    this->job = nullptr;
+    this->call = nullptr;
     done.wait(lock, [this] { return joined == 0; });
 }
 
@@ -53,31 +52,17 @@ void WorkerTeam::serve(int member)
     unsigned served = 0;
     std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
-        wake.wait(lock, [&] { return quitting || (job && generation != served); });
+        wake.wait(lock, [&] { return quitting || (call && generation != served); });
         if (quitting)
             return;
         served = generation;
-        const std::function<void(int)> *current = job;
+        const Call current = call;
+        void *const currentContext = context;
         ++joined;
         lock.unlock();
-        (*current)(member);
+        current(currentContext, member);
         lock.lock();
         if (--joined == 0)
             done.notify_one();
     }
-}
-
-void WorkerTeam::forEachSlice(WorkerTeam *team, int count, const std::function<void(int, int)> &job)
-{
-    if (!team || team->size() == 1 || count < 2) {
-        job(0, count);
-        return;
-    }
-    // Slices small enough that a member held up by the machine leaves its share to the others.
-    const int slice = std::max(1, count / (team->size() * 8));
-    std::atomic_int next(0);
-    team->run([&](int) {
-        for (int begin; (begin = next.fetch_add(slice, std::memory_order_relaxed)) < count;)
-            job(begin, std::min(begin + slice, count));
-    });
 }

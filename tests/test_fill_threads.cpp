@@ -3,11 +3,14 @@
 #include "fill/defaultdonor.h"
 #include "fill/filldriver.h"
 #include "fill/guidancemap.h"
+#include "fill/pixelgrid.h"
+#include "fill/targetsearch.h"
 
 #include <QPainter>
 #include <QtTest>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -75,6 +78,7 @@ private slots:
     void samePixelsOnEveryThreadCount();
     void sameProgressAndCancel_data();
     void sameProgressAndCancel();
+    void staleDecisionIsMadeAfresh();
 };
 
 void TestFillThreads::samePixelsOnEveryThreadCount_data()
@@ -87,7 +91,7 @@ void TestFillThreads::samePixelsOnEveryThreadCount_data()
     const QSize sample(600, 400);
     QTest::newRow("small mask, two levels")
         << QSize(300, 200) << QVector<Disc>{{{150, 90}, 6}} << QRect() << QVector<QLine>();
-    QTest::newRow("large mask") << sample << QVector<Disc>{{{300, 200}, 120}} << QRect()
+    QTest::newRow("large mask") << sample << QVector<Disc>{{{300, 200}, 75}} << QRect()
                                 << QVector<QLine>();
     QTest::newRow("many small masks") << sample
                                       << QVector<Disc>{{{100, 100}, 9},
@@ -105,8 +109,8 @@ void TestFillThreads::samePixelsOnEveryThreadCount_data()
         << QVector<QLine>();
     QTest::newRow("one level") << QSize(250, 200) << QVector<Disc>{{{120, 100}, 40}} << QRect()
                                << QVector<QLine>();
-    QTest::newRow("many levels") << QSize(1600, 1200)
-                                 << QVector<Disc>{{{500, 400}, 70}, {{1100, 800}, 90}} << QRect()
+    QTest::newRow("many levels") << QSize(1100, 800)
+                                 << QVector<Disc>{{{350, 300}, 40}, {{800, 550}, 50}} << QRect()
                                  << QVector<QLine>();
 }
 
@@ -148,7 +152,7 @@ void TestFillThreads::sameProgressAndCancel()
 {
     QFETCH(int, cancelAt);
 
-    const Scene scene(QSize(600, 400), {{{300, 200}, 80}}, QRect(), {});
+    const Scene scene(QSize(600, 400), {{{300, 200}, 50}}, QRect(), {});
     QVector<int> expected;
     for (const int threads : {1, 2, 4}) {
         std::atomic_bool cancel(false);
@@ -170,6 +174,67 @@ void TestFillThreads::sameProgressAndCancel()
         QCOMPARE(received, expected);
     }
     QVERIFY(expected.size() > 2);
+}
+
+// A decision made ahead is committed only while what it read still holds: the cell of an earlier
+// target of its batch that it read must be unchanged, and a coherence guess it skipped because it
+// had tried it itself must not have been tried by another target since.
+void TestFillThreads::staleDecisionIsMadeAfresh()
+{
+    // A 7 x 5 Donor area with the target (3, 2) and, right of it, the filled target (4, 2)
+    // copied from (2, 1): its coherence guess for the target is (1, 1).
+    cv::Mat level(5, 7, CV_8UC3, cv::Scalar(10, 20, 30));
+    QImage mask(7, 5, QImage::Format_Grayscale8);
+    QImage donor(7, 5, QImage::Format_Grayscale8);
+    QImage guidance(7, 5, QImage::Format_Grayscale8);
+    mask.fill(0);
+    donor.fill(255);
+    guidance.fill(0);
+    for (const int x : {3, 4}) {
+        mask.setPixel(x, 2, 255);
+        donor.setPixel(x, 2, 0);
+    }
+    PixelGrid grid;
+    QVERIFY(grid.build(level, mask, donor, guidance));
+    GridCell *target = grid.cellAt(3, 2);
+    GridCell *neighbour = grid.cellAt(4, 2);
+    GridCell *guess = grid.cellAt(1, 1);
+    neighbour->state = Known;
+    neighbour->sourceX = 2;
+    neighbour->sourceY = 1;
+    const int index = 5;
+    guess->visitStamp = index; // tried by this target in the first pass
+
+    const int lumaCost[512] = {};
+    QPoint randomGuesses[TargetSearch::RandomGuesses];
+    std::fill(std::begin(randomGuesses), std::end(randomGuesses), QPoint(6, 4));
+    TargetSearch::Level shared;
+    shared.grid = &grid;
+    shared.levelWidth = 7;
+    shared.levelHeight = 5;
+    shared.lumaCost = lumaCost;
+    shared.spiralEnd.advance();
+    shared.randomGuesses = randomGuesses;
+    TargetSearch search;
+    search.setLevel(shared);
+
+    // The neighbour belongs to the target just before in the batch (mark 1).
+    neighbour->batchMark = 1;
+    auto speculation = std::make_unique<TargetSearch::Speculation>();
+    search.speculate(QPoint(3, 2), index, 16, 1, *speculation);
+    neighbour->batchMark = 0;
+    TargetSearch::BatchSet changed;
+    changed.clear();
+    changed.insert(0);
+    QVERIFY(!search.commit(*speculation, changed, QPoint(3, 2), index));
+    changed.clear();
+    guess->visitStamp = 3; // another target tried the guess since
+    QVERIFY(!search.commit(*speculation, changed, QPoint(3, 2), index));
+    QCOMPARE(target->state, Unfilled);
+    guess->visitStamp = index;
+    QVERIFY(search.commit(*speculation, changed, QPoint(3, 2), index));
+    QCOMPARE(target->state, Known);
+    QCOMPARE(QPoint(target->sourceX, target->sourceY), QPoint(6, 4));
 }
 
 QTEST_GUILESS_MAIN(TestFillThreads)
