@@ -156,19 +156,11 @@ bool FillCommand::parse(const QStringList &arguments)
                 }
                 lines.append(line);
             } else if (argument == QLatin1String("--quality")) {
-                bool ok = false;
-                quality = value.toInt(&ok);
-                if (!ok || quality < 0 || quality > 100) {
-                    parseError = QStringLiteral("--quality wants 0 to 100, not %1").arg(value);
+                if (!parseNumber(argument, value, 0, 100, quality))
                     return false;
-                }
             } else if (argument == QLatin1String("--threads")) {
-                bool ok = false;
-                threads = value.toInt(&ok);
-                if (!ok || threads < 1 || threads > 256) {
-                    parseError = QStringLiteral("--threads wants 1 to 256, not %1").arg(value);
+                if (!parseNumber(argument, value, 1, 256, threads))
                     return false;
-                }
             } else {
                 outputPath = value;
             }
@@ -189,6 +181,18 @@ bool FillCommand::parse(const QStringList &arguments)
         return false;
     }
     return true;
+}
+
+bool FillCommand::parseNumber(const QString &option, const QString &value, int low, int high,
+                              int &number)
+{
+    bool ok = false;
+    number = value.toInt(&ok);
+    if (ok && number >= low && number <= high)
+        return true;
+    parseError =
+        QStringLiteral("%1 wants %2 to %3, not %4").arg(option).arg(low).arg(high).arg(value);
+    return false;
 }
 
 int FillCommand::fail(int code, const QString &message) const
