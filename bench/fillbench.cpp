@@ -8,7 +8,7 @@
 // The 24-megapixel 2% and 6% cases run on one thread and on all cores (--threads N: on N) in
 // turn, twice each, and the best of each is compared: speed-up in elapsed time, CPU time against
 // one thread, equal pixels. The cases before them run on all cores. Finally a fill on all cores is
-// cancelled after two seconds, and the time it takes to end is printed.
+// cancelled after two and after eight seconds, and the time it takes to end is printed.
 #include "bench/processmemory.h"
 #include "fill/defaultdonor.h"
 #include "fill/filldriver.h"
@@ -68,18 +68,19 @@ QImage blobMask(QSize size, double fraction)
     return mask;
 }
 
-// CPU time of all the process's threads: unlike the elapsed time it does not count waiting for a
-// busy machine.
-qint64 processCpuMs()
+// CPU time of all the process's threads, or of the calling thread: unlike the elapsed time it does
+// not count waiting for a busy machine.
+qint64 cpuMs(clockid_t clock)
 {
     timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    clock_gettime(clock, &time);
     return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
 }
 
 struct Timing {
     qint64 ms;
     qint64 cpuMs;
+    qint64 callerCpuMs; // of the calling thread, which commits the decisions in order
     QByteArray hash;
 };
 
@@ -113,15 +114,18 @@ Timing runCase(const QString &name, QImage image, double fraction, int threads)
     const std::atomic_bool cancel(false);
     QElapsedTimer timer;
     timer.start();
-    const qint64 cpuStart = processCpuMs();
+    const qint64 cpuStart = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    const qint64 callerStart = cpuMs(CLOCK_THREAD_CPUTIME_ID);
     const FillOutcome outcome =
         runFill(image, mask, donor, guidance, false, maskRect, cancel, {}, false, threads);
     const qint64 ms = qMax<qint64>(timer.elapsed(), 1);
-    const qint64 cpuMs = processCpuMs() - cpuStart;
+    const qint64 cpu = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
+    const qint64 callerCpu = cpuMs(CLOCK_THREAD_CPUTIME_ID) - callerStart;
     const qint64 peak = ProcessMemory::statusBytes("VmHWM:") - before;
     const double pixels = double(image.width()) * image.height();
-    out << QStringLiteral("%1 %2x%3 mask %4% (%5%): %6 ms (%13 ms CPU), %7 targets, %8 targets/s, "
-                          "fill memory %9 MB (%10 bytes/pixel)%11 [%12], %14 thread(s)")
+    out << QStringLiteral("%1 %2x%3 mask %4% (%5%): %6 ms (%13 ms CPU, %15 ms on the calling "
+                          "thread), %7 targets, %8 targets/s, fill memory %9 MB (%10 bytes/pixel)"
+                          "%11 [%12], %14 thread(s)")
                .arg(name)
                .arg(image.width())
                .arg(image.height())
@@ -134,17 +138,18 @@ Timing runCase(const QString &name, QImage image, double fraction, int threads)
                .arg(double(peak) / pixels, 0, 'f', 1)
                .arg(outcome == FillOutcome::Written ? QString() : QStringLiteral(" NOT WRITTEN"))
                .arg(QString::fromLatin1(pixelHash(image)))
-               .arg(cpuMs)
+               .arg(cpu)
                .arg(threads)
+               .arg(callerCpu)
         << Qt::endl;
-    return {ms, cpuMs, pixelHash(image)};
+    return {ms, cpu, callerCpu, pixelHash(image)};
 }
 
 // The case on one thread and on `threads` threads in turn, twice each; the best runs compared.
 void compareThreads(const QImage &image, double fraction, int threads)
 {
-    Timing one{0, 0, {}};
-    Timing all{0, 0, {}};
+    Timing one{0, 0, 0, {}};
+    Timing all{0, 0, 0, {}};
     for (int round = 0; round < 2; ++round) {
         for (Timing *best : {&one, &all}) {
             const Timing run =
@@ -155,7 +160,8 @@ void compareThreads(const QImage &image, double fraction, int threads)
     }
     out << QStringLiteral(
                "large mask %1%: 1 thread %2 ms (%3 ms CPU), %4 threads %5 ms (%6 ms CPU): "
-               "speed-up %7x, CPU %8x of one thread, %9")
+               "speed-up %7x, CPU %8x of one thread, %9; the calling thread's share of the work "
+               "bounds the speed-up on an idle machine to %10x")
                .arg(fraction * 100.0, 0, 'f', 1)
                .arg(one.ms)
                .arg(one.cpuMs)
@@ -166,12 +172,13 @@ void compareThreads(const QImage &image, double fraction, int threads)
                .arg(double(all.cpuMs) / double(qMax<qint64>(one.cpuMs, 1)), 0, 'f', 2)
                .arg(one.hash == all.hash ? QStringLiteral("same pixels")
                                          : QStringLiteral("PIXELS DIFFER"))
+               .arg(double(one.cpuMs) / double(qMax<qint64>(all.callerCpuMs, 1)), 0, 'f', 2)
         << Qt::endl;
 }
 
-// Starts a fill on its own thread, requests cancel after two seconds and reports how long the fill
+// Starts a fill on its own thread, requests cancel after a while and reports how long the fill
 // took to end after that.
-void measureCancel(QImage image, double fraction, int threads)
+void measureCancel(QImage image, double fraction, int threads, int afterMs)
 {
     const QImage mask = blobMask(image.size(), fraction);
     QImage donor(image.size(), QImage::Format_ARGB32);
@@ -185,13 +192,15 @@ void measureCancel(QImage image, double fraction, int threads)
         runFill(image, mask, donor, guidance, false, layerBounds(mask), cancel, {}, false, threads);
         endedAt = timer.nsecsElapsed();
     });
-    QThread::msleep(2000);
+    QThread::msleep(ulong(afterMs));
     const qint64 requestedAt = timer.nsecsElapsed();
     cancel = true;
     fill.join();
-    out << QStringLiteral("cancel on %1 threads: the fill ended %2 ms after the request")
+    out << QStringLiteral(
+               "cancel on %1 threads after %3 ms: the fill ended %2 ms after the request")
                .arg(threads)
                .arg(double(endedAt - requestedAt) / 1e6, 0, 'f', 1)
+               .arg(afterMs)
         << Qt::endl;
 }
 
@@ -272,8 +281,11 @@ int main(int argc, char **argv)
         runCase(QStringLiteral("huge"),
                 sample.scaled(8660, 5774, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 0.02,
                 threads);
-    if (!onlyLarge2)
-        measureCancel(large, 0.06, threads);
+    // Cancelled while the coarse levels run, and in the finest level.
+    for (const int afterMs : {2000, 8000}) {
+        if (!onlyLarge2)
+            measureCancel(large, 0.06, threads, afterMs);
+    }
     if (args.contains(QStringLiteral("--cli")))
         runCli(QStringLiteral(VANTIFY_FILL_PATH), large);
     return 0;

@@ -85,7 +85,8 @@ FillOutcome fillLevels(QImage &image, const QImage &mask, const QImage &donor,
     for (int k = 1; k <= halvings; ++k)
         cv::pyrDown(pyramid.levels[k - 1], pyramid.levels[k]);
 
-    for (int k = halvings; k >= 0; --k) {
+    // After a cancel the levels still to come have nothing to do: none of their work is kept.
+    for (int k = halvings; k >= 0 && !cancel.load(); --k) {
         TextureSynthesizer synthesizer(cancel);
         synthesizer.team = &team;
         if (hasGuideLines)
