@@ -82,7 +82,7 @@ FillOutcome fillLevels(QImage &image, const QImage &mask, const QImage &donor,
     imageToMat(image, pyramid.levels[0], &team);
     if (!grid.build(pyramid.levels[0], mask, donor, guidance, &team))
         return FillOutcome::OutOfMemory;
-    for (int k = 1; k <= halvings; ++k)
+    for (int k = 1; k <= halvings && !cancel.load(); ++k)
         cv::pyrDown(pyramid.levels[k - 1], pyramid.levels[k]);
 
     // After a cancel the levels still to come have nothing to do: none of their work is kept.
