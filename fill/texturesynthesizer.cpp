@@ -15,7 +15,7 @@ constexpr int MaxBatch = 255;
 // Targets a member of the team takes at once.
 constexpr int Claim = 4;
 // How many commits ahead the cells of a commit are fetched.
-constexpr int CommitLookahead = 3;
+constexpr int CommitLookahead = 6;
 
 } // namespace
 
