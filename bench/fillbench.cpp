@@ -6,6 +6,10 @@
 // the 2% mask; --huge adds a 50-megapixel case with the 2% mask. --cli also runs vantify-fill on
 // the 24-megapixel case, as a JPEG file, and reports its time in all beside the time of the fill
 // alone on the same files, and the peak memory of that whole process.
+// The 24-megapixel 2% and 6% cases run on one thread and on all cores (--threads N: on N) in
+// turn, twice each, and the best of each is compared: speed-up in elapsed time, CPU time against
+// one thread, equal pixels. The cases before them run on all cores. Finally a fill on all cores is
+// cancelled after two and after eight seconds, and the time it takes to end is printed.
 #include "app/imagefileio.h"
 #include "bench/processmemory.h"
 #include "fill/filldriver.h"
@@ -21,9 +25,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <cmath>
 #include <random>
 #include <sys/resource.h>
+#include <thread>
 #include <time.h>
 
 namespace {
@@ -64,13 +70,21 @@ QImage blobMask(QSize size, double fraction)
     return mask;
 }
 
-// CPU time of this thread: unlike the elapsed time it does not count waiting for a busy machine.
-qint64 threadCpuMs()
+// CPU time of all the process's threads, or of the calling thread: unlike the elapsed time it does
+// not count waiting for a busy machine.
+qint64 cpuMs(clockid_t clock)
 {
     timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    clock_gettime(clock, &time);
     return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
 }
+
+struct Timing {
+    qint64 ms;
+    qint64 cpuMs;
+    qint64 callerCpuMs; // of the calling thread, which commits the decisions in order
+    QByteArray hash;
+};
 
 QByteArray pixelHash(const QImage &image)
 {
@@ -80,13 +94,13 @@ QByteArray pixelHash(const QImage &image)
     return hash.result().toHex().left(12);
 }
 
-void runCase(const QString &name, const QImage &photo, double fraction)
+Timing runCase(const QString &name, const QImage &photo, double fraction, int threads)
 {
     FillRequest request;
     if (request.prepare(photo, blobMask(photo.size(), fraction), QImage(), {}) !=
         FillRequest::Readiness::Ready) {
         out << name << ": the mask leaves no donor area" << Qt::endl;
-        return;
+        return {0, 0, 0, {}};
     }
     qint64 targets = 0;
     for (int y = 0; y < request.mask.height(); ++y) {
@@ -103,14 +117,18 @@ void runCase(const QString &name, const QImage &photo, double fraction)
     const std::atomic_bool cancel(false);
     QElapsedTimer timer;
     timer.start();
-    const qint64 cpuStart = threadCpuMs();
+    const qint64 cpuStart = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    const qint64 callerStart = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    request.threads = threads;
     const FillOutcome outcome = runFill(request, cancel);
     const qint64 ms = qMax<qint64>(timer.elapsed(), 1);
-    const qint64 cpuMs = threadCpuMs() - cpuStart;
+    const qint64 cpu = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
+    const qint64 callerCpu = cpuMs(CLOCK_THREAD_CPUTIME_ID) - callerStart;
     const qint64 peak = ProcessMemory::statusBytes("VmHWM:") - before;
     const double pixels = double(image.width()) * image.height();
-    out << QStringLiteral("%1 %2x%3 mask %4% (%5%): %6 ms (%13 ms CPU), %7 targets, %8 targets/s, "
-                          "fill memory %9 MB (%10 bytes/pixel)%11 [%12]")
+    out << QStringLiteral("%1 %2x%3 mask %4% (%5%): %6 ms (%13 ms CPU, %15 ms on the calling "
+                          "thread), %7 targets, %8 targets/s, fill memory %9 MB (%10 bytes/pixel)"
+                          "%11 [%12], %14 thread(s)")
                .arg(name)
                .arg(image.width())
                .arg(image.height())
@@ -123,7 +141,70 @@ void runCase(const QString &name, const QImage &photo, double fraction)
                .arg(double(peak) / pixels, 0, 'f', 1)
                .arg(outcome == FillOutcome::Written ? QString() : QStringLiteral(" NOT WRITTEN"))
                .arg(QString::fromLatin1(pixelHash(image)))
-               .arg(cpuMs)
+               .arg(cpu)
+               .arg(threads)
+               .arg(callerCpu)
+        << Qt::endl;
+    return {ms, cpu, callerCpu, pixelHash(image)};
+}
+
+// The case on one thread and on `threads` threads in turn, twice each; the best runs compared.
+void compareThreads(const QImage &image, double fraction, int threads)
+{
+    Timing one{0, 0, 0, {}};
+    Timing all{0, 0, 0, {}};
+    for (int round = 0; round < 2; ++round) {
+        for (Timing *best : {&one, &all}) {
+            const Timing run =
+                runCase(QStringLiteral("large"), image, fraction, best == &one ? 1 : threads);
+            if (round == 0 || run.ms < best->ms)
+                *best = run;
+        }
+    }
+    out << QStringLiteral(
+               "large mask %1%: 1 thread %2 ms (%3 ms CPU), %4 threads %5 ms (%6 ms CPU): "
+               "speed-up %7x, CPU %8x of one thread, %9; the calling thread's share of the work "
+               "bounds the speed-up on an idle machine to %10x")
+               .arg(fraction * 100.0, 0, 'f', 1)
+               .arg(one.ms)
+               .arg(one.cpuMs)
+               .arg(threads)
+               .arg(all.ms)
+               .arg(all.cpuMs)
+               .arg(double(one.ms) / double(all.ms), 0, 'f', 2)
+               .arg(double(all.cpuMs) / double(qMax<qint64>(one.cpuMs, 1)), 0, 'f', 2)
+               .arg(one.hash == all.hash ? QStringLiteral("same pixels")
+                                         : QStringLiteral("PIXELS DIFFER"))
+               .arg(double(one.cpuMs) / double(qMax<qint64>(all.callerCpuMs, 1)), 0, 'f', 2)
+        << Qt::endl;
+}
+
+// Starts a fill on its own thread, requests cancel after a while and reports how long the fill
+// took to end after that.
+void measureCancel(const QImage &photo, double fraction, int threads, int afterMs)
+{
+    FillRequest request;
+    if (request.prepare(photo, blobMask(photo.size(), fraction), QImage(), {}) !=
+        FillRequest::Readiness::Ready)
+        return;
+    request.threads = threads;
+    std::atomic_bool cancel(false);
+    std::atomic<qint64> endedAt(0);
+    QElapsedTimer timer;
+    timer.start();
+    std::thread fill([&] {
+        runFill(request, cancel);
+        endedAt = timer.nsecsElapsed();
+    });
+    QThread::msleep(ulong(afterMs));
+    const qint64 requestedAt = timer.nsecsElapsed();
+    cancel = true;
+    fill.join();
+    out << QStringLiteral(
+               "cancel on %1 threads after %3 ms: the fill ended %2 ms after the request")
+               .arg(threads)
+               .arg(double(endedAt - requestedAt) / 1e6, 0, 'f', 1)
+               .arg(afterMs)
         << Qt::endl;
 }
 
@@ -150,13 +231,14 @@ void runCli(const QString &filler, const QImage &photo)
             out << "the mask leaves no donor area" << Qt::endl;
             return;
         }
+        request.threads = QThread::idealThreadCount(); // as vantify-fill by default
         const std::atomic_bool cancel(false);
         QElapsedTimer timer;
         timer.start();
-        const qint64 cpuStart = threadCpuMs();
+        const qint64 cpuStart = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
         runFill(request, cancel);
         fillMs = timer.elapsed();
-        fillCpuMs = threadCpuMs() - cpuStart;
+        fillCpuMs = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
     }
 
     QProcess process;
@@ -212,19 +294,32 @@ int main(int argc, char **argv)
                 to[x] = from[x % sample.width()];
         }
     }
+    const int threadsAt = args.indexOf(QStringLiteral("--threads"));
+    const int threads = threadsAt > 0 && threadsAt + 1 < args.size()
+                            ? qMax(1, args.at(threadsAt + 1).toInt())
+                            : QThread::idealThreadCount();
+    out << "all cores: " << threads << " threads" << Qt::endl;
     const bool onlyLarge2 = args.contains(QStringLiteral("--large-2"));
     for (const double fraction : {0.005, 0.02, 0.06}) {
         if (!onlyLarge2)
-            runCase(QStringLiteral("sample"), sample, fraction);
+            runCase(QStringLiteral("sample"), sample, fraction, threads);
     }
     for (const double fraction : {0.005, 0.02, 0.06}) {
-        if (!onlyLarge2 || fraction == 0.02)
-            runCase(QStringLiteral("large"), large, fraction);
+        if (fraction == 0.005 && !onlyLarge2)
+            runCase(QStringLiteral("large"), large, fraction, threads);
+        else if (!onlyLarge2 || fraction == 0.02)
+            compareThreads(large, fraction, threads);
     }
     // A 50-megapixel photo, the size of today's large camera sensors.
     if (args.contains(QStringLiteral("--huge")))
         runCase(QStringLiteral("huge"),
-                sample.scaled(8660, 5774, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 0.02);
+                sample.scaled(8660, 5774, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 0.02,
+                threads);
+    // Cancelled while the coarse levels run, and in the finest level.
+    for (const int afterMs : {2000, 8000}) {
+        if (!onlyLarge2)
+            measureCancel(large, 0.06, threads, afterMs);
+    }
     if (args.contains(QStringLiteral("--cli")))
         runCli(QStringLiteral(VANTIFY_FILL_PATH), large);
     return 0;

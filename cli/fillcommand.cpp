@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QThread>
 #include <atomic>
 #include <future>
 #include <unistd.h>
@@ -43,7 +44,7 @@ QString FillCommand::helpText()
 {
     return QStringLiteral(
         "Usage: vantify-fill PHOTO --mask MASK [--donor DONOR] [--line X1,Y1,X2,Y2]... -o OUT\n"
-        "                    [--quality N] [--quiet]\n"
+        "                    [--quality N] [--threads N] [--quiet]\n"
         "\n"
         "Removes the marked object from PHOTO by filling the masked pixels with texture taken\n"
         "from the donor area, and writes the result to OUT.\n"
@@ -64,6 +65,9 @@ QString FillCommand::helpText()
         "                    thumbnail remade from the result and its orientation upright\n"
         "  --quality N       the writer's quality, 0 to 100 (default 90; for JPEG the\n"
         "                    compression quality)\n"
+        "  --threads N       fill on N threads, 1 to 256 (default: one per processor core).\n"
+        "                    The result is the same for every N; a smaller N leaves cores to\n"
+        "                    other fills run side by side\n"
         "  --quiet           no progress bar (it is shown on standard error when that is a\n"
         "                    terminal)\n"
         "  -h, --help        this text\n"
@@ -116,7 +120,8 @@ bool FillCommand::parse(const QStringList &arguments)
         const bool takesValue =
             argument == QLatin1String("--mask") || argument == QLatin1String("--donor") ||
             argument == QLatin1String("--line") || argument == QLatin1String("-o") ||
-            argument == QLatin1String("--output") || argument == QLatin1String("--quality");
+            argument == QLatin1String("--output") || argument == QLatin1String("--quality") ||
+            argument == QLatin1String("--threads");
         if (takesValue) {
             if (i + 1 == arguments.size()) {
                 parseError = QStringLiteral("%1 needs a value").arg(argument);
@@ -135,12 +140,11 @@ bool FillCommand::parse(const QStringList &arguments)
                 }
                 lines.append(line);
             } else if (argument == QLatin1String("--quality")) {
-                bool ok = false;
-                quality = value.toInt(&ok);
-                if (!ok || quality < 0 || quality > 100) {
-                    parseError = QStringLiteral("--quality wants 0 to 100, not %1").arg(value);
+                if (!parseNumber(argument, value, 0, 100, quality))
                     return false;
-                }
+            } else if (argument == QLatin1String("--threads")) {
+                if (!parseNumber(argument, value, 1, 256, threads))
+                    return false;
             } else {
                 outputPath = value;
             }
@@ -161,6 +165,18 @@ bool FillCommand::parse(const QStringList &arguments)
         return false;
     }
     return true;
+}
+
+bool FillCommand::parseNumber(const QString &option, const QString &value, int low, int high,
+                              int &number)
+{
+    bool ok = false;
+    number = value.toInt(&ok);
+    if (ok && number >= low && number <= high)
+        return true;
+    parseError =
+        QStringLiteral("%1 wants %2 to %3, not %4").arg(option).arg(low).arg(high).arg(value);
+    return false;
 }
 
 int FillCommand::fail(int code, const QString &message) const
@@ -263,9 +279,12 @@ int FillCommand::run(const QStringList &arguments)
         return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
     }
 
+    if (threads == 0)
+        threads = QThread::idealThreadCount();
     const bool showBar = !quiet && isatty(STDERR_FILENO);
     const std::function<void(int)> progress = [this](int value) { showProgress(value); };
     const std::atomic_bool cancel(false);
+    request.threads = threads;
     const FillOutcome outcome = runFill(request, cancel, showBar ? progress : nullptr);
     if (showBar && shownPercent >= 0) {
         showProgress(100);

@@ -36,6 +36,8 @@ public:
 
 private:
     bool parse(const QStringList &arguments);
+    // Reads an option's whole number within low ... high, or sets the parse error.
+    bool parseNumber(const QString &option, const QString &value, int low, int high, int &number);
     int fail(int code, const QString &message) const;
     void showProgress(int value);
 
@@ -45,6 +47,7 @@ private:
     QString outputPath;
     QVector<QLine> lines;
     int quality = 90;
+    int threads = 0; // 0 = one per core
     bool quiet = false;
     bool help = false;
     QString parseError;

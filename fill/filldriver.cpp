@@ -3,6 +3,7 @@
 #include "fillrequest.h"
 #include "pixelgrid.h"
 #include "texturesynthesizer.h"
+#include "workerteam.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -78,27 +79,30 @@ FillOutcome fillLevels(FillRequest &request, const std::atomic_bool &cancel,
     PixelGrid grid;
     if (!pyramid.allocate(image.width(), image.height(), halvings))
         return FillOutcome::OutOfMemory;
-    imageToMat(image, pyramid.levels[0]);
-    if (!grid.build(pyramid.levels[0], request.mask, request.donor, request.guidance))
+    WorkerTeam team(request.threads);
+    imageToMat(image, pyramid.levels[0], &team);
+    if (!grid.build(pyramid.levels[0], request.mask, request.donor, request.guidance, &team))
         return FillOutcome::OutOfMemory;
-    for (int k = 1; k <= halvings; ++k)
+    for (int k = 1; k <= halvings && !cancel.load(); ++k)
         cv::pyrDown(pyramid.levels[k - 1], pyramid.levels[k]);
 
-    for (int k = halvings; k >= 0; --k) {
+    // After a cancel the levels still to come have nothing to do: none of their work is kept.
+    for (int k = halvings; k >= 0 && !cancel.load(); --k) {
         TextureSynthesizer synthesizer(cancel);
+        synthesizer.team = &team;
         if (request.hasGuideLines)
             synthesizer.guideWeight = 256.0;
         // Only the full-resolution level reports progress.
         if (k == 0 && progress)
             QObject::connect(&synthesizer, &TextureSynthesizer::progress, progress);
-        grid.prepareLevel(pyramid.levels[k]);
+        grid.prepareLevel(pyramid.levels[k], &team);
         synthesizer.synthesize(grid, pyramid.levels[k]);
         pyramid.release(k);
     }
 
     if (cancel.load())
         return FillOutcome::Cancelled;
-    grid.writeTo(image);
+    grid.writeTo(image, &team);
     return FillOutcome::Written;
 }
 

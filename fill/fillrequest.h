@@ -37,6 +37,9 @@ public:
     bool hasGuideLines = false;
     // The fill logs its duration through Qt's debug output.
     bool debug = false;
+    // The threads the fill runs on, the calling one among them; the pixels are the same for any
+    // number.
+    int threads = 1;
 
 private:
     Readiness prepareLayers(const QVector<QLine> &lines);

@@ -1,6 +1,7 @@
 #include "pixelgrid.h"
 
 #include "layerrow.h"
+#include "workerteam.h"
 
 #include <memory>
 #include <new>
@@ -35,7 +36,7 @@ void PixelGrid::release()
 }
 
 bool PixelGrid::build(const cv::Mat &level0, const QImage &mask, const QImage &donor,
-                      const QImage &guidance)
+                      const QImage &guidance, WorkerTeam *team)
 {
     release();
     const size_t count = size_t(level0.cols) * size_t(level0.rows);
@@ -45,69 +46,83 @@ bool PixelGrid::build(const cv::Mat &level0, const QImage &mask, const QImage &d
         return false;
     madvise(block, bytes, MADV_HUGEPAGE);
     cells = static_cast<GridCell *>(block);
-    std::uninitialized_default_construct_n(cells, count);
     width = level0.cols;
     height = level0.rows;
 
     const int channels = level0.channels();
-    for (int y = 0; y < height; ++y) {
-        const uchar *pixel = level0.ptr<uchar>(y);
-        const LayerRow maskRow(mask, y);
-        const LayerRow donorRow(donor, y);
-        const LayerRow guidanceRow(guidance, y);
-        GridCell *cell = cells + qint64(y) * width;
-        for (int x = 0; x < width; ++x, ++cell, pixel += channels) {
-            cell->guideLuma = quint8(guidanceRow.luma(x));
-            cell->color = colourAt(pixel);
-            // The donor test comes second and wins: a masked donor pixel is never filled.
-            if (donorRow.isSet(x))
-                cell->state = cell->origin = Donor;
-            else if (!maskRow.isSet(x))
-                cell->state = cell->origin = Known;
+    WorkerTeam::forEachSlice(team, height, [&](int top, int bottom) {
+        std::uninitialized_default_construct_n(cells + qint64(top) * width,
+                                               size_t(bottom - top) * size_t(width));
+        for (int y = top; y < bottom; ++y) {
+            const uchar *pixel = level0.ptr<uchar>(y);
+            const LayerRow maskRow(mask, y);
+            const LayerRow donorRow(donor, y);
+            const LayerRow guidanceRow(guidance, y);
+            GridCell *cell = cells + qint64(y) * width;
+            for (int x = 0; x < width; ++x, ++cell, pixel += channels) {
+                cell->guideLuma = quint8(guidanceRow.luma(x));
+                cell->color = colourAt(pixel);
+                // The donor test comes second and wins: a masked donor pixel is never filled.
+                if (donorRow.isSet(x))
+                    cell->state = cell->origin = Donor;
+                else if (!maskRow.isSet(x))
+                    cell->state = cell->origin = Known;
+            }
         }
-    }
+    });
     return true;
 }
 
-bool PixelGrid::prepareLevel(const cv::Mat &level)
+bool PixelGrid::prepareLevel(const cv::Mat &level, WorkerTeam *team)
 {
     const int stepX = levelStep(width, level.cols);
     const int stepY = levelStep(height, level.rows);
     const int channels = level.channels();
-    for (int r = 0; r < level.rows; ++r) {
-        const uchar *pixel = level.ptr<uchar>(r);
-        for (int c = 0; c < level.cols; ++c, pixel += channels) {
-            GridCell *cell = cellAt(c * stepX, r * stepY);
-            cell->visitStamp = -1;
-            if (cell->origin != Unfilled)
-                cell->color = colourAt(pixel);
+    WorkerTeam::forEachSlice(team, level.rows, [&](int top, int bottom) {
+        for (int r = top; r < bottom; ++r) {
+            const uchar *pixel = level.ptr<uchar>(r);
+            for (int c = 0; c < level.cols; ++c, pixel += channels) {
+                GridCell *cell = cellAt(c * stepX, r * stepY);
+                cell->visitStamp = -1;
+                if (cell->origin != Unfilled)
+                    cell->color = colourAt(pixel);
+            }
         }
-    }
+    });
     return true;
 }
 
-bool PixelGrid::writeTo(QImage &image)
+bool PixelGrid::writeTo(QImage &image, WorkerTeam *team)
 {
     const int stepX = levelStep(width, image.width());
     const int stepY = levelStep(height, image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        auto *word = reinterpret_cast<quint32 *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            word[x] = cellAt(x * stepX, y * stepY)->color;
-    }
+    // Taken here, on the calling thread: scanLine() may detach the image.
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const int imageWidth = image.width();
+    WorkerTeam::forEachSlice(team, image.height(), [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y) {
+            auto *word = reinterpret_cast<quint32 *>(bits + y * stride);
+            for (int x = 0; x < imageWidth; ++x)
+                word[x] = cellAt(x * stepX, y * stepY)->color;
+        }
+    });
     return true;
 }
 
-void imageToMat(const QImage &image, cv::Mat &matrix)
+void imageToMat(const QImage &image, cv::Mat &matrix, WorkerTeam *team)
 {
     matrix.create(image.height(), image.width(), CV_8UC3);
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *word = reinterpret_cast<const quint32 *>(image.constScanLine(y));
-        uchar *pixel = matrix.ptr<uchar>(y);
-        for (int x = 0; x < image.width(); ++x, pixel += 3) {
-            pixel[0] = uchar(word[x]);
-            pixel[1] = uchar(word[x] >> 8);
-            pixel[2] = uchar(word[x] >> 16);
+    const int imageWidth = image.width();
+    WorkerTeam::forEachSlice(team, image.height(), [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y) {
+            const auto *word = reinterpret_cast<const quint32 *>(image.constScanLine(y));
+            uchar *pixel = matrix.ptr<uchar>(y);
+            for (int x = 0; x < imageWidth; ++x, pixel += 3) {
+                pixel[0] = uchar(word[x]);
+                pixel[1] = uchar(word[x] >> 8);
+                pixel[2] = uchar(word[x] >> 16);
+            }
         }
-    }
+    });
 }

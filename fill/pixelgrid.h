@@ -18,7 +18,12 @@ struct GridCell {
     quint8 guideLuma = 0;   // luminance of the guidance image
     CellState state = Unfilled;
     CellState origin = Unfilled; // classification made by build(); never changes afterwards
+    // While the synthesizer decides a batch of targets ahead on several threads, the position
+    // (1 ... n) of this cell's target within the batch; 0 otherwise. It fills the cell's padding.
+    quint8 batchMark = 0;
 };
+
+class WorkerTeam;
 
 static_assert(sizeof(GridCell) == 20, "a cell packs into 20 bytes");
 // The grid frees its cells without running destructors.
@@ -30,6 +35,9 @@ static_assert(std::is_trivially_destructible<GridCell>::value, "cells need no de
 // The layers given to build() are either 32-bit images (the canvas's layers) or 8-bit grey images
 // (Format_Grayscale8, a quarter of the memory). A layer pixel is set when its word or byte is not
 // zero; an 8-bit guidance pixel is its own guide luminance.
+//
+// Given a team, build, prepareLevel and writeTo share their rows among its members; every row is
+// worked exactly as on one thread.
 class PixelGrid {
 public:
     PixelGrid() = default;
@@ -40,12 +48,12 @@ public:
     // Sizes the grid to level0 and classifies every cell. Returns false, leaving the grid empty,
     // when the cells cannot be allocated.
     bool build(const cv::Mat &level0, const QImage &mask, const QImage &donor,
-               const QImage &guidance);
+               const QImage &guidance, WorkerTeam *team = nullptr);
     // Readies the cells of one level: clears their stamps and refreshes the colours of every cell
     // that is not a target from the level's pixels.
-    bool prepareLevel(const cv::Mat &level);
+    bool prepareLevel(const cv::Mat &level, WorkerTeam *team = nullptr);
     // Writes the colours into a 32-bit image, addressing the grid through the image's step.
-    bool writeTo(QImage &image);
+    bool writeTo(QImage &image, WorkerTeam *team = nullptr);
 
     GridCell *cellAt(int x, int y)
     {
@@ -75,7 +83,7 @@ private:
 };
 
 // Converts a 32-bit image into an 8-bit, 3-channel matrix of blue, green and red.
-void imageToMat(const QImage &image, cv::Mat &matrix);
+void imageToMat(const QImage &image, cv::Mat &matrix, WorkerTeam *team = nullptr);
 
 // The luminance (11 R + 16 G + 5 B) / 32 of a colour word.
 inline int lumaOf(QRgb word)

@@ -1,34 +1,27 @@
 #include "texturesynthesizer.h"
 
+#include "workerteam.h"
+
 #include <algorithm>
+#include <new>
 #include <utility>
 
 namespace {
 
-// A candidate neighbour that is off the grid or not yet known costs just above the largest
-// colour difference, 3 * 255^2.
-constexpr int MissingNeighbourCost = 0x30000;
-constexpr int CostBound = 0x40000000;
 // Rings of the spiral kept as a table; a walk that goes further continues with the walker.
 constexpr int SpiralTableRings = 24;
-
-inline int channelDistance(quint32 a, quint32 b)
-{
-    const int dr = int((a >> 16) & 0xFF) - int((b >> 16) & 0xFF);
-    const int dg = int((a >> 8) & 0xFF) - int((b >> 8) & 0xFF);
-    const int db = int(a & 0xFF) - int(b & 0xFF);
-    return dr * dr + dg * dg + db * db;
-}
+// The most targets decided ahead at once: their positions in the batch fit a cell's batchMark.
+constexpr int MaxBatch = 255;
+// Targets a member of the team takes at once.
+constexpr int Claim = 4;
+// How many commits ahead the cells of a commit are fetched.
+constexpr int CommitLookahead = 6;
 
 } // namespace
 
 TextureSynthesizer::TextureSynthesizer(const std::atomic_bool &cancelFlag)
     : cancelFlag(cancelFlag)
 {
-    for (QPoint &offset : neighbourOffsets)
-        offset = QPoint(-1, -1);
-    for (GridCell *&cell : neighbourCells)
-        cell = nullptr;
     for (int &cost : lumaCost)
         cost = 0;
 }
@@ -72,27 +65,47 @@ bool TextureSynthesizer::synthesize(PixelGrid &grid, const cv::Mat &level)
         guess = sources[random.next() % unsigned(sources.size())];
     prepareSpiral();
 
-    const struct {
-        int progressOffset;
-        int maxNeighbours;
-        int rings;
-    } passes[] = {{0, MaxNeighbours, 7}, {49, 16, 2}};
-    const int progressEvery = n / 50;
-    for (const auto &pass : passes) {
-        for (int k = 0; k < n; ++k) {
-            if (cancelFlag.load(std::memory_order_relaxed))
-                return false;
-            if (n > 50 && k % progressEvery == 0)
-                emit progress(k / progressEvery + pass.progressOffset);
-            // Targets are visited in random order: the cells around the next one, where its
-            // neighbours usually lie, are fetched while this one is worked on.
-            if (k + 1 < n)
-                prefetchBox(QRect(targets[k + 1] - QPoint(pass.rings * stepX, pass.rings * stepY),
-                                  targets[k + 1] + QPoint(pass.rings * stepX, pass.rings * stepY)));
-            fillTarget(targets[k], k, pass.maxNeighbours);
-        }
+    // Targets decided ahead per batch: enough to keep the team busy between two rounds of
+    // commits, few enough that a target seldom reads the cell of an earlier one in its batch.
+    const int batch = std::min(MaxBatch, std::max(16, n / 1024));
+    const bool ahead = team && team->size() > 1 && prepareAhead(batch);
+    if (!ahead && !prepareAhead(0))
+        return false;
+    TargetSearch::Level shared;
+    shared.grid = &grid;
+    shared.stepX = stepX;
+    shared.stepY = stepY;
+    shared.levelWidth = levelWidth;
+    shared.levelHeight = levelHeight;
+    shared.lumaCost = lumaCost;
+    shared.spiral = spiral.data();
+    shared.spiralSize = int(spiral.size());
+    shared.spiralEnd = spiralEnd;
+    shared.randomGuesses = randomGuesses;
+    for (TargetSearch &search : searches)
+        search.setLevel(shared);
+
+    const Pass passes[] = {{0, TargetSearch::MaxNeighbours, 7}, {49, 16, 2}};
+    for (const Pass &pass : passes) {
+        if (!(ahead ? runPassAhead(pass, batch) : runPass(pass)))
+            return false;
     }
     return !cancelFlag.load(std::memory_order_relaxed);
+}
+
+// The searches and the batch's decisions. Without the memory for working ahead the level runs on
+// the calling thread, with the same result.
+bool TextureSynthesizer::prepareAhead(int batch)
+{
+    try {
+        searches.resize(batch > 0 ? size_t(team->size()) : 1);
+        speculations.resize(size_t(batch));
+        return true;
+    } catch (const std::bad_alloc &) {
+        speculations = std::vector<TargetSearch::Speculation>();
+        searches.resize(std::min<size_t>(searches.size(), 1));
+        return false;
+    }
 }
 
 void TextureSynthesizer::prepareSpiral()
@@ -109,184 +122,88 @@ void TextureSynthesizer::prepareSpiral()
     spiralEnd = walker;
 }
 
-void TextureSynthesizer::fillTarget(QPoint target, int index, int maxNeighbours)
+// Before the target with visiting index k: false when cancel was requested, else reports the
+// progress due at k.
+bool TextureSynthesizer::beginTarget(int k, const Pass &pass)
 {
-    GridCell *targetCell = grid->cellAt(target.x(), target.y());
+    if (cancelFlag.load(std::memory_order_relaxed))
+        return false;
+    const int n = int(targets.size());
+    const int progressEvery = n / 50;
+    if (n > 50 && k % progressEvery == 0)
+        emit progress(k / progressEvery + pass.progressOffset);
+    return true;
+}
 
-    // Gather the neighbours along the spiral; positions off the grid do not count as visited.
-    int count = 0;
-    int visited = 1;
-    const int limit = levelWidth * levelHeight;
-    auto gather = [&](int x, int y, qptrdiff delta) {
-        const int px = target.x() + x;
-        const int py = target.y() + y;
-        if (px < 0 || px >= grid->width || py < 0 || py >= grid->height)
+bool TextureSynthesizer::runPass(const Pass &pass)
+{
+    TargetSearch &search = searches.front();
+    const int n = int(targets.size());
+    for (int k = 0; k < n; ++k) {
+        if (!beginTarget(k, pass))
             return false;
-        ++visited;
-        GridCell *cell = targetCell + delta;
-        if (cell->state == Unfilled)
-            return false;
-        neighbourOffsets[count] = QPoint(x, y);
-        neighbourCells[count] = cell;
-        return ++count == maxNeighbours;
-    };
-    bool full = false;
-    for (auto it = spiral.cbegin(); !full && visited < limit && it != spiral.cend(); ++it)
-        full = gather(it->x, it->y, it->delta);
-    for (SpiralWalker walker = spiralEnd; !full && visited < limit; walker.advance()) {
-        const int x = walker.x * stepX;
-        const int y = walker.y * stepY;
-        full = gather(x, y, qptrdiff(y) * grid->width + x);
+        // Targets are visited in random order: the cells around the next one, where its
+        // neighbours usually lie, are fetched while this one is worked on.
+        if (k + 1 < n)
+            search.prefetchAround(targets[k + 1], pass.rings);
+        search.fill(targets[k], k, pass.maxNeighbours);
     }
-    neighbourCount = count;
+    return true;
+}
 
-    int left = 0, right = 0, top = 0, bottom = 0;
-    for (int i = 0; i < neighbourCount; ++i) {
-        const QPoint offset = neighbourOffsets[i];
-        left = qMin(left, offset.x());
-        right = qMax(right, offset.x());
-        top = qMin(top, offset.y());
-        bottom = qMax(bottom, offset.y());
-        neighbourDelta[i] = qptrdiff(offset.y()) * grid->width + offset.x();
-        neighbourColor[i] = neighbourCells[i]->color;
-        neighbourLuma[i] = neighbourCells[i]->guideLuma;
-    }
-    neighbourBounds = QRect(QPoint(left, top), QPoint(right, bottom));
+// The pass in batches. While the team decides, nobody writes the grid; while the calling thread
+// commits, the team waits. The cells of a batch's targets carry their position in the batch, so
+// that a decision knows which of the cells it reads an earlier target of the batch will write.
+bool TextureSynthesizer::runPassAhead(const Pass &pass, int batch)
+{
+    const int n = int(targets.size());
+    for (int first = 0; first < n; first += batch) {
+        const int end = std::min(n, first + batch);
+        for (int k = first; k < end; ++k)
+            grid->cellAt(targets[k].x(), targets[k].y())->batchMark = quint8(k - first + 1);
+        // Members take the targets a few at a time, and fetch the cells around the next one of
+        // theirs while they work on one.
+        std::atomic_int next(first);
+        auto speculateBatch = [&](int member) {
+            TargetSearch &search = searches[size_t(member)];
+            for (int taken; (taken = next.fetch_add(Claim, std::memory_order_relaxed)) < end;) {
+                const int last = std::min(end, taken + Claim);
+                for (int k = taken; k < last; ++k) {
+                    TargetSearch::Speculation &speculation = speculations[size_t(k - first)];
+                    if (cancelFlag.load(std::memory_order_relaxed)) {
+                        speculation.decided = false;
+                        continue;
+                    }
+                    if (k + 1 < last)
+                        search.prefetchAround(targets[k + 1], pass.rings);
+                    search.speculate(targets[k], k, pass.maxNeighbours, k - first, speculation);
+                }
+            }
+        };
+        team->run(speculateBatch);
+        for (int k = first; k < end; ++k)
+            grid->cellAt(targets[k].x(), targets[k].y())->batchMark = 0;
 
-    int bestCost = CostBound;
-    QPoint bestPos(-1, -1);
-    if (targetCell->sourceX != -1)
-        tryCandidate(QPoint(targetCell->sourceX, targetCell->sourceY), bestCost, bestPos);
-
-    // The cells of the own and the coherence guesses are fetched from memory all at once ahead
-    // of their turn. Neighbours copied from one patch give the same guess; it is fetched once.
-    QPoint fetched[16];
-    int fetchedCount = 0;
-    auto prefetchGuess = [&](QPoint guess) {
-        if (std::find(fetched, fetched + fetchedCount, guess) != fetched + fetchedCount ||
-            fetchedCount == 16)
-            return;
-        fetched[fetchedCount++] = guess;
-        prefetchBox(neighbourBounds.translated(guess));
-    };
-    if (targetCell->sourceX != -1)
-        prefetchGuess(QPoint(targetCell->sourceX, targetCell->sourceY));
-    for (int i = 0; i < neighbourCount; ++i) {
-        const GridCell *neighbour = neighbourCells[i];
-        if (neighbour->sourceX != -1)
-            prefetchGuess(QPoint(neighbour->sourceX, neighbour->sourceY) - neighbourOffsets[i]);
-    }
-    for (int i = 0; i < neighbourCount && bestCost != 0; ++i) {
-        const GridCell *neighbour = neighbourCells[i];
-        if (neighbour->sourceX == -1)
-            continue;
-        const QPoint candidate =
-            QPoint(neighbour->sourceX, neighbour->sourceY) - neighbourOffsets[i];
-        GridCell *cell = grid->cellAt(candidate.x(), candidate.y());
-        if (!cell || cell->state != Donor || cell->visitStamp == index)
-            continue;
-        tryCandidate(candidate, bestCost, bestPos);
-        cell->visitStamp = index;
-    }
-
-    // Most random guesses fail on their first neighbour. Its term is computed for all of them in
-    // one sweep whose memory reads do not wait on each other; since every term is non-negative,
-    // a guess whose first term reaches the bound is rejected exactly as tryCandidate would.
-    if (neighbourCount > 0) {
-        int firstCost[RandomGuesses];
-        for (int i = 0; i < RandomGuesses; ++i) {
-            const QPoint guess = randomGuesses[i];
-            const GridCell *base = grid->cells + qptrdiff(guess.y()) * grid->width + guess.x();
-            firstCost[i] = neighbourCost<true>(guess, base, 0);
+        // A commit that leaves a cell as it was changes nothing for the targets that read it;
+        // that is frequent in the second pass, where many targets keep their source.
+        TargetSearch &search = searches.front();
+        TargetSearch::BatchSet changed;
+        changed.clear();
+        for (int k = first; k < end; ++k) {
+            if (!beginTarget(k, pass))
+                return false;
+            // The cells a commit writes were last touched by another member, long ago.
+            if (k + CommitLookahead < end)
+                search.prefetchCommit(speculations[size_t(k + CommitLookahead - first)],
+                                      targets[k + CommitLookahead]);
+            GridCell *cell = grid->cellAt(targets[k].x(), targets[k].y());
+            const GridCell before = *cell;
+            if (!search.commit(speculations[size_t(k - first)], changed, targets[k], k))
+                search.fill(targets[k], k, pass.maxNeighbours);
+            if (cell->color != before.color || cell->sourceX != before.sourceX ||
+                cell->sourceY != before.sourceY || cell->state != before.state)
+                changed.insert(unsigned(k - first));
         }
-        for (int i = 0; i < RandomGuesses && bestCost != 0; ++i) {
-            if (firstCost[i] < bestCost)
-                continueCandidate(randomGuesses[i], 1, firstCost[i], bestCost, bestPos);
-        }
-    } else if (bestCost != 0) {
-        tryCandidate(randomGuesses[0], bestCost, bestPos);
     }
-
-    // When at weight 256 the guide term alone priced every candidate out of the bound, the target
-    // falls back as a target without neighbours does: to its own previous source, or else to the
-    // first random guess. Either is a Donor cell, so the target still ends known with a source.
-    if (bestPos.x() == -1) {
-        bestPos = targetCell->sourceX != -1 ? QPoint(targetCell->sourceX, targetCell->sourceY)
-                                            : randomGuesses[0];
-    }
-    targetCell->color = grid->cellAt(bestPos.x(), bestPos.y())->color;
-    targetCell->sourceX = bestPos.x();
-    targetCell->sourceY = bestPos.y();
-    targetCell->state = Known;
-}
-
-// Whether every neighbour position of the candidate lies inside the grid.
-inline bool TextureSynthesizer::spanInside(QPoint candidate) const
-{
-    const QRect span = neighbourBounds.translated(candidate);
-    return span.left() >= 0 && span.top() >= 0 && span.right() < grid->width &&
-           span.bottom() < grid->height;
-}
-
-// Asks the processor to fetch the cells of a box of grid positions, clipped to the grid, on the
-// rows of this level's lattice.
-void TextureSynthesizer::prefetchBox(const QRect &box) const
-{
-    const int left = qMax(box.left(), 0);
-    const int right = qMin(box.right(), grid->width - 1);
-    const int top = qMax(box.top(), 0);
-    const int bottom = qMin(box.bottom(), grid->height - 1);
-    constexpr int CellsPerLine = 64 / sizeof(GridCell);
-    for (int y = top; y <= bottom; y += stepY) {
-        const GridCell *row = grid->cells + qptrdiff(y) * grid->width;
-        for (int x = left; x < right + CellsPerLine; x += CellsPerLine)
-            __builtin_prefetch(row + qMin(x, right));
-    }
-}
-
-void TextureSynthesizer::tryCandidate(QPoint candidate, int &bestCost, QPoint &bestPos)
-{
-    continueCandidate(candidate, 0, 0, bestCost, bestPos);
-}
-
-// Scores the candidate from neighbour `first` on, with cost holding the terms before it.
-inline void TextureSynthesizer::continueCandidate(QPoint candidate, int first, int cost,
-                                                  int &bestCost, QPoint &bestPos)
-{
-    // Only a candidate near the grid's edge needs the bounds test for each neighbour.
-    if (spanInside(candidate))
-        scoreCandidate<false>(candidate, first, cost, bestCost, bestPos);
-    else
-        scoreCandidate<true>(candidate, first, cost, bestCost, bestPos);
-}
-
-// The cost of neighbour i for a candidate: colour and guide difference when the candidate's cell
-// at the neighbour's offset is known, the fixed penalty when it is not or lies off the grid.
-template <bool BoundsChecked>
-inline int TextureSynthesizer::neighbourCost(QPoint candidate, const GridCell *base, int i) const
-{
-    if (BoundsChecked) {
-        const QPoint p = candidate + neighbourOffsets[i];
-        if (p.x() < 0 || p.x() >= grid->width || p.y() < 0 || p.y() >= grid->height)
-            return MissingNeighbourCost;
-    }
-    const GridCell *q = base + neighbourDelta[i];
-    if (q->state == Unfilled)
-        return MissingNeighbourCost;
-    return channelDistance(neighbourColor[i], q->color) +
-           lumaCost[256 + neighbourLuma[i] - q->guideLuma];
-}
-
-template <bool BoundsChecked>
-void TextureSynthesizer::scoreCandidate(QPoint candidate, int first, int cost, int &bestCost,
-                                        QPoint &bestPos)
-{
-    const GridCell *base = grid->cells + qptrdiff(candidate.y()) * grid->width + candidate.x();
-    for (int i = first; i < neighbourCount; ++i) {
-        cost += neighbourCost<BoundsChecked>(candidate, base, i);
-        if (cost >= bestCost)
-            return;
-    }
-    bestCost = cost;
-    bestPos = candidate;
+    return true;
 }

@@ -3,6 +3,7 @@
 
 #include "pixelgrid.h"
 #include "spiralwalker.h"
+#include "targetsearch.h"
 
 #include <QObject>
 #include <QPoint>
@@ -10,8 +11,18 @@
 #include <opencv2/core.hpp>
 #include <vector>
 
+class WorkerTeam;
+
 // Fills the targets of one pyramid level of the grid by copying, for every target, the Donor
 // cell whose known surroundings look most like the target's.
+//
+// The targets are visited one after the other in a fixed order, and each one's choice is made
+// on the grid as the targets before it left it. With a team of threads, the members decide the
+// targets of a batch ahead of their turn on the grid as the batch found it, and the calling
+// thread then commits the decisions in visiting order. A decision that read something a target
+// earlier in the batch has changed since is made afresh at its turn, so every target takes
+// exactly the source it would take on one thread. Nothing else changes during a level: Donor
+// and Known cells keep their contents, and only the targets' cells and the stamps are written.
 class TextureSynthesizer : public QObject {
     Q_OBJECT
 
@@ -30,29 +41,23 @@ public:
     }
 
     double guideWeight = 0.01;
+    // The threads that decide targets ahead; without a team everything runs on the caller.
+    WorkerTeam *team = nullptr;
 
 signals:
     void progress(int val);
 
 private:
-    enum { MaxNeighbours = 100, RandomGuesses = 100 };
-
-    // A spiral offset in grid units and as a distance in cells.
-    struct SpiralOffset {
-        int x;
-        int y;
-        qptrdiff delta;
+    struct Pass {
+        int progressOffset;
+        int maxNeighbours;
+        int rings; // the reach of the neighbours where every cell is known
     };
 
-    void fillTarget(QPoint target, int index, int maxNeighbours);
-    void tryCandidate(QPoint candidate, int &bestCost, QPoint &bestPos);
-    void continueCandidate(QPoint candidate, int first, int cost, int &bestCost, QPoint &bestPos);
-    template <bool BoundsChecked>
-    int neighbourCost(QPoint candidate, const GridCell *base, int i) const;
-    template <bool BoundsChecked>
-    void scoreCandidate(QPoint candidate, int first, int cost, int &bestCost, QPoint &bestPos);
-    bool spanInside(QPoint candidate) const;
-    void prefetchBox(const QRect &box) const;
+    bool runPass(const Pass &pass);
+    bool runPassAhead(const Pass &pass, int batch);
+    bool beginTarget(int k, const Pass &pass);
+    bool prepareAhead(int batch);
     void prepareSpiral();
 
     const std::atomic_bool &cancelFlag;
@@ -60,23 +65,18 @@ private:
     std::vector<QPoint> targets;
     std::vector<QPoint> sources;
     int lumaCost[512];
-    QPoint neighbourOffsets[MaxNeighbours];
-    GridCell *neighbourCells[MaxNeighbours];
-    int neighbourCount = 0;
     int stepX = 1;
     int stepY = 1;
     int levelWidth = 0;
     int levelHeight = 0;
 
-    // Working copies made once per level or per target so that scoring a candidate reads only
-    // the candidate's own cells.
-    std::vector<SpiralOffset> spiral;    // the first rings of the spiral, scaled by the steps
-    SpiralWalker spiralEnd;              // the walker at the first offset past the table
-    QPoint randomGuesses[RandomGuesses]; // fresh-generator draws: the same for every target
-    qptrdiff neighbourDelta[MaxNeighbours];
-    quint32 neighbourColor[MaxNeighbours];
-    int neighbourLuma[MaxNeighbours];
-    QRect neighbourBounds; // the offsets' bounding box
+    // Made once per level and shared by every target.
+    std::vector<TargetSearch::SpiralOffset> spiral; // the first rings of the spiral, scaled
+    SpiralWalker spiralEnd;                         // the walker at the first offset past the table
+    QPoint randomGuesses[TargetSearch::RandomGuesses]; // fresh-generator draws: the same for all
+    // One search per member of the team, and the decisions of one batch.
+    std::vector<TargetSearch> searches;
+    std::vector<TargetSearch::Speculation> speculations;
 };
 
 #endif // TEXTURESYNTHESIZER_H

@@ -105,8 +105,8 @@ void TestCli::help()
 {
     const Run run = runFiller({QStringLiteral("--help")});
     QCOMPARE(run.exitCode, 0);
-    for (const char *word : {"--mask", "--donor", "--line", "-o", "--quality", "--quiet", ".jpg",
-                             ".png", ".bmp", "Exit codes", "white"})
+    for (const char *word : {"--mask", "--donor", "--line", "-o", "--quality", "--threads",
+                             "--quiet", ".jpg", ".png", ".bmp", "Exit codes", "white"})
         QVERIFY2(run.output.contains(QLatin1String(word)), word);
 }
 
@@ -121,6 +121,9 @@ void TestCli::usageErrors_data()
                                              QStringLiteral("1,2,3")};
     QTest::newRow("bad quality") << QStringList{QStringLiteral("--quality"), QStringLiteral("101")};
     QTest::newRow("value missing") << QStringList{QStringLiteral("p.jpg"), QStringLiteral("-o")};
+    QTest::newRow("no threads") << QStringList{QStringLiteral("--threads"), QStringLiteral("0")};
+    QTest::newRow("threads not a number")
+        << QStringList{QStringLiteral("--threads"), QStringLiteral("all")};
 }
 
 void TestCli::usageErrors()
@@ -186,15 +189,21 @@ void TestCli::sameAsLibrary_data()
 {
     QTest::addColumn<bool>("blackAndWhite");
     QTest::addColumn<QVector<QLine>>("lines");
-    QTest::newRow("program's own mask") << false << QVector<QLine>();
-    QTest::newRow("black-and-white mask") << true << QVector<QLine>();
-    QTest::newRow("guide lines") << false << QVector<QLine>{{100, 50, 140, 50}, {120, 10, 118, 90}};
+    QTest::addColumn<QStringList>("threads");
+    QTest::newRow("program's own mask, all cores") << false << QVector<QLine>() << QStringList();
+    QTest::newRow("black-and-white mask, one thread")
+        << true << QVector<QLine>()
+        << QStringList{QStringLiteral("--threads"), QStringLiteral("1")};
+    QTest::newRow("guide lines, three threads")
+        << false << QVector<QLine>{{100, 50, 140, 50}, {120, 10, 118, 90}}
+        << QStringList{QStringLiteral("--threads"), QStringLiteral("3")};
 }
 
 void TestCli::sameAsLibrary()
 {
     QFETCH(bool, blackAndWhite);
     QFETCH(QVector<QLine>, lines);
+    QFETCH(QStringList, threads);
 
     const QImage mask = disc(QSize(160, 100), QPoint(120, 50), 12, 0xFFFF0000u, 0);
     const QString path = dir.filePath(QStringLiteral("library-mask.png"));
@@ -211,6 +220,7 @@ void TestCli::sameAsLibrary()
                           QStringLiteral("-o"),
                           dir.filePath(QStringLiteral("same.png")),
                           QStringLiteral("--quiet")};
+    arguments << threads;
     for (const QLine &line : lines)
         arguments << QStringLiteral("--line")
                   << QStringLiteral("%1,%2,%3,%4")
@@ -220,7 +230,7 @@ void TestCli::sameAsLibrary()
                          .arg(line.y2());
     const Run run = runFiller(arguments);
     QCOMPARE(run.exitCode, 0);
-    QVERIFY(run.errors.isEmpty());
+    QVERIFY2(run.errors.isEmpty(), qPrintable(run.errors));
 
     const QImage filled =
         QImage(dir.filePath(QStringLiteral("same.png"))).convertToFormat(QImage::Format_RGB32);

@@ -13,7 +13,8 @@
 #include <random>
 
 // Random photos, masks, donor areas and guide lines: after every fill the grid keeps its
-// invariants, pixels outside the mask never change, and filled pixels come from the donor area.
+// invariants, pixels outside the mask never change, filled pixels come from the donor area, and
+// a fill on several threads gives the same pixels as on one.
 class TestFillRandom : public QObject {
     Q_OBJECT
 
@@ -42,7 +43,7 @@ private:
     };
     static Case makeCase(quint32 seed, int width, int height);
     static void checkGrid(const Case &c);
-    static void checkFill(const Case &c);
+    static void checkFill(const Case &c, int threads);
 };
 
 void TestFillRandom::randomCases_data()
@@ -157,7 +158,7 @@ void TestFillRandom::checkGrid(const Case &c)
     }
 }
 
-void TestFillRandom::checkFill(const Case &c)
+void TestFillRandom::checkFill(const Case &c, int threads)
 {
     QSet<QRgb> donorColours;
     for (int y = 0; y < c.image.height(); ++y)
@@ -189,7 +190,9 @@ void TestFillRandom::checkFill(const Case &c)
         }
     }
 
+    // Again, on several threads: the very same pixels.
     FillRequest again = c.request();
+    again.threads = threads;
     runFill(again, cancel);
     QCOMPARE(again.image, filled);
 }
@@ -204,7 +207,7 @@ void TestFillRandom::randomCases()
     checkGrid(c);
     if (QTest::currentTestFailed())
         return;
-    checkFill(c);
+    checkFill(c, 2 + int(seed % 3));
 }
 
 QTEST_MAIN(TestFillRandom)
