@@ -53,9 +53,8 @@ void MainWindow::vantifyFinished()
         undoStack->push(pendingImageChange.release());
         scribbleArea->clearMask();
         undoStack->endMacro();
-        // The step changes the photo and clears every overlay at once. The repaints of its
-        // rectangles, mapped to the widget, can miss their outermost row and column at a
-        // fractional zoom and leave an outline of the old donor area: repaint the whole canvas.
+        // The step changes the photo and clears every overlay at once: one repaint of the whole
+        // canvas rather than one per rectangle.
         scribbleArea->update();
     } else {
         pendingImageChange.reset();
