@@ -87,11 +87,19 @@ QRect computeDefaultDonor(const QImage &mask, const QRect &maskRect, QImage &don
 
     // The outermost rows and columns stay background, so regions touching them lose that edge.
     cv::Mat luma = cv::Mat::zeros(crop.height(), crop.width(), CV_8UC1);
-    for (int y = 1; y < crop.height() - 1; ++y) {
-        const LayerRow row(mask, crop.top() + y);
+    const bool wide = mask.depth() == 32;
+    const int inner = crop.width() - 2;
+    for (int y = 1; inner > 0 && y < crop.height() - 1; ++y) {
         uchar *value = luma.ptr<uchar>(y);
+        if (!wide) {
+            std::memcpy(value + 1, mask.constScanLine(crop.top() + y) + crop.left() + 1,
+                        size_t(inner));
+            continue;
+        }
+        const QRgb *words =
+            reinterpret_cast<const QRgb *>(mask.constScanLine(crop.top() + y)) + crop.left();
         for (int x = 1; x < crop.width() - 1; ++x)
-            value[x] = uchar(row.luma(crop.left() + x));
+            value[x] = uchar(lumaOf(words[x]));
     }
     std::vector<std::vector<cv::Point>> contours;
     cv::findContours(luma, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
