@@ -16,6 +16,8 @@
 #include <QUndoStack>
 #include <QWheelEvent>
 
+#include <cstring>
+
 ScribbleArea::ScribbleArea(QWidget *parent)
     : ImageViewer(parent)
     , undoStack(new QUndoStack(this))
@@ -273,7 +275,10 @@ void ScribbleArea::setMaskFromImage(const QImage &img)
     // A mask of another size would let the tools write beyond the layers.
     if (!image || img.size() != image->size())
         return;
-    mask = std::make_unique<QImage>(img.convertToFormat(QImage::Format_ARGB32));
+    // Copied into the layer there is: a new image of the photo's size would have every one of its
+    // pages faulted in again.
+    const QImage words = img.convertToFormat(QImage::Format_ARGB32);
+    std::memcpy(mask->bits(), words.constBits(), size_t(words.sizeInBytes()));
     maskRect = QRect();
     setMaskRect(scanLayer(mask.get(), mask->rect()));
     undoStack->push(new DefaultDonorCommand(this));
