@@ -6,6 +6,7 @@
 #include "canvas/pixelfile.h"
 #include "canvas/scribblearea.h"
 #include "fill/defaultdonor.h"
+#include "unwritabletemp.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,20 +127,6 @@ QSet<QString> pixelFiles()
     const QList<QString> targets = temporaryFiles().keys();
     return QSet<QString>(targets.begin(), targets.end());
 }
-
-// Runs the body with the temporary folder somewhere nothing can be created.
-class UnwritableTemp {
-public:
-    UnwritableTemp()
-        : saved(qgetenv("TMPDIR"))
-    {
-        qputenv("TMPDIR", "/proc");
-    }
-    ~UnwritableTemp() { qputenv("TMPDIR", saved); }
-
-private:
-    QByteArray saved;
-};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "canvas/pixelfile.h"
 #include "canvas/pixelwriter.h"
 #include "canvas/scribblearea.h"
+#include "unwritabletemp.h"
 
 #include <QDir>
 #include <QFile>
@@ -207,8 +208,7 @@ void TestUndoFiles::closingWithWritesPendingLeavesNoFile()
 // No file can be created: the edits still happen, their Undo changes nothing, and nothing waits.
 void TestUndoFiles::unwritableTemporaryFolderSkipsLargeSteps()
 {
-    const QByteArray saved = qgetenv("TMPDIR");
-    qputenv("TMPDIR", "/proc");
+    UnwritableTemp unwritable;
     ScribbleArea area;
     area.setImage(photo());
     stroke(area, 0, 0, QRect(100, 100, 300, 250));
@@ -219,7 +219,6 @@ void TestUndoFiles::unwritableTemporaryFolderSkipsLargeSteps()
     QCOMPARE(area.maskRect, edited.maskRect);
     area.undoStack->redo();
     QCOMPARE(area.maskRect, edited.maskRect);
-    qputenv("TMPDIR", saved);
 }
 
 QTEST_MAIN(TestUndoFiles)
