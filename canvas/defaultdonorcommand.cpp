@@ -5,12 +5,47 @@
 #include "canvas/scribblearea.h"
 #include "fill/defaultdonor.h"
 
+#include <QRegion>
+
 #include <algorithm>
 
-DefaultDonorCommand::DefaultDonorCommand(ScribbleArea *area, QUndoCommand *parent)
+namespace {
+
+// The boxes of one list that the other does not hold.
+QRegion boxesNotIn(std::vector<QRect> boxes, std::vector<QRect> others)
+{
+    auto order = [](const QRect &a, const QRect &b) {
+        return std::make_tuple(a.top(), a.left(), a.bottom(), a.right()) <
+               std::make_tuple(b.top(), b.left(), b.bottom(), b.right());
+    };
+    std::sort(boxes.begin(), boxes.end(), order);
+    std::sort(others.begin(), others.end(), order);
+    std::vector<QRect> only;
+    std::set_difference(boxes.begin(), boxes.end(), others.begin(), others.end(),
+                        std::back_inserter(only), order);
+    QRegion region;
+    for (const QRect &box : only)
+        region |= box;
+    return region;
+}
+
+void fillRect(QImage &layer, const QRect &r, QRgb value)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(layer.scanLine(y));
+        std::fill(row + r.left(), row + r.right() + 1, value);
+    }
+}
+
+} // namespace
+
+DefaultDonorCommand::DefaultDonorCommand(ScribbleArea *area, QUndoCommand *parent,
+                                         const QRect &edited, bool rescanned)
     : QUndoCommand(parent)
     , area(area)
     , savedDonorRect(area->donorRect)
+    , edited(edited)
+    , rescanned(rescanned)
 {
     if (!area->donorIsDefault && !savedDonorRect.isEmpty())
         donorFile = std::make_unique<PixelFile>(
@@ -21,52 +56,82 @@ DefaultDonorCommand::~DefaultDonorCommand() = default;
 
 void DefaultDonorCommand::redo()
 {
-    // Every mask pixel lies inside maskRect and every donor pixel inside donorRect, and no grown
-    // box reaches beyond maskRect grown by a third of its larger side. Working on views of that
-    // region of both layers gives the same result as on the whole photo, without clearing and
-    // scanning 24 megapixels on every stroke.
+    const QImage &mask = *area->mask;
+    MaskRegions &regions = area->donorRegions;
     const QRect previous = area->donorRect;
     const QRect &bounds = area->maskRect;
-    const int margin = qMax(bounds.width(), bounds.height()) / 3;
-    const QRect region =
-        (bounds.adjusted(-margin, -margin, margin, margin) & area->mask->rect()) | previous;
+    // The donor on the layer is the default one of the boxes kept, and nothing but this
+    // command's own mask edit has changed the layers since: only what that edit reaches changes.
+    regionsBefore.reset();
+    const bool fromKept = !edited.isNull() && area->donorIsDefault && area->donorRegionsCurrent();
+    if (fromKept)
+        regionsBefore = std::make_unique<MaskRegions>(regions);
+    if (fromKept && !rescanned && regions.crop() == bounds)
+        regions.update(mask, edited);
+    else
+        regions.find(mask, bounds);
+    std::vector<QRect> after;
+    after.reserve(regions.boxes().size());
     QRect united;
-    if (!region.isEmpty()) {
-        const QImage &mask = *area->mask;
-        QImage &donor = *area->donor;
-        const QImage maskView(mask.constScanLine(region.top()) + region.left() * 4, region.width(),
-                              region.height(), mask.bytesPerLine(), mask.format());
-        QImage donorView(donor.scanLine(region.top()) + region.left() * 4, region.width(),
-                         region.height(), donor.bytesPerLine(), donor.format());
-        united = computeDefaultDonor(maskView, bounds.translated(-region.topLeft()), donorView);
-        if (!united.isNull())
-            united.translate(region.topLeft());
+    for (const QRect &box : regions.boxes()) {
+        after.push_back(grownDonorBox(box, mask.size()));
+        united |= after.back();
+    }
+
+    if (fromKept) {
+        // Where the union of the boxes gained or lost pixels, and where the mask cut out of it
+        // may have changed.
+        const std::vector<QRect> &before = area->donorBoxes;
+        const QRegion changed = boxesNotIn(before, after).xored(boxesNotIn(after, before)) | edited;
+        QRegion repaint;
+        for (const QRect &r : changed) {
+            paintDefaultDonor(mask, after, r, *area->donor);
+            repaint |= area->mapRectToWidget(r);
+        }
+        area->update(repaint);
+    } else {
+        // Every grown box lies inside the mask's bounds grown by a third of their larger side;
+        // the donor that was there lies inside its own bounds.
+        const int margin = qMax(bounds.width(), bounds.height()) / 3;
+        const QRegion changed =
+            (bounds.adjusted(-margin, -margin, margin, margin) & mask.rect()) | previous;
+        for (const QRect &r : changed)
+            paintDefaultDonor(mask, after, r, *area->donor);
+        area->update(area->mapRectToWidget(united | previous));
     }
     area->setDonorRect(united);
     area->donorIsDefault = true;
-    // The donor that was replaced disappears too, wherever it was.
-    area->update(area->mapRectToWidget(united | previous));
+    area->donorBoxes = std::move(after);
+    area->keepDonorRegions();
 }
 
 void DefaultDonorCommand::undo()
 {
+    // Only the undo of this command's mask edit came after it: the mask is as it was before, and
+    // so are its regions.
+    const bool regionsKnown = regionsBefore && area->donorRegionsCurrent();
     QImage &donor = *area->donor;
-    donor.fill(0);
+    // Donor pixels lie only inside the donor's bounds.
+    const QRect cleared = area->donorRect | savedDonorRect;
+    std::vector<QRect> boxes;
     if (savedDonorRect.isEmpty()) {
+        fillRect(donor, cleared, 0);
         area->donorIsDefault = true;
     } else if (donorFile) {
+        fillRect(donor, cleared, 0);
         donorFile->pasteInto(donor, savedDonorRect);
         area->donorIsDefault = false;
     } else {
         // An earlier default donor comes back as the rectangle that bounded its boxes.
-        for (int y = savedDonorRect.top(); y <= savedDonorRect.bottom(); ++y) {
-            QRgb *row = reinterpret_cast<QRgb *>(donor.scanLine(y));
-            std::fill(row + savedDonorRect.left(), row + savedDonorRect.right() + 1,
-                      ScribbleArea::donorColour);
-        }
-        area->removeMaskFromDonor(savedDonorRect);
+        boxes.push_back(savedDonorRect);
+        paintDefaultDonor(*area->mask, boxes, cleared, donor);
         area->donorIsDefault = true;
     }
     area->setDonorRect(savedDonorRect);
-    area->update();
+    if (regionsKnown && area->donorIsDefault) {
+        area->donorRegions = *regionsBefore;
+        area->donorBoxes = std::move(boxes);
+        area->keepDonorRegions();
+    }
+    area->update(area->mapRectToWidget(cleared));
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class MaskRegions;
 class PixelFile;
 class ScribbleArea;
 
@@ -13,7 +14,10 @@ class ScribbleArea;
 // waits on disk for Undo; a default one is redrawn from its bounds.
 class DefaultDonorCommand : public QUndoCommand {
 public:
-    explicit DefaultDonorCommand(ScribbleArea *area, QUndoCommand *parent = nullptr);
+    // As the child of a mask edit, edited is the rectangle that edit changed, and rescanned tells
+    // whether its bounds were scanned again (which clears stray words anywhere inside them).
+    explicit DefaultDonorCommand(ScribbleArea *area, QUndoCommand *parent = nullptr,
+                                 const QRect &edited = QRect(), bool rescanned = false);
     ~DefaultDonorCommand() override;
 
     void undo() override;
@@ -23,6 +27,11 @@ private:
     ScribbleArea *area;
     QRect savedDonorRect;
     std::unique_ptr<PixelFile> donorFile;
+    // Every redo of the mask edit changes the mask inside edited only.
+    QRect edited;
+    bool rescanned;
+    // The mask's regions before the edit, when they were known at the redo.
+    std::unique_ptr<MaskRegions> regionsBefore;
 };
 
 #endif

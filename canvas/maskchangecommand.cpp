@@ -122,7 +122,7 @@ void MaskChangeCommand::setRect(const QRect &r)
     redoFile = std::make_unique<PixelFile>(IndexedImage::captureOrCopy(layerImage(), rect), writer);
     previousBounds = layer == 0 ? area->maskRect : area->donorRect;
     if (layer == 0)
-        new DefaultDonorCommand(area, this);
+        new DefaultDonorCommand(area, this, rect, rescan != 0);
 }
 
 void MaskChangeCommand::updateBounds()

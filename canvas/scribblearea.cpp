@@ -59,6 +59,7 @@ bool ScribbleArea::setImage(QImage *img)
     storeOriginal();
     maskRect = QRect();
     donorRect = QRect();
+    ++boundsChanges;
     donorIsDefault = true;
     if (newSize) {
         mask = std::move(layers[0]);
@@ -220,18 +221,31 @@ void ScribbleArea::updateDonorRect(const QRect &changed, bool rescan)
     if (rescan)
         r = scanLayer(donor.get(), r);
     donorRect = r;
+    ++boundsChanges;
     removeMaskFromDonor(changed);
 }
 
 void ScribbleArea::setMaskRect(const QRect &r)
 {
     maskRect = r;
+    ++boundsChanges;
     emit maskChanged(!r.isEmpty());
 }
 
 void ScribbleArea::setDonorRect(const QRect &r)
 {
     donorRect = r;
+    ++boundsChanges;
+}
+
+bool ScribbleArea::donorRegionsCurrent() const
+{
+    return regionsKeptAt != 0 && boundsChanges == regionsKeptAt + 1;
+}
+
+void ScribbleArea::keepDonorRegions()
+{
+    regionsKeptAt = boundsChanges;
 }
 
 QRect ScribbleArea::scanLayer(QImage *layer, const QRect &r)

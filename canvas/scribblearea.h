@@ -2,6 +2,7 @@
 #define SCRIBBLEAREA_H
 
 #include "canvas/imageviewer.h"
+#include "fill/maskregions.h"
 
 #include <QLine>
 #include <QRect>
@@ -9,6 +10,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <vector>
 
 class AbstractTool;
 class FillRequest;
@@ -50,6 +52,11 @@ public:
     // neither the mask nor the donor colour is cleared on the way.
     static QRect scanLayer(QImage *layer, const QRect &r);
     void removeMaskFromDonor(const QRect &r);
+    // Whether donorRegions and donorBoxes describe the layers, with no change of them since they
+    // were kept but the mask edit (or its undo) whose bounds were set last.
+    bool donorRegionsCurrent() const;
+    // Called right after the default donor was painted from donorBoxes.
+    void keepDonorRegions();
 
     // Replaces the guide lines (unless v is the list itself), reports and repaints them.
     void setLines(const QVector<QLine> &v);
@@ -80,6 +87,10 @@ public:
     std::unique_ptr<QImage> mask;
     std::unique_ptr<QImage> donor;
     std::unique_ptr<QImage> guidance;
+    // The regions of the mask and the grown boxes the default donor on the donor layer was
+    // painted from, kept for the next mask edit to start from.
+    MaskRegions donorRegions;
+    std::vector<QRect> donorBoxes;
     // Writes the history's larger files off the GUI thread; it outlives the history.
     std::unique_ptr<PixelWriter> pixelWriter;
 
@@ -110,6 +121,10 @@ private:
     std::unique_ptr<QTemporaryFile> originalFile;
     // Holds the working image while the original is shown.
     std::unique_ptr<QImage> originalImage;
+    // Counts the changes of maskRect and donorRect, and the value it had when donorRegions were
+    // kept (0: never).
+    quint64 boundsChanges = 1;
+    quint64 regionsKeptAt = 0;
 };
 
 #endif

@@ -1,8 +1,7 @@
 #include "defaultdonor.h"
 
 #include "layerrow.h"
-
-#include <opencv2/imgproc.hpp>
+#include "maskregions.h"
 
 #include <algorithm>
 #include <cstring>
@@ -38,18 +37,37 @@ void paintRun(const QImage &mask, QImage &donor, int y, int from, int to, uint v
         setLayerPixel(row, depth, x, maskRow.isMaskColour(x) ? 0u : value);
 }
 
-// Writes every pixel of the donor once: value inside the boxes, 0 outside them and under
-// painted mask pixels, as filling each box and then clearing its mask pixels would.
-void paintBoxes(const QImage &mask, QImage &donor, std::vector<QRect> boxes, uint value)
+} // namespace
+
+QRect grownDonorBox(const QRect &box, const QSize &photo)
 {
+    const int margin = qMax(box.width() / 3, box.height() / 3);
+    return QRect(QPoint(qMax(box.left() - margin, 0), qMax(box.top() - margin, 0)),
+                 QPoint(qMin(box.right() + margin, photo.width() - 1),
+                        qMin(box.bottom() + margin, photo.height() - 1)));
+}
+
+// Writes every pixel of clip once: the donor value inside the boxes, 0 outside them and under
+// painted mask pixels, as filling each box and then clearing its mask pixels would.
+void paintDefaultDonor(const QImage &mask, const std::vector<QRect> &grownBoxes, const QRect &clip,
+                       QImage &donor)
+{
+    const QRect inside = clip & donor.rect();
+    if (inside.isEmpty())
+        return;
+    std::vector<QRect> boxes;
+    for (const QRect &box : grownBoxes) {
+        if (box.intersects(inside))
+            boxes.push_back(box & inside);
+    }
     std::sort(boxes.begin(), boxes.end(),
               [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+    const uint value = layerSetValue(donor, 0xFF00FF00u);
     const int depth = donor.depth();
-    const int last = donor.width() - 1;
     std::vector<QRect> active;
     std::vector<std::pair<int, int>> spans;
     size_t next = 0;
-    for (int y = 0; y < donor.height(); ++y) {
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
         while (next < boxes.size() && boxes[next].top() <= y)
             active.push_back(boxes[next++]);
         active.erase(std::remove_if(active.begin(), active.end(),
@@ -60,7 +78,7 @@ void paintBoxes(const QImage &mask, QImage &donor, std::vector<QRect> boxes, uin
             spans.emplace_back(r.left(), r.right());
         std::sort(spans.begin(), spans.end());
         uchar *row = donor.scanLine(y);
-        int x = 0;
+        int x = inside.left();
         for (size_t i = 0; i < spans.size();) {
             const int from = spans[i].first;
             int to = spans[i].second;
@@ -71,53 +89,22 @@ void paintBoxes(const QImage &mask, QImage &donor, std::vector<QRect> boxes, uin
             paintRun(mask, donor, y, from, to, value);
             x = to + 1;
         }
-        clearRun(row, depth, x, last);
+        clearRun(row, depth, x, inside.right());
     }
 }
 
-} // namespace
-
 QRect computeDefaultDonor(const QImage &mask, const QRect &maskRect, QImage &donor)
 {
-    const QRect crop = maskRect.isNull() ? mask.rect() : maskRect & mask.rect();
-    if (crop.isEmpty()) {
-        donor.fill(0u);
-        return QRect();
-    }
-
-    // The outermost rows and columns stay background, so regions touching them lose that edge.
-    cv::Mat luma = cv::Mat::zeros(crop.height(), crop.width(), CV_8UC1);
-    const bool wide = mask.depth() == 32;
-    const int inner = crop.width() - 2;
-    for (int y = 1; inner > 0 && y < crop.height() - 1; ++y) {
-        uchar *value = luma.ptr<uchar>(y);
-        if (!wide) {
-            std::memcpy(value + 1, mask.constScanLine(crop.top() + y) + crop.left() + 1,
-                        size_t(inner));
-            continue;
-        }
-        const QRgb *words =
-            reinterpret_cast<const QRgb *>(mask.constScanLine(crop.top() + y)) + crop.left();
-        for (int x = 1; x < crop.width() - 1; ++x)
-            value[x] = uchar(lumaOf(words[x]));
-    }
-    std::vector<std::vector<cv::Point>> contours;
-    cv::findContours(luma, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
-
-    std::vector<QRect> boxes;
-    boxes.reserve(contours.size());
+    MaskRegions regions;
+    regions.find(mask, maskRect.isNull() ? mask.rect() : maskRect);
+    std::vector<QRect> grown;
+    grown.reserve(regions.boxes().size());
     QRect united;
-    for (const std::vector<cv::Point> &contour : contours) {
-        const cv::Rect box = cv::boundingRect(contour);
-        const int margin = qMax(box.width / 3, box.height / 3);
-        QRect r(crop.left() + box.x, crop.top() + box.y, box.width, box.height);
-        r.setCoords(qMax(r.left() - margin, 0), qMax(r.top() - margin, 0),
-                    qMin(r.right() + margin, mask.width() - 1),
-                    qMin(r.bottom() + margin, mask.height() - 1));
-        boxes.push_back(r);
-        united |= r;
+    for (const QRect &box : regions.boxes()) {
+        grown.push_back(grownDonorBox(box, mask.size()));
+        united |= grown.back();
     }
-    paintBoxes(mask, donor, std::move(boxes), layerSetValue(donor, 0xFF00FF00u));
+    paintDefaultDonor(mask, grown, donor.rect(), donor);
     return united;
 }
 

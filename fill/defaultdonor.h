@@ -4,11 +4,21 @@
 #include <QImage>
 #include <QRect>
 
+#include <vector>
+
 // The default donor area: the bounding box of every mask region found inside maskRect (the whole
 // mask when maskRect is null), grown by a third of its larger side and clamped to the photo, with
 // the mask pixels cut out. Clears the whole donor layer first; returns the union of the boxes, or
 // the null rectangle when there is none. Layers are 32-bit words or 8-bit grey.
 QRect computeDefaultDonor(const QImage &mask, const QRect &maskRect, QImage &donor);
+
+// The bounding box of a mask region grown by a third of its larger side, clamped to the photo.
+QRect grownDonorBox(const QRect &box, const QSize &photo);
+
+// Paints the default donor of the grown boxes inside clip: every pixel of clip gets the donor
+// value inside a box and 0 outside them and under painted mask pixels.
+void paintDefaultDonor(const QImage &mask, const std::vector<QRect> &grownBoxes, const QRect &clip,
+                       QImage &donor);
 
 // Clears the donor pixels under painted mask pixels within r.
 void removeMaskFromDonor(const QImage &mask, QImage &donor, const QRect &r);

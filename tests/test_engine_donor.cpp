@@ -3,7 +3,10 @@
 #include "fill/defaultdonor.h"
 #include "fill/layerscan.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+
+#include <opencv2/imgproc.hpp>
 
 namespace {
 
@@ -51,6 +54,41 @@ void verifyDonor(const QImage &donor, const QImage &mask, const QVector<QRect> &
     }
 }
 
+// The default donor found with the contour finder: the outer contours of the non-zero luminance
+// regions inside maskRect, whose outermost rows and columns count as background, each contour's
+// box grown by a third of its larger side and clamped, filled, then the mask cut out.
+QRect contourDonor(const QImage &mask, const QRect &maskRect, QImage &donor)
+{
+    const QRect crop = maskRect.isNull() ? mask.rect() : maskRect & mask.rect();
+    donor.fill(0u);
+    if (crop.isEmpty())
+        return QRect();
+    cv::Mat luma = cv::Mat::zeros(crop.height(), crop.width(), CV_8UC1);
+    for (int y = 1; y < crop.height() - 1; ++y) {
+        for (int x = 1; x < crop.width() - 1; ++x) {
+            const QPoint p = crop.topLeft() + QPoint(x, y);
+            const QRgb word = mask.pixel(p);
+            luma.at<uchar>(y, x) = uchar(
+                mask.depth() == 32 ? (11 * qRed(word) + 16 * qGreen(word) + 5 * qBlue(word)) / 32
+                                   : mask.constScanLine(p.y())[p.x()]);
+        }
+    }
+    std::vector<std::vector<cv::Point>> contours;
+    cv::findContours(luma, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    QRect united;
+    for (const auto &contour : contours) {
+        const cv::Rect b = cv::boundingRect(contour);
+        const int m = qMax(b.width / 3, b.height / 3);
+        const QRect r(QPoint(qMax(crop.left() + b.x - m, 0), qMax(crop.top() + b.y - m, 0)),
+                      QPoint(qMin(crop.left() + b.x + b.width - 1 + m, mask.width() - 1),
+                             qMin(crop.top() + b.y + b.height - 1 + m, mask.height() - 1)));
+        paint(donor, r, Green);
+        united |= r;
+    }
+    removeMaskFromDonor(mask, donor, donor.rect());
+    return united;
+}
+
 } // namespace
 
 class TestEngineDonor : public QObject {
@@ -60,6 +98,8 @@ private slots:
     void defaultDonor_data();
     void defaultDonor();
     void replacesEarlierDonor();
+    void matchesContourSearch_data();
+    void matchesContourSearch();
     void removeMaskFromDonor();
     void scanLayer_data();
     void scanLayer();
@@ -125,6 +165,72 @@ void TestEngineDonor::replacesEarlierDonor()
     donor.fill(Green);
     QCOMPARE(computeDefaultDonor(mask, QRect(), donor), QRect());
     verifyDonor(donor, mask, {});
+}
+
+void TestEngineDonor::matchesContourSearch_data()
+{
+    QTest::addColumn<bool>("bytes");
+    QTest::addColumn<uint>("seed");
+    for (const bool bytes : {false, true})
+        for (uint seed = 1; seed <= 16; ++seed)
+            QTest::addRow("%s, seed %u", bytes ? "8-bit" : "32-bit", seed) << bytes << seed;
+}
+
+// Random masks of blobs that touch, also only diagonally, rings with blobs in their holes, single
+// pixels, words of zero luminance, at the borders of the photo and of maskRect, inside bounds that
+// are null, tight, loose or cutting through blobs.
+void TestEngineDonor::matchesContourSearch()
+{
+    QFETCH(bool, bytes);
+    QFETCH(uint, seed);
+    QRandomGenerator random(seed);
+    const QSize size(90, 70);
+    QImage mask = layer(size, bytes);
+    const int shapes = random.bounded(1, 14);
+    for (int i = 0; i < shapes; ++i) {
+        const QRect r(random.bounded(-5, 90), random.bounded(-5, 70), random.bounded(1, 25),
+                      random.bounded(1, 25));
+        switch (random.bounded(5)) {
+        case 0: // a ring, with a blob in its hole
+            paint(mask, r & mask.rect(), Red);
+            if (r.width() > 6 && r.height() > 6) {
+                paint(mask, r.adjusted(2, 2, -2, -2) & mask.rect(), 0u);
+                paint(mask, QRect(r.center(), QSize(1, 1)) & mask.rect(), Red);
+            }
+            break;
+        case 1: // a diagonal line of single pixels
+            for (int k = 0; k < r.width(); ++k)
+                paint(mask, QRect(r.left() + k, r.top() + k, 1, 1) & mask.rect(), Red);
+            break;
+        case 2: // words that are not zero but have no luminance, or little
+            if (!bytes) {
+                paint(mask, r & mask.rect(), random.bounded(2) ? 0x01000001u : 0x80200000u);
+                break;
+            }
+            Q_FALLTHROUGH();
+        default:
+            paint(mask, r & mask.rect(), Red);
+        }
+    }
+    QRect maskRect;
+    switch (random.bounded(4)) {
+    case 0:
+        break;
+    case 1: { // the tight bounds (the scan clears stray words, so on a copy)
+        QImage scanned = mask.copy();
+        maskRect = ::scanLayer(scanned, mask.rect());
+        break;
+    }
+    default:
+        maskRect = QRect(random.bounded(-3, 40), random.bounded(-3, 30), random.bounded(0, 80),
+                         random.bounded(0, 60));
+    }
+
+    QImage expected = layer(size, bytes);
+    QImage donor = layer(size, bytes);
+    donor.fill(bytes ? 255u : Green);
+    QCOMPARE(computeDefaultDonor(mask, maskRect, donor), contourDonor(mask, maskRect, expected));
+    QVERIFY(donor == expected);
 }
 
 void TestEngineDonor::removeMaskFromDonor()

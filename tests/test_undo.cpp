@@ -145,6 +145,8 @@ private slots:
     void blockGivesGrownDonorWithBlockCutOut();
     void paintedDonorComesBackOnUndo();
     void undoBringsBackOneRectangleOverTwoBoxes();
+    void defaultDonorFollowsEveryStep_data();
+    void defaultDonorFollowsEveryStep();
     void clearMaskIsOneStep();
     void clearMaskOnEmptyLayersStillOneStep();
     void clearLines();
@@ -346,6 +348,91 @@ void TestUndo::undoBringsBackOneRectangleOverTwoBoxes()
         for (int x = 0; x < 200; ++x)
             QCOMPARE(area.donor->pixel(x, y),
                      spanning.contains(x, y) && area.mask->pixel(x, y) != red ? green : 0u);
+}
+
+void TestUndo::defaultDonorFollowsEveryStep_data()
+{
+    QTest::addColumn<uint>("seed");
+    for (uint seed = 1; seed <= 12; ++seed)
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+// A long random history of strokes that join, split and erase blobs, at the photo's border too,
+// with donors painted by hand, clearings, Undo and Redo. After every step that computes the
+// default donor, it must be the one computed afresh from the whole mask; after the Undo of a mask
+// edit, the earlier donor must come back as the rectangle that bounded it.
+void TestUndo::defaultDonorFollowsEveryStep()
+{
+    QFETCH(uint, seed);
+    QRandomGenerator random(seed);
+    ScribbleArea area;
+    area.setImage(photo(120, 80));
+    enum Kind { MaskEdit, DonorEdit, Clearing };
+    QVector<Kind> kinds;                  // of the steps on the stack
+    QVector<State> states{capture(area)}; // after each step, as last seen
+
+    auto verifyFresh = [&area] {
+        QImage expected(area.mask->size(), QImage::Format_ARGB32);
+        const QRect united = computeDefaultDonor(*area.mask, area.maskRect, expected);
+        QCOMPARE(area.donorRect, united);
+        QVERIFY(area.donorIsDefault);
+        QVERIFY2(*area.donor == expected, "donor pixels differ from a fresh computation");
+    };
+    for (int step = 0; step < 80; ++step) {
+        const int choice = random.bounded(20);
+        const int index = area.undoStack->index();
+        if (choice < 3 && index > 0) {
+            area.undoStack->undo();
+            const State &earlier = states.at(index - 1);
+            const State now = capture(area);
+            QCOMPARE(now.maskRect, earlier.maskRect);
+            QCOMPARE(now.donorRect, earlier.donorRect);
+            QVERIFY(now.mask == earlier.mask);
+            if (kinds.at(index - 1) == MaskEdit && earlier.donorIsDefault) {
+                QImage expected(area.mask->size(), QImage::Format_ARGB32);
+                expected.fill(0);
+                for (int y = 0; y < expected.height(); ++y)
+                    for (int x = 0; x < expected.width(); ++x)
+                        if (earlier.donorRect.contains(x, y) && area.mask->pixel(x, y) != red)
+                            expected.setPixel(x, y, green);
+                QVERIFY2(now.donor == expected, "the earlier default donor is not its rectangle");
+            } else {
+                QVERIFY(now.donor == earlier.donor);
+            }
+            states[index - 1] = now;
+        } else if (choice < 5 && area.undoStack->canRedo()) {
+            area.undoStack->redo();
+            if (kinds.at(index) == MaskEdit)
+                verifyFresh();
+            COMPARE_STATE(capture(area), states.at(index + 1));
+        } else {
+            const QRect disc(random.bounded(-10, 120), random.bounded(-10, 80),
+                             random.bounded(2, 30), 0);
+            const QRect r(disc.topLeft(), QSize(disc.width(), disc.width()));
+            Kind kind = MaskEdit;
+            if (choice < 6) {
+                area.clearMask();
+                kind = Clearing;
+            } else if (choice < 8) {
+                edit(area, 1, random.bounded(2), r);
+                kind = DonorEdit;
+            } else if (choice < 12) {
+                edit(area, 0, 1, r);
+            } else if (choice < 14) {
+                block(area, r);
+            } else {
+                edit(area, 0, 0, r);
+            }
+            if (kind == MaskEdit)
+                verifyFresh();
+            kinds.resize(index);
+            kinds.append(kind);
+            states.resize(index + 1);
+            states.append(capture(area));
+        }
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("at step %1").arg(step)));
+    }
 }
 
 void TestUndo::clearMaskIsOneStep()
