@@ -46,9 +46,11 @@ QImage *texturedPhoto(const QSize &size)
     return img;
 }
 
-// Marker dabs around a point, each with its repaint and each undone again (untimed, with its
-// files written) so that every sample meets the same mask. Prints the average and the worst.
-void timeDabs(ScribbleArea &area, const char *label, const QPoint &around, int count)
+// Marker dabs around a point, each with its repaint. Each is undone again (untimed, with its
+// files written) so that every sample meets the same mask, or, with undoEach false, they follow
+// one another as when the user paints on. Prints the average and the worst.
+void timeDabs(ScribbleArea &area, const char *label, const QPoint &around, int count,
+              bool undoEach = true)
 {
     double wall = 0;
     double cpu = 0;
@@ -66,8 +68,10 @@ void timeDabs(ScribbleArea &area, const char *label, const QPoint &around, int c
         wall += t;
         worst = std::max(worst, t);
         settle();
-        area.undoStack->undo();
-        settle();
+        if (undoEach) {
+            area.undoStack->undo();
+            settle();
+        }
     }
     std::printf("  dab %-28s %7.2f ms (processor %6.2f), worst %7.2f\n", label, wall / count,
                 cpu / count, worst);
@@ -158,6 +162,12 @@ int main(int argc, char **argv)
         }
         settle();
         timeDabs(*area, "with the mask spanning it", near, 5);
+        // After an Undo the earlier default donor comes back as the one rectangle around its
+        // boxes, which the next dab turns into boxes again; a dab after a dab changes less.
+        send(*area, QEvent::MouseButtonPress, near);
+        send(*area, QEvent::MouseButtonRelease, near);
+        settle();
+        timeDabs(*area, "after a dab, mask spanning it", near, 5, false);
     }
     return 0;
 }
