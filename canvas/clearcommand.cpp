@@ -47,6 +47,7 @@ void ClearCommand::redo()
         area->update(area->mapRectToWidget(savedDonorRect));
     }
     area->setDonorRect(QRect());
+    area->keepNoDonorRegions();
 }
 
 void ClearCommand::undo()

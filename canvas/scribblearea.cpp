@@ -68,6 +68,7 @@ bool ScribbleArea::setImage(QImage *img)
     }
     mask->fill(0);
     donor->fill(0);
+    keepNoDonorRegions();
     lines.clear();
     undoStack->clear();
     update();
@@ -246,6 +247,13 @@ bool ScribbleArea::donorRegionsCurrent() const
 void ScribbleArea::keepDonorRegions()
 {
     regionsKeptAt = boundsChanges;
+}
+
+void ScribbleArea::keepNoDonorRegions()
+{
+    donorRegions = MaskRegions();
+    donorBoxes.clear();
+    keepDonorRegions();
 }
 
 QRect ScribbleArea::scanLayer(QImage *layer, const QRect &r)

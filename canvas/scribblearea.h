@@ -57,6 +57,8 @@ public:
     bool donorRegionsCurrent() const;
     // Called right after the default donor was painted from donorBoxes.
     void keepDonorRegions();
+    // Called when neither the mask nor the donor layer holds a pixel any more.
+    void keepNoDonorRegions();
 
     // Replaces the guide lines (unless v is the list itself), reports and repaints them.
     void setLines(const QVector<QLine> &v);
