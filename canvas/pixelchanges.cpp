@@ -57,6 +57,18 @@ void scatter(const std::vector<qint32> &spans, const QRgb *words, QImage &target
     }
 }
 
+// The first word from x on where a and b differ, or width.
+int firstDifference(const QRgb *a, const QRgb *b, int x, int width)
+{
+    // Outside the mask long runs of equal words are the rule: they are compared a block at a time.
+    const int block = 16;
+    while (x + block <= width && std::memcmp(a + x, b + x, block * sizeof(QRgb)) == 0)
+        x += block;
+    while (x < width && a[x] == b[x])
+        ++x;
+    return x;
+}
+
 void failQuietly(png_structp png, png_const_charp)
 {
     png_longjmp(png, 1);
@@ -267,8 +279,7 @@ PixelChanges::PixelChanges(const QImage &before, const QImage &after, const QRec
         spans.push_back(0);
         int x = 0;
         for (;;) {
-            while (x < width && a[x] == b[x])
-                ++x;
+            x = firstDifference(a, b, x, width);
             if (x == width)
                 break;
             const int start = x;
