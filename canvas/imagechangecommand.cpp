@@ -20,9 +20,10 @@ void ImageChangeCommand::setRect(const QRect &r)
     rect = r;
     // Pasting back must never reach outside the photo.
     area->clipToImage(rect);
-    // A fill changes the pixels under the mask only: the words that differ are taken out of both
-    // images at once, which frees the copy and leaves the working image to the document alone.
-    const auto changes = std::make_shared<const PixelChanges>(before, *area->image, rect);
+    // A fill changes the pixels under the mask only: the history's worker takes the words that
+    // differ out of both images and then lets go of them; Undo and Redo, the only steps that
+    // write into the working image, have that done first.
+    const auto changes = std::make_shared<PixelChanges>(before, *area->image, rect);
     before = QImage();
     undoFile = std::make_unique<PixelFile>(changes, PixelChanges::Before, area->pixelWriter.get());
     redoFile = std::make_unique<PixelFile>(changes, PixelChanges::After, area->pixelWriter.get());

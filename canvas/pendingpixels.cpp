@@ -25,13 +25,13 @@ PendingPixels::PendingPixels(const QImage &source, const QRect &r)
     }
 }
 
-PendingPixels::PendingPixels(std::shared_ptr<const PixelChanges> changes, PixelChanges::Side side)
+PendingPixels::PendingPixels(std::shared_ptr<PixelChanges> changes, PixelChanges::Side side)
     : file(fileTemplate())
     , rect(changes->rect())
     , changes(std::move(changes))
     , side(side)
 {
-    if (!this->changes->isValid() || !file.open()) {
+    if (!file.open()) {
         state = State::Written;
         release();
     }

@@ -22,7 +22,7 @@ public:
     // part inside r, which must lie inside source.
     PendingPixels(const QImage &source, const QRect &r);
     // Holds one side of changes, to store it as such.
-    PendingPixels(std::shared_ptr<const PixelChanges> changes, PixelChanges::Side side);
+    PendingPixels(std::shared_ptr<PixelChanges> changes, PixelChanges::Side side);
 
     // False when no temporary file could be created: then nothing is ever stored.
     bool isOpen() const { return file.isOpen(); }
@@ -41,7 +41,7 @@ public:
     struct Held {
         QImage source;
         QRect rect;
-        std::shared_ptr<const PixelChanges> changes;
+        std::shared_ptr<PixelChanges> changes;
         PixelChanges::Side side = PixelChanges::Before;
     };
     Held held();
@@ -63,7 +63,7 @@ private:
     // Guarded by the mutex wherever another thread may be reading them.
     QImage source;
     QRect rect;
-    std::shared_ptr<const PixelChanges> changes;
+    std::shared_ptr<PixelChanges> changes;
     PixelChanges::Side side = PixelChanges::Before;
 };
 

@@ -258,6 +258,32 @@ void PixelChanges::FreeWords::operator()(QRgb *block) const
 
 PixelChanges::PixelChanges(const QImage &before, const QImage &after, const QRect &r)
     : area(r)
+    , images{before, after}
+{
+}
+
+void PixelChanges::compare()
+{
+    std::call_once(compared, [this] {
+        find(images[Before], images[After], area);
+        images[Before] = QImage();
+        images[After] = QImage();
+    });
+}
+
+bool PixelChanges::isValid()
+{
+    compare();
+    return valid;
+}
+
+qint64 PixelChanges::count()
+{
+    compare();
+    return words;
+}
+
+void PixelChanges::find(const QImage &before, const QImage &after, const QRect &r)
 {
     if (r.isEmpty() || before.depth() != 32 || after.depth() != 32 || !before.rect().contains(r) ||
         !after.rect().contains(r))
@@ -319,16 +345,18 @@ PixelChanges::PixelChanges(const QImage &before, const QImage &after, const QRec
 
 PixelChanges::~PixelChanges() = default;
 
-bool PixelChanges::pasteInto(QImage &target, const QRect &r, Side side) const
+bool PixelChanges::pasteInto(QImage &target, const QRect &r, Side side)
 {
+    compare();
     if (!valid || r.size() != area.size() || target.depth() != 32)
         return false;
     scatter(spans, sides[side].get(), target, r);
     return true;
 }
 
-bool PixelChanges::write(QIODevice *device, Side side) const
+bool PixelChanges::write(QIODevice *device, Side side)
 {
+    compare();
     if (!valid)
         return false;
     QByteArray chunkData;

@@ -57,12 +57,12 @@ PixelFile::PixelFile(const QImage &source, const QRect &r, PixelWriter *writer)
     hand(writer, qint64(r.width()) * r.height());
 }
 
-PixelFile::PixelFile(std::shared_ptr<const PixelChanges> changes, PixelChanges::Side side,
+PixelFile::PixelFile(std::shared_ptr<PixelChanges> changes, PixelChanges::Side side,
                      PixelWriter *writer)
 {
     if (!changes || changes->rect().isEmpty())
         return;
-    const qint64 pixels = changes->count();
+    const qint64 pixels = qint64(changes->rect().width()) * changes->rect().height();
     pending = std::make_shared<PendingPixels>(std::move(changes), side);
     this->changes = true;
     hand(writer, pixels);

@@ -26,7 +26,7 @@ public:
     // source is held until it is written.
     PixelFile(const QImage &source, const QRect &r, PixelWriter *writer = nullptr);
     // Stores one side of changes (nothing for an empty rectangle), the same way.
-    PixelFile(std::shared_ptr<const PixelChanges> changes, PixelChanges::Side side,
+    PixelFile(std::shared_ptr<PixelChanges> changes, PixelChanges::Side side,
               PixelWriter *writer = nullptr);
     ~PixelFile();
 

@@ -295,7 +295,7 @@ void TestUndoFiles::changedWordsComeBackExactly()
     QFETCH(QRect, r);
 
     const Change change = makeChange(format, how);
-    const auto changes = std::make_shared<const PixelChanges>(change.before, change.after, r);
+    const auto changes = std::make_shared<PixelChanges>(change.before, change.after, r);
     QVERIFY(changes->isValid());
     for (const PixelChanges::Side side : {PixelChanges::Before, PixelChanges::After}) {
         const QImage &from = side == PixelChanges::Before ? change.after : change.before;
@@ -342,7 +342,7 @@ void TestUndoFiles::damagedChangesFilePastesNothing()
 
     const Change change = makeChange(QImage::Format_RGB32, QStringLiteral("texture"));
     const QRect r = change.before.rect();
-    const PixelChanges changes(change.before, change.after, r);
+    PixelChanges changes(change.before, change.after, r);
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
     QVERIFY(changes.write(&buffer, PixelChanges::After));
