@@ -277,12 +277,6 @@ bool PixelChanges::isValid()
     return valid;
 }
 
-qint64 PixelChanges::count()
-{
-    compare();
-    return words;
-}
-
 void PixelChanges::find(const QImage &before, const QImage &after, const QRect &r)
 {
     if (r.isEmpty() || before.depth() != 32 || after.depth() != 32 || !before.rect().contains(r) ||

@@ -43,8 +43,6 @@ public:
     // then stored.
     bool isValid();
     const QRect &rect() const { return area; }
-    // The number of words of each side.
-    qint64 count();
 
     // Writes side's words into target, the rectangle's top-left at r's (r has the rectangle's
     // size); false, with target untouched, when they do not fit it.
