@@ -270,18 +270,27 @@ void benchDocument(Canvas &canvas)
         [&area, &mask] { area.setMaskFromImage(mask); });
 
     // What a completed fill does once the worker is done: the filled rectangle of a new image
-    // goes into the history with the clearing of the selection.
+    // goes into the history with the clearing of the selection. As a fill does, the new image
+    // gives the pixels under the mask texture from elsewhere in the photo and leaves the others,
+    // and it replaces the document's, which then holds it alone.
     std::unique_ptr<ImageChangeCommand> command;
-    QImage filled;
     benchGesture(
         canvas, "recording a fill's step",
         [&] {
             selectBlobs();
             command = std::make_unique<ImageChangeCommand>(&area);
-            filled = *area.image;
-            QPainter painter(&filled);
-            painter.fillRect(area.maskRect, Qt::darkGreen);
-            painter.end();
+            QImage filled = area.image->copy();
+            const int height = filled.height();
+            for (int y = area.maskRect.top(); y <= area.maskRect.bottom(); ++y) {
+                const auto *mask = reinterpret_cast<const QRgb *>(area.mask->constScanLine(y));
+                const auto *texture = reinterpret_cast<const QRgb *>(
+                    area.image->constScanLine((y + height / 2) % height));
+                auto *row = reinterpret_cast<QRgb *>(filled.scanLine(y));
+                for (int x = area.maskRect.left(); x <= area.maskRect.right(); ++x) {
+                    if (mask[x] != 0)
+                        row[x] = texture[x];
+                }
+            }
             *area.image = filled;
         },
         [&] {

@@ -1,5 +1,6 @@
 #include "canvas/imagechangecommand.h"
 
+#include "canvas/pixelchanges.h"
 #include "canvas/pixelfile.h"
 #include "canvas/scribblearea.h"
 
@@ -19,12 +20,13 @@ void ImageChangeCommand::setRect(const QRect &r)
     rect = r;
     // Pasting back must never reach outside the photo.
     area->clipToImage(rect);
-    // Nothing changes the pixels before holds any more, so they are written from where they are;
-    // the working image changes with the next step, so its rectangle is copied.
-    undoFile = std::make_unique<PixelFile>(before, rect, area->pixelWriter.get());
+    // A fill changes the pixels under the mask only: the history's worker takes the words that
+    // differ out of both images and then lets go of them; Undo and Redo, the only steps that
+    // write into the working image, have that done first.
+    const auto changes = std::make_shared<PixelChanges>(before, *area->image, rect);
     before = QImage();
-    redoFile = std::make_unique<PixelFile>(rect.isEmpty() ? QImage() : area->image->copy(rect),
-                                           area->pixelWriter.get());
+    undoFile = std::make_unique<PixelFile>(changes, PixelChanges::Before, area->pixelWriter.get());
+    redoFile = std::make_unique<PixelFile>(changes, PixelChanges::After, area->pixelWriter.get());
 }
 
 void ImageChangeCommand::redo()

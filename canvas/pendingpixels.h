@@ -1,22 +1,28 @@
 #ifndef PENDINGPIXELS_H
 #define PENDINGPIXELS_H
 
+#include "canvas/pixelchanges.h"
+
 #include <QImage>
 #include <QRect>
 #include <QTemporaryFile>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 // The pixels of one undo file on their way into its temporary file, shared between the file's
 // owner and the writer's worker. Whichever thread claims them first encodes them: the worker, or
 // the owner when it needs the file before the worker got to it. The file is created at once, on
-// the owner's thread; only its contents wait.
+// the owner's thread; only its contents wait. Until they are written the owner can paste them
+// from memory instead of waiting for the file.
 class PendingPixels {
 public:
     // Holds source (shared, not copied: an image changed later detaches from it) to store the
     // part inside r, which must lie inside source.
     PendingPixels(const QImage &source, const QRect &r);
+    // Holds one side of changes, to store it as such.
+    PendingPixels(std::shared_ptr<PixelChanges> changes, PixelChanges::Side side);
 
     // False when no temporary file could be created: then nothing is ever stored.
     bool isOpen() const { return file.isOpen(); }
@@ -29,6 +35,17 @@ public:
     // The owner no longer needs the pixels: a worker that has not started skips them.
     void drop();
 
+    // The pixels while they are still in memory, queued or being written: shared copies, which
+    // stay valid whatever the worker does next. Null (and source null) once only the file has
+    // them, or nothing does.
+    struct Held {
+        QImage source;
+        QRect rect;
+        std::shared_ptr<PixelChanges> changes;
+        PixelChanges::Side side = PixelChanges::Before;
+    };
+    Held held();
+
     // Read only after waitUntilStored(), by the owner.
     QTemporaryFile file;
 
@@ -36,14 +53,18 @@ private:
     enum class State { Queued, Writing, Written, Dropped };
 
     bool claim();
-    void encode();
+    bool encode();
+    void release();
 
     std::mutex mutex;
     std::condition_variable written;
     State state = State::Queued;
     bool stored = false;
+    // Guarded by the mutex wherever another thread may be reading them.
     QImage source;
     QRect rect;
+    std::shared_ptr<PixelChanges> changes;
+    PixelChanges::Side side = PixelChanges::Before;
 };
 
 #endif

@@ -10,6 +10,34 @@ namespace {
 // Smaller rectangles are written at once: they take less time than handing them over.
 const qint64 smallestForWorker = 128 * 128;
 
+// Copies the words of pixels (8-bit with a table of words, or 32-bit) inside from into target at
+// r, which has from's size.
+bool pasteWords(const QImage &pixels, const QRect &from, QImage &target, const QRect &r)
+{
+    if (from.size() != r.size() || target.depth() != 32)
+        return false;
+    const bool indexed = pixels.format() == QImage::Format_Indexed8;
+    if (!indexed && pixels.depth() != 32)
+        return false;
+    const QVector<QRgb> table = pixels.colorTable();
+    // Never write outside the target, whatever rectangle the caller recorded.
+    const QRect inside = r & target.rect();
+    const int dx = inside.left() - r.left();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        QRgb *to = reinterpret_cast<QRgb *>(target.scanLine(y)) + inside.left();
+        const uchar *row = pixels.constScanLine(y - r.top() + from.top());
+        if (!indexed) {
+            std::memcpy(to, row + (from.left() + dx) * 4, size_t(inside.width()) * 4);
+            continue;
+        }
+        for (int x = 0; x < inside.width(); ++x) {
+            const uchar index = row[from.left() + dx + x];
+            to[x] = index < table.size() ? table.at(index) : 0u;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 PixelFile::PixelFile(const QImage &pixels, PixelWriter *writer)
@@ -26,7 +54,23 @@ PixelFile::PixelFile(const QImage &source, const QRect &r, PixelWriter *writer)
         pending = std::make_shared<PendingPixels>(source, r);
     else
         pending = std::make_shared<PendingPixels>(source.copy(r), QRect(QPoint(), r.size()));
-    if (writer && pending->isOpen() && qint64(r.width()) * r.height() >= smallestForWorker)
+    hand(writer, qint64(r.width()) * r.height());
+}
+
+PixelFile::PixelFile(std::shared_ptr<PixelChanges> changes, PixelChanges::Side side,
+                     PixelWriter *writer)
+{
+    if (!changes || changes->rect().isEmpty())
+        return;
+    const qint64 pixels = qint64(changes->rect().width()) * changes->rect().height();
+    pending = std::make_shared<PendingPixels>(std::move(changes), side);
+    this->changes = true;
+    hand(writer, pixels);
+}
+
+void PixelFile::hand(PixelWriter *writer, qint64 pixels)
+{
+    if (writer && pending->isOpen() && pixels >= smallestForWorker)
         writer->add(pending);
     else
         pending->writeIfUnclaimed();
@@ -48,33 +92,28 @@ bool PixelFile::pasteInto(QImage &target, const QRect &r)
     // An empty rectangle has nothing to store and always pastes back.
     if (r.isEmpty())
         return true;
-    if (!pending || !pending->waitUntilStored())
+    if (!pending)
         return false;
-    QImage pixels;
-    const bool read = pixels.load(&pending->file, "PNG");
-    pending->file.seek(0);
-    if (!read || pixels.size() != r.size() || target.depth() != 32)
+    const PendingPixels::Held held = pending->held();
+    if (held.changes)
+        return held.changes->pasteInto(target, r, held.side);
+    if (!held.source.isNull())
+        return pasteWords(held.source, held.rect, target, r);
+    if (!pending->waitUntilStored())
         return false;
-    const bool indexed = pixels.format() == QImage::Format_Indexed8;
-    // A PNG of opaque pixels comes back without alpha; converting between the 32-bit forms keeps
-    // the words.
-    if (!indexed && pixels.format() != target.format())
-        pixels = pixels.convertToFormat(target.format());
-    const QVector<QRgb> table = pixels.colorTable();
-    // Never write outside the target, whatever rectangle the caller recorded.
-    const QRect inside = r & target.rect();
-    const int dx = inside.left() - r.left();
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        QRgb *to = reinterpret_cast<QRgb *>(target.scanLine(y)) + inside.left();
-        const uchar *from = pixels.constScanLine(y - r.top());
-        if (!indexed) {
-            std::memcpy(to, from + dx * 4, size_t(inside.width()) * 4);
-            continue;
-        }
-        for (int x = 0; x < inside.width(); ++x) {
-            const uchar index = from[dx + x];
-            to[x] = index < table.size() ? table.at(index) : 0u;
-        }
+    bool pasted = false;
+    if (changes) {
+        pasted = PixelChanges::pasteFile(&pending->file, target, r);
+    } else {
+        QImage pixels;
+        pasted = pixels.load(&pending->file, "PNG");
+        // A PNG of opaque pixels comes back without alpha; converting between the 32-bit forms
+        // keeps the words.
+        if (pasted && pixels.format() != QImage::Format_Indexed8 &&
+            pixels.format() != target.format())
+            pixels = pixels.convertToFormat(target.format());
+        pasted = pasted && pasteWords(pixels, pixels.rect(), target, r);
     }
-    return true;
+    pending->file.seek(0);
+    return pasted;
 }

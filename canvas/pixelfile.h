@@ -1,6 +1,8 @@
 #ifndef PIXELFILE_H
 #define PIXELFILE_H
 
+#include "canvas/pixelchanges.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -12,8 +14,9 @@ class PixelWriter;
 
 // A rectangle of layer or image pixels kept on disk as a PNG in a temporary file, which is removed
 // together with the object. Few distinct words (a layer's) are stored as indices into a table of
-// them, more as 32-bit pixels; either way every word comes back unchanged. A file that cannot be
-// created or written holds nothing, and pasting it back then fails without touching the target.
+// them, more as 32-bit pixels; either way every word comes back unchanged. A file may also hold
+// one side of PixelChanges. A file that cannot be created or written holds nothing, and pasting
+// it back then fails without touching the target.
 class PixelFile {
 public:
     // Writes pixels into a new temporary file; a null image stores nothing and creates no file.
@@ -22,17 +25,24 @@ public:
     // rectangle is encoded on its worker while the caller goes on; the file exists at once, and
     // source is held until it is written.
     PixelFile(const QImage &source, const QRect &r, PixelWriter *writer = nullptr);
+    // Stores one side of changes (nothing for an empty rectangle), the same way.
+    PixelFile(std::shared_ptr<PixelChanges> changes, PixelChanges::Side side,
+              PixelWriter *writer = nullptr);
     ~PixelFile();
 
     // Copies the stored words unchanged into target with their top-left corner at r's; false
     // (and target untouched) when the file cannot be read back as an image of r's size. Waits
-    // for this file's own pending write, and only for that.
+    // for this file's own pending write, and only for that; pixels not yet written are pasted
+    // from memory.
     bool pasteInto(QImage &target, const QRect &r);
 
     QString fileName() const;
 
 private:
+    void hand(PixelWriter *writer, qint64 pixels);
     std::shared_ptr<PendingPixels> pending;
+    // Holds a side of PixelChanges rather than a rectangle of pixels.
+    bool changes = false;
 };
 
 #endif

@@ -1,9 +1,13 @@
+#include "canvas/imagechangecommand.h"
 #include "canvas/maskchangecommand.h"
+#include "canvas/pendingpixels.h"
+#include "canvas/pixelchanges.h"
 #include "canvas/pixelfile.h"
 #include "canvas/pixelwriter.h"
 #include "canvas/scribblearea.h"
 #include "unwritabletemp.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QUndoStack>
@@ -92,6 +96,43 @@ QStringList historyFiles()
     return files;
 }
 
+// A 300 x 200 picture of the given form and a copy changed as described by how: "texture" gives
+// a disc other photo words, "alpha" does the same to a picture with transparent words and makes
+// every word opaque (as a fill writes them), "scattered" changes every third word of a few rows
+// and runs of one word, "none" changes nothing, "all" changes every word.
+struct Change {
+    QImage before;
+    QImage after;
+};
+
+Change makeChange(QImage::Format format, const QString &how)
+{
+    QImage before(300, 200, format);
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            before.setPixel(x, y,
+                            how == QLatin1String("alpha")
+                                ? (x % 7 == 0 ? 0u : qRgba(x, y, x ^ y, (x * y) & 0xff))
+                                : qRgb(x * 3, y * 5, (x + y) * 7));
+    QImage after = before.copy();
+    for (int y = 0; y < after.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(after.scanLine(y));
+        for (int x = 0; x < after.width(); ++x) {
+            const int dx = x - 150;
+            const int dy = y - 100;
+            const bool inDisc = dx * dx + dy * dy < 80 * 80;
+            if (how == QLatin1String("all") ||
+                (how != QLatin1String("scattered") && inDisc && how != QLatin1String("none")))
+                row[x] = qRgb(y, x, 99) | (how == QLatin1String("alpha") ? 0u : row[x] & 0x10u);
+            else if (how == QLatin1String("scattered") && y % 9 == 0 && (x % 3 == 0 || x > 250))
+                row[x] ^= 0x00010101u;
+            if (how == QLatin1String("alpha"))
+                row[x] |= 0xff000000u;
+        }
+    }
+    return {before, after};
+}
+
 } // namespace
 
 class TestUndoFiles : public QObject {
@@ -104,6 +145,12 @@ private slots:
     void undoRightAfterEditsWaitsForItsFile();
     void closingWithWritesPendingLeavesNoFile();
     void unwritableTemporaryFolderSkipsLargeSteps();
+    void changedWordsComeBackExactly_data();
+    void changedWordsComeBackExactly();
+    void damagedChangesFilePastesNothing_data();
+    void damagedChangesFilePastesNothing();
+    void fillStepUndoneAtOnceAndLater_data();
+    void fillStepUndoneAtOnceAndLater();
 };
 
 void TestUndoFiles::wordsComeBackExactly_data()
@@ -219,6 +266,154 @@ void TestUndoFiles::unwritableTemporaryFolderSkipsLargeSteps()
     QCOMPARE(area.maskRect, edited.maskRect);
     area.undoStack->redo();
     QCOMPARE(area.maskRect, edited.maskRect);
+}
+
+void TestUndoFiles::changedWordsComeBackExactly_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QRect>("r");
+
+    const QRect whole(0, 0, 300, 200);
+    QTest::newRow("photo, disc") << QImage::Format_RGB32 << "texture" << whole;
+    QTest::newRow("photo, disc cut by the rectangle")
+        << QImage::Format_RGB32 << "texture" << QRect(120, 30, 101, 90);
+    QTest::newRow("transparent words made opaque")
+        << QImage::Format_ARGB32 << "alpha" << QRect(3, 5, 290, 190);
+    QTest::newRow("scattered words") << QImage::Format_RGB32 << "scattered" << whole;
+    QTest::newRow("nothing changed") << QImage::Format_RGB32 << "none" << whole;
+    QTest::newRow("every word changed") << QImage::Format_ARGB32 << "all" << whole;
+    QTest::newRow("one column") << QImage::Format_RGB32 << "texture" << QRect(150, 0, 1, 200);
+}
+
+// Either side pasted over the other gives it back word for word, from memory and from its file;
+// nothing outside the rectangle is touched.
+void TestUndoFiles::changedWordsComeBackExactly()
+{
+    QFETCH(QImage::Format, format);
+    QFETCH(QString, how);
+    QFETCH(QRect, r);
+
+    const Change change = makeChange(format, how);
+    const auto changes = std::make_shared<PixelChanges>(change.before, change.after, r);
+    QVERIFY(changes->isValid());
+    for (const PixelChanges::Side side : {PixelChanges::Before, PixelChanges::After}) {
+        const QImage &from = side == PixelChanges::Before ? change.after : change.before;
+        QImage expected = from.copy();
+        const QImage &wanted = side == PixelChanges::Before ? change.before : change.after;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                expected.setPixel(x, y, wanted.pixel(x, y));
+
+        QImage pasted = from.copy();
+        QVERIFY(changes->pasteInto(pasted, r, side));
+        QVERIFY(pasted == expected);
+
+        PixelFile file(changes, side);
+        QVERIFY(QFile::exists(file.fileName()));
+        pasted = from.copy();
+        QVERIFY(file.pasteInto(pasted, r));
+        QVERIFY(pasted == expected);
+        // A second paste reads the file again from its start.
+        pasted = from.copy();
+        QVERIFY(file.pasteInto(pasted, r));
+        QVERIFY(pasted == expected);
+    }
+}
+
+void TestUndoFiles::damagedChangesFilePastesNothing_data()
+{
+    QTest::addColumn<int>("at");
+    QTest::addColumn<bool>("cut");
+
+    // The signature, the header, the spans' chunk, the words, the end.
+    for (const int at : {4, 20, 60, 5000, -30, -5}) {
+        QTest::newRow(qPrintable(QStringLiteral("cut at %1").arg(at))) << at << true;
+        QTest::newRow(qPrintable(QStringLiteral("byte changed at %1").arg(at))) << at << false;
+    }
+}
+
+// A file cut short or with a changed byte pastes nothing: every check is made before the first
+// word is written.
+void TestUndoFiles::damagedChangesFilePastesNothing()
+{
+    QFETCH(int, at);
+    QFETCH(bool, cut);
+
+    const Change change = makeChange(QImage::Format_RGB32, QStringLiteral("texture"));
+    const QRect r = change.before.rect();
+    PixelChanges changes(change.before, change.after, r);
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    QVERIFY(changes.write(&buffer, PixelChanges::After));
+    QByteArray bytes = buffer.data();
+    const int offset = at < 0 ? bytes.size() + at : at;
+    if (cut)
+        bytes.truncate(offset);
+    else
+        bytes[offset] = char(bytes.at(offset) ^ 0x40);
+    QBuffer damaged(&bytes);
+    damaged.open(QIODevice::ReadOnly);
+    QImage target = change.before.copy();
+    QVERIFY(!PixelChanges::pasteFile(&damaged, target, r));
+    QVERIFY(target == change.before);
+}
+
+void TestUndoFiles::fillStepUndoneAtOnceAndLater_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("writable");
+
+    QTest::newRow("photo") << QImage::Format_RGB32 << "texture" << true;
+    QTest::newRow("photo with transparent words") << QImage::Format_ARGB32 << "alpha" << true;
+    QTest::newRow("unwritable temporary folder") << QImage::Format_RGB32 << "texture" << false;
+}
+
+// A fill's step as "Erase" records it: Undo at once, while its files are still on their way,
+// and every later Undo and Redo give back the filled rectangle and the mask word for word (words
+// the fill changed outside the rectangle stay). Closing with the writes pending leaves no file.
+// Without a temporary folder the photo stays as it is.
+void TestUndoFiles::fillStepUndoneAtOnceAndLater()
+{
+    QFETCH(QImage::Format, format);
+    QFETCH(QString, how);
+    QFETCH(bool, writable);
+
+    const QStringList atStart = historyFiles();
+    const Change change = makeChange(format, how);
+    const QRect selection(70, 20, 160, 160);
+    QImage undone = change.after.copy();
+    for (int y = selection.top(); y <= selection.bottom(); ++y)
+        for (int x = selection.left(); x <= selection.right(); ++x)
+            undone.setPixel(x, y, change.before.pixel(x, y));
+    {
+        std::unique_ptr<UnwritableTemp> unwritable(writable ? nullptr : new UnwritableTemp);
+        ScribbleArea area;
+        area.setImage(new QImage(change.before));
+        stroke(area, 0, 0, selection);
+        const State selected = capture(area);
+        for (int round = 0; round < 2; ++round) {
+            auto *command = new ImageChangeCommand(&area);
+            *area.image = change.after;
+            command->setRect(area.maskRect);
+            area.undoStack->beginMacro(QString());
+            area.undoStack->push(command);
+            area.clearMask();
+            area.undoStack->endMacro();
+            QVERIFY(*area.image == change.after);
+            for (int i = 0; i < 3; ++i) {
+                area.undoStack->undo();
+                QVERIFY(*area.image == (writable ? undone : change.after));
+                QVERIFY(!writable || sameState(capture(area), selected));
+                area.undoStack->redo();
+                QVERIFY(*area.image == change.after);
+                QVERIFY(area.maskRect.isNull());
+            }
+            area.undoStack->undo();
+        }
+    }
+    QCOMPARE(historyFiles(), atStart);
 }
 
 QTEST_MAIN(TestUndoFiles)
