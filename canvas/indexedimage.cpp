@@ -1,5 +1,7 @@
 #include "canvas/indexedimage.h"
 
+#include "fill/largepages.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -9,10 +11,24 @@ namespace {
 // alpha, so such a table gets an unused coloured entry.
 const int maxWords = 255;
 
+// The end of the run of word that starts at words[i], two words compared at a time.
+int runEnd(const QRgb *words, int i, int n, QRgb word)
+{
+    const quint64 pair = quint64(word) << 32 | word;
+    for (quint64 two; i + 2 <= n; i += 2) {
+        std::memcpy(&two, words + i, sizeof two);
+        if (two != pair)
+            break;
+    }
+    while (i < n && words[i] == word)
+        ++i;
+    return i;
+}
+
 } // namespace
 
 IndexedImage::IndexedImage(const QSize &size)
-    : image(size, QImage::Format_Indexed8)
+    : image(LargePages::image(size, QImage::Format_Indexed8))
 {
 }
 
@@ -39,11 +55,13 @@ bool IndexedImage::put(int x, int y, const QRgb *words, int n)
     if (image.isNull())
         return false;
     uchar *to = image.scanLine(y) + x;
-    for (int i = 0; i < n; ++i) {
-        // Runs of one word are the rule: only a new word is looked up.
+    // Runs of one word are the rule: only the word of a new run is looked up.
+    for (int i = 0; i < n;) {
         if ((words[i] != last || lastIndex < 0) && indexOf(words[i]) < 0)
             return false;
-        to[i] = uchar(lastIndex);
+        const int end = runEnd(words, i, n, last);
+        std::memset(to + i, lastIndex, size_t(end - i));
+        i = end;
     }
     return true;
 }
