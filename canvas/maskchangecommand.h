@@ -36,12 +36,21 @@ public:
 private:
     // The layer is kept in square tiles, each copied before its first change.
     static constexpr int tileSize = 128;
+    // A tile as it was: its words, or the one word of them all (no image); none while not kept.
+    struct Tile {
+        QImage pixels;
+        QRgb word = 0;
+        bool kept = false;
+    };
 
     QImage &layerImage() const;
     QRect tileRect(int index) const;
-    // Calls visit(row, column, words, n) for each run of the recorded rectangle's pixels as they
-    // were before the edit, at their place in the rectangle; words is null for a run of 0.
-    using RunVisitor = std::function<void(int row, int column, const QRgb *words, int n)>;
+    void keep(Tile &tile, const QRect &r) const;
+    // Calls visit(row, column, words, word, n) for each run of the recorded rectangle's pixels as
+    // they were before the edit, at their place in the rectangle; words is null for a run of one
+    // word.
+    using RunVisitor =
+        std::function<void(int row, int column, const QRgb *words, QRgb word, int n)>;
     void forEachRunBefore(const RunVisitor &visit) const;
     // The rectangle before the edit, as an indexed image where the words fit one.
     QImage pixelsBefore() const;
@@ -51,10 +60,10 @@ private:
     ScribbleArea *area;
     int layer;
     int rescan;
-    // The tiles of the layer as it was, held only until setRect(): null where the pixels have
-    // not changed. Outside the layer's bounds every word is 0, so only the parts inside them are
-    // kept.
-    std::vector<QImage> tiles;
+    // The tiles of the layer as it was, held only until setRect(): not kept where the pixels
+    // have not changed. Outside the layer's bounds every word is 0, so only the parts inside them
+    // are kept.
+    std::vector<Tile> tiles;
     int tilesAcross = 0;
     QRect beforeRect;
     std::unique_ptr<PixelFile> undoFile;
