@@ -1,6 +1,7 @@
 #include "canvas/indexedimage.h"
 
 #include "fill/largepages.h"
+#include "fill/pixelregion.h"
 
 #include <algorithm>
 #include <cstring>
@@ -108,4 +109,33 @@ QImage IndexedImage::capture(const QImage &source, const QRect &r)
             return QImage();
     }
     return indexed.take();
+}
+
+QImage IndexedImage::withRegion(const QImage &indexed, const QRect &r, const PixelRegion &region,
+                                QRgb word)
+{
+    if (indexed.format() != QImage::Format_Indexed8 || indexed.size() != r.size())
+        return QImage();
+    QVector<QRgb> table = indexed.colorTable();
+    int index = table.indexOf(word);
+    if (index < 0) {
+        // A table of grey entries has its coloured entry already, whatever the word.
+        if (table.size() == 256)
+            return QImage();
+        index = table.size();
+        table.append(word);
+    }
+    QImage after = LargePages::image(r.size(), QImage::Format_Indexed8);
+    if (after.isNull())
+        return QImage();
+    std::memcpy(after.bits(), indexed.constBits(), size_t(indexed.sizeInBytes()));
+    after.setColorTable(table);
+    region.forEachRun([&after, &r, index](int y, int x1, int x2) {
+        const int left = std::max(x1, r.left());
+        const int right = std::min(x2, r.right());
+        if (r.top() <= y && y <= r.bottom() && left <= right)
+            std::memset(after.scanLine(y - r.top()) + (left - r.left()), index,
+                        size_t(right - left + 1));
+    });
+    return after;
 }

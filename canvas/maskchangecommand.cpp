@@ -128,6 +128,16 @@ QImage MaskChangeCommand::pixelsBefore() const
 
 void MaskChangeCommand::setRect(const QRect &r)
 {
+    record(r, nullptr, 0);
+}
+
+void MaskChangeCommand::setRect(const QRect &r, const PixelRegion &painted, QRgb value)
+{
+    record(r, &painted, value);
+}
+
+void MaskChangeCommand::record(const QRect &r, const PixelRegion *painted, QRgb value)
+{
     firstRedo = true;
     rect = r;
     area->clipToImage(rect);
@@ -136,9 +146,15 @@ void MaskChangeCommand::setRect(const QRect &r)
         rect = QRect();
 
     PixelWriter *writer = area->pixelWriter.get();
-    undoFile = std::make_unique<PixelFile>(pixelsBefore(), writer);
+    const QImage before = pixelsBefore();
+    undoFile = std::make_unique<PixelFile>(before, writer);
     tiles = std::vector<Tile>();
-    redoFile = std::make_unique<PixelFile>(IndexedImage::captureOrCopy(layerImage(), rect), writer);
+    QImage after;
+    if (painted && !rect.isEmpty())
+        after = IndexedImage::withRegion(before, rect, *painted, value);
+    if (after.isNull())
+        after = IndexedImage::captureOrCopy(layerImage(), rect);
+    redoFile = std::make_unique<PixelFile>(after, writer);
     previousBounds = layer == 0 ? area->maskRect : area->donorRect;
     if (layer == 0)
         new DefaultDonorCommand(area, this);

@@ -10,6 +10,7 @@
 #include <vector>
 
 class PixelFile;
+class PixelRegion;
 class ScribbleArea;
 
 // One edit of the mask or the donor layer by a tool. Create it before changing the layer, change
@@ -29,6 +30,9 @@ public:
     void aboutToChange(const QRect &r);
     // Records the edit: the rectangle (clipped to the photo) before and after goes to disk.
     void setRect(const QRect &r);
+    // The same, when the tool changed nothing but the pixels of painted, all to value: the
+    // rectangle after is then made from the one before instead of read from the layer.
+    void setRect(const QRect &r, const PixelRegion &painted, QRgb value);
 
     void undo() override;
     void redo() override;
@@ -54,6 +58,7 @@ private:
     void forEachRunBefore(const RunVisitor &visit) const;
     // The rectangle before the edit, as an indexed image where the words fit one.
     QImage pixelsBefore() const;
+    void record(const QRect &r, const PixelRegion *painted, QRgb value);
     void updateBounds();
 
     bool firstRedo = false;

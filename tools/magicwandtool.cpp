@@ -39,8 +39,8 @@ void MagicWandTool::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || !command)
         return;
-    fill();
-    command->setRect(bounds.normalized().adjusted(-2, -2, 2, 2));
+    const PixelRegion painted = fill();
+    command->setRect(bounds.normalized().adjusted(-2, -2, 2, 2), painted, value());
     area->undoStack->push(command.release());
 }
 
@@ -51,9 +51,14 @@ void MagicWandTool::updateCursor()
     area->setCursor(Qt::CrossCursor);
 }
 
+QRgb MagicWandTool::value() const
+{
+    return area->selectionMode == 0 ? area->layerColour : 0;
+}
+
 // Every accepted pixel is painted with its 5 x 5 block: the region grown by two pixels, each of
 // its pixels written once.
-void MagicWandTool::fill()
+PixelRegion MagicWandTool::fill()
 {
     QImage &target = *targetLayer();
     // The channel differences are whole numbers: d <= tolerance exactly when d <= floor(tolerance).
@@ -65,9 +70,11 @@ void MagicWandTool::fill()
     }
     command->aboutToChange(bounds.normalized().adjusted(-2, -2, 2, 2));
 
-    const QRgb value = area->selectionMode == 0 ? area->layerColour : 0;
-    region.grown(2).forEachRun([&target, value](int y, int x1, int x2) {
+    const QRgb word = value();
+    PixelRegion painted = region.grown(2);
+    painted.forEachRun([&target, word](int y, int x1, int x2) {
         QRgb *line = reinterpret_cast<QRgb *>(target.scanLine(y));
-        std::fill(line + x1, line + x2 + 1, value);
+        std::fill(line + x1, line + x2 + 1, word);
     });
+    return painted;
 }
