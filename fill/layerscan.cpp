@@ -33,14 +33,23 @@ QRect scanLayer(QImage &layer, const QRect &r)
     int bottom = r.top() - 1;
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const uchar *row = layer.constScanLine(y);
+        // The first and the last set pixel of the row; most words are 0 and only tested.
+        int first = -1;
+        int last = -1;
         for (int x = r.left(); x <= r.right(); ++x) {
-            if (!keepPixel(layer, row, wide, x, y))
+            if ((wide && reinterpret_cast<const quint32 *>(row)[x] == 0) ||
+                !keepPixel(layer, row, wide, x, y))
                 continue;
-            left = qMin(left, x);
-            right = qMax(right, x);
-            top = qMin(top, y);
-            bottom = y;
+            if (first < 0)
+                first = x;
+            last = x;
         }
+        if (first < 0)
+            continue;
+        left = qMin(left, first);
+        right = qMax(right, last);
+        top = qMin(top, y);
+        bottom = y;
     }
     if (right < left)
         return QRect();
