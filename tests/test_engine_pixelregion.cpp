@@ -55,28 +55,22 @@ void TestEnginePixelRegion::grown()
     QFETCH(int, radius);
 
     PixelRegion region(size.width(), size.height());
-    std::vector<std::vector<bool>> in(size_t(size.height()),
-                                      std::vector<bool>(size_t(size.width())));
-    for (const Run &run : runs) {
+    for (const Run &run : runs)
         region.addRun(run.y, run.x1, run.x2);
-        for (int x = run.x1; x <= run.x2; ++x)
-            in[size_t(run.y)][size_t(x)] = true;
-    }
-    // Every pixel within the radius of one of the region, in rows of characters.
+    // The square about every pixel of the region, cut to the area, in rows of characters.
     QStringList expected;
+    for (int y = 0; y < size.height(); ++y)
+        expected.append(QString(size.width(), QLatin1Char('.')));
     QRect bounds;
-    for (int y = 0; y < size.height(); ++y) {
-        QString row(size.width(), QLatin1Char('.'));
-        for (int x = 0; x < size.width(); ++x) {
-            for (int v = std::max(0, y - radius); v <= std::min(size.height() - 1, y + radius); ++v)
-                for (int u = std::max(0, x - radius); u <= std::min(size.width() - 1, x + radius);
-                     ++u)
-                    if (in[size_t(v)][size_t(u)])
-                        row[x] = QLatin1Char('x');
-            if (row[x] == QLatin1Char('x'))
-                bounds |= QRect(x, y, 1, 1);
+    for (const Run &run : runs) {
+        for (int x = run.x1; x <= run.x2; ++x) {
+            const QRect square = QRect(x - radius, run.y - radius, 2 * radius + 1, 2 * radius + 1) &
+                                 QRect(QPoint(), size);
+            bounds |= square;
+            for (int v = square.top(); v <= square.bottom(); ++v)
+                for (int u = square.left(); u <= square.right(); ++u)
+                    expected[v][u] = QLatin1Char('x');
         }
-        expected.append(row);
     }
 
     const PixelRegion grown = region.grown(radius);
