@@ -37,6 +37,14 @@ struct Cost {
     double cpu = 0;
 };
 
+// Only the figures whose name contains this are printed: all when it is empty.
+QByteArray only;
+
+bool chosen(const char *name)
+{
+    return QByteArray(name).contains(only);
+}
+
 Cost timed(const std::function<void()> &work)
 {
     QElapsedTimer timer;
@@ -98,6 +106,8 @@ struct Canvas {
 void benchGesture(Canvas &canvas, const char *name, const std::function<void()> &prepare,
                   const std::function<void()> &finish)
 {
+    if (!chosen(name))
+        return;
     QUndoStack *stack = canvas.area.undoStack;
     prepare();
     const int steps = stack->index();
@@ -305,6 +315,8 @@ void benchDocument(Canvas &canvas)
 
 void benchCursor(Canvas &canvas)
 {
+    if (!chosen("outline cursor"))
+        return;
     MarkerTool marker(&canvas.area);
     canvas.area.setTool(&marker);
     canvas.zoomCentred(8.0f);
@@ -322,6 +334,8 @@ void benchCursor(Canvas &canvas)
 
 void benchWandMemory(Canvas &canvas)
 {
+    if (!chosen("wand click"))
+        return;
     MagicWandTool wand(&canvas.area);
     wand.setTolerance(255);
     canvas.area.setTool(&wand);
@@ -356,12 +370,17 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot read the sample photo\n");
         return 1;
     }
-    // "--24" or "--50" runs one size only.
+    // "--24" or "--50" runs one size only; any other argument runs only the figures whose name
+    // contains it.
     QVector<QSize> sizes{{6000, 4000}, {8660, 5774}};
-    if (argc > 1 && std::strcmp(argv[1], "--24") == 0)
-        sizes.removeLast();
-    else if (argc > 1 && std::strcmp(argv[1], "--50") == 0)
-        sizes.removeFirst();
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--24") == 0)
+            sizes.removeLast();
+        else if (std::strcmp(argv[i], "--50") == 0)
+            sizes.removeFirst();
+        else
+            only = argv[i];
+    }
 
     Canvas canvas;
     std::printf("Milliseconds: wall clock (processor time of the GUI thread)\n");

@@ -1,5 +1,8 @@
 #include "canvas/indexedimage.h"
 
+#include "fill/largepages.h"
+#include "fill/pixelregion.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -9,10 +12,24 @@ namespace {
 // alpha, so such a table gets an unused coloured entry.
 const int maxWords = 255;
 
+// The end of the run of word that starts at words[i], two words compared at a time.
+int runEnd(const QRgb *words, int i, int n, QRgb word)
+{
+    const quint64 pair = quint64(word) << 32 | word;
+    for (quint64 two; i + 2 <= n; i += 2) {
+        std::memcpy(&two, words + i, sizeof two);
+        if (two != pair)
+            break;
+    }
+    while (i < n && words[i] == word)
+        ++i;
+    return i;
+}
+
 } // namespace
 
 IndexedImage::IndexedImage(const QSize &size)
-    : image(size, QImage::Format_Indexed8)
+    : image(LargePages::image(size, QImage::Format_Indexed8))
 {
 }
 
@@ -39,11 +56,13 @@ bool IndexedImage::put(int x, int y, const QRgb *words, int n)
     if (image.isNull())
         return false;
     uchar *to = image.scanLine(y) + x;
-    for (int i = 0; i < n; ++i) {
-        // Runs of one word are the rule: only a new word is looked up.
+    // Runs of one word are the rule: only the word of a new run is looked up.
+    for (int i = 0; i < n;) {
         if ((words[i] != last || lastIndex < 0) && indexOf(words[i]) < 0)
             return false;
-        to[i] = uchar(lastIndex);
+        const int end = runEnd(words, i, n, last);
+        std::memset(to + i, lastIndex, size_t(end - i));
+        i = end;
     }
     return true;
 }
@@ -90,4 +109,33 @@ QImage IndexedImage::capture(const QImage &source, const QRect &r)
             return QImage();
     }
     return indexed.take();
+}
+
+QImage IndexedImage::withRegion(const QImage &indexed, const QRect &r, const PixelRegion &region,
+                                QRgb word)
+{
+    if (indexed.format() != QImage::Format_Indexed8 || indexed.size() != r.size())
+        return QImage();
+    QVector<QRgb> table = indexed.colorTable();
+    int index = table.indexOf(word);
+    if (index < 0) {
+        // A table of grey entries has its coloured entry already, whatever the word.
+        if (table.size() == 256)
+            return QImage();
+        index = table.size();
+        table.append(word);
+    }
+    QImage after = LargePages::image(r.size(), QImage::Format_Indexed8);
+    if (after.isNull())
+        return QImage();
+    std::memcpy(after.bits(), indexed.constBits(), size_t(indexed.sizeInBytes()));
+    after.setColorTable(table);
+    region.forEachRun([&after, &r, index](int y, int x1, int x2) {
+        const int left = std::max(x1, r.left());
+        const int right = std::min(x2, r.right());
+        if (r.top() <= y && y <= r.bottom() && left <= right)
+            std::memset(after.scanLine(y - r.top()) + (left - r.left()), index,
+                        size_t(right - left + 1));
+    });
+    return after;
 }

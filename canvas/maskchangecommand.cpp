@@ -43,10 +43,27 @@ void MaskChangeCommand::aboutToChange(const QRect &r)
     for (int ty = changed.top() / tileSize; ty <= changed.bottom() / tileSize; ++ty) {
         for (int tx = changed.left() / tileSize; tx <= changed.right() / tileSize; ++tx) {
             const int index = ty * tilesAcross + tx;
-            if (tiles[size_t(index)].isNull())
-                tiles[size_t(index)] = layerImage().copy(tileRect(index));
+            if (!tiles[size_t(index)].kept)
+                keep(tiles[size_t(index)], tileRect(index));
         }
     }
+}
+
+void MaskChangeCommand::keep(Tile &tile, const QRect &r) const
+{
+    // Most tiles of a layer hold one word throughout: inside a selection or outside it.
+    const QImage &layer = layerImage();
+    const QRgb first = reinterpret_cast<const QRgb *>(layer.constScanLine(r.top()))[r.left()];
+    tile.kept = true;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(layer.constScanLine(y)) + r.left();
+        if (std::find_if(row, row + r.width(), [first](QRgb word) { return word != first; }) !=
+            row + r.width()) {
+            tile.pixels = layer.copy(r);
+            return;
+        }
+    }
+    tile.word = first;
 }
 
 void MaskChangeCommand::forEachRunBefore(const RunVisitor &visit) const
@@ -57,24 +74,26 @@ void MaskChangeCommand::forEachRunBefore(const RunVisitor &visit) const
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         const int row = y - rect.top();
         if (y < kept.top() || y > kept.bottom()) {
-            visit(row, 0, nullptr, rect.width());
+            visit(row, 0, nullptr, 0, rect.width());
             continue;
         }
         if (kept.left() > rect.left())
-            visit(row, 0, nullptr, kept.left() - rect.left());
+            visit(row, 0, nullptr, 0, kept.left() - rect.left());
         if (rect.right() > kept.right())
-            visit(row, kept.right() + 1 - rect.left(), nullptr, rect.right() - kept.right());
+            visit(row, kept.right() + 1 - rect.left(), nullptr, 0, rect.right() - kept.right());
         // Each tile's part of the row, from the tile where it was kept.
         for (int x = kept.left(); x <= kept.right();) {
             const int index = y / tileSize * tilesAcross + x / tileSize;
             const int end = std::min(kept.right(), (x / tileSize + 1) * tileSize - 1);
-            const QImage &tile = tiles[size_t(index)];
+            const Tile &tile = tiles[size_t(index)];
             const QRect from = tileRect(index);
             const QRgb *words =
-                tile.isNull() ? reinterpret_cast<const QRgb *>(now.constScanLine(y)) + x
-                              : reinterpret_cast<const QRgb *>(tile.constScanLine(y - from.top())) +
-                                    (x - from.left());
-            visit(row, x - rect.left(), words, end - x + 1);
+                !tile.kept ? reinterpret_cast<const QRgb *>(now.constScanLine(y)) + x
+                : tile.pixels.isNull()
+                    ? nullptr
+                    : reinterpret_cast<const QRgb *>(tile.pixels.constScanLine(y - from.top())) +
+                          (x - from.left());
+            visit(row, x - rect.left(), words, tile.word, end - x + 1);
             x = end + 1;
         }
     }
@@ -87,27 +106,37 @@ QImage MaskChangeCommand::pixelsBefore() const
     // A layer's words nearly always fit a colour table, which is a quarter of the pixels to hand
     // to the writer; the rare layer with too many keeps all its words instead.
     IndexedImage indexed(rect.size());
-    forEachRunBefore([&indexed](int row, int column, const QRgb *words, int n) {
+    forEachRunBefore([&indexed](int row, int column, const QRgb *words, QRgb word, int n) {
         if (words)
             indexed.put(column, row, words, n);
         else
-            indexed.fill(column, row, 0, n);
+            indexed.fill(column, row, word, n);
     });
     QImage pixels = indexed.take();
     if (!pixels.isNull())
         return pixels;
     pixels = QImage(rect.size(), layerImage().format());
-    forEachRunBefore([&pixels](int row, int column, const QRgb *words, int n) {
+    forEachRunBefore([&pixels](int row, int column, const QRgb *words, QRgb word, int n) {
         QRgb *to = reinterpret_cast<QRgb *>(pixels.scanLine(row)) + column;
         if (words)
             std::copy(words, words + n, to);
         else
-            std::fill(to, to + n, 0u);
+            std::fill(to, to + n, word);
     });
     return pixels;
 }
 
 void MaskChangeCommand::setRect(const QRect &r)
+{
+    record(r, nullptr, 0);
+}
+
+void MaskChangeCommand::setRect(const QRect &r, const PixelRegion &painted, QRgb value)
+{
+    record(r, &painted, value);
+}
+
+void MaskChangeCommand::record(const QRect &r, const PixelRegion *painted, QRgb value)
 {
     firstRedo = true;
     rect = r;
@@ -117,9 +146,15 @@ void MaskChangeCommand::setRect(const QRect &r)
         rect = QRect();
 
     PixelWriter *writer = area->pixelWriter.get();
-    undoFile = std::make_unique<PixelFile>(pixelsBefore(), writer);
-    tiles = std::vector<QImage>();
-    redoFile = std::make_unique<PixelFile>(IndexedImage::captureOrCopy(layerImage(), rect), writer);
+    const QImage before = pixelsBefore();
+    undoFile = std::make_unique<PixelFile>(before, writer);
+    tiles = std::vector<Tile>();
+    QImage after;
+    if (painted && !rect.isEmpty())
+        after = IndexedImage::withRegion(before, rect, *painted, value);
+    if (after.isNull())
+        after = IndexedImage::captureOrCopy(layerImage(), rect);
+    redoFile = std::make_unique<PixelFile>(after, writer);
     previousBounds = layer == 0 ? area->maskRect : area->donorRect;
     if (layer == 0)
         new DefaultDonorCommand(area, this, rect, rescan != 0);

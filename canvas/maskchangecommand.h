@@ -10,6 +10,7 @@
 #include <vector>
 
 class PixelFile;
+class PixelRegion;
 class ScribbleArea;
 
 // One edit of the mask or the donor layer by a tool. Create it before changing the layer, change
@@ -29,6 +30,9 @@ public:
     void aboutToChange(const QRect &r);
     // Records the edit: the rectangle (clipped to the photo) before and after goes to disk.
     void setRect(const QRect &r);
+    // The same, when the tool changed nothing but the pixels of painted, all to value: the
+    // rectangle after is then made from the one before instead of read from the layer.
+    void setRect(const QRect &r, const PixelRegion &painted, QRgb value);
 
     void undo() override;
     void redo() override;
@@ -36,25 +40,35 @@ public:
 private:
     // The layer is kept in square tiles, each copied before its first change.
     static constexpr int tileSize = 128;
+    // A tile as it was: its words, or the one word of them all (no image); none while not kept.
+    struct Tile {
+        QImage pixels;
+        QRgb word = 0;
+        bool kept = false;
+    };
 
     QImage &layerImage() const;
     QRect tileRect(int index) const;
-    // Calls visit(row, column, words, n) for each run of the recorded rectangle's pixels as they
-    // were before the edit, at their place in the rectangle; words is null for a run of 0.
-    using RunVisitor = std::function<void(int row, int column, const QRgb *words, int n)>;
+    void keep(Tile &tile, const QRect &r) const;
+    // Calls visit(row, column, words, word, n) for each run of the recorded rectangle's pixels as
+    // they were before the edit, at their place in the rectangle; words is null for a run of one
+    // word.
+    using RunVisitor =
+        std::function<void(int row, int column, const QRgb *words, QRgb word, int n)>;
     void forEachRunBefore(const RunVisitor &visit) const;
     // The rectangle before the edit, as an indexed image where the words fit one.
     QImage pixelsBefore() const;
+    void record(const QRect &r, const PixelRegion *painted, QRgb value);
     void updateBounds();
 
     bool firstRedo = false;
     ScribbleArea *area;
     int layer;
     int rescan;
-    // The tiles of the layer as it was, held only until setRect(): null where the pixels have
-    // not changed. Outside the layer's bounds every word is 0, so only the parts inside them are
-    // kept.
-    std::vector<QImage> tiles;
+    // The tiles of the layer as it was, held only until setRect(): not kept where the pixels
+    // have not changed. Outside the layer's bounds every word is 0, so only the parts inside them
+    // are kept.
+    std::vector<Tile> tiles;
     int tilesAcross = 0;
     QRect beforeRect;
     std::unique_ptr<PixelFile> undoFile;

@@ -3,6 +3,46 @@
 #include <algorithm>
 #include <cstdlib>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// Whether every colour channel of c differs from the seed's by no more than limit.
+inline bool accepted(QRgb c, QRgb seed, int limit)
+{
+    return std::max({std::abs(qRed(seed) - qRed(c)), std::abs(qGreen(seed) - qGreen(c)),
+                     std::abs(qBlue(seed) - qBlue(c))}) <= limit;
+}
+
+// Sets the bits of the accepted pixels of a row of the photo in bits, which are clear.
+void testRow(const QRgb *pixels, int width, QRgb seed, int limit, quint64 *bits)
+{
+    int x = 0;
+#ifdef __SSE2__
+    // Four pixels at a time: the byte differences in both directions, saturated, give the
+    // distance of each channel; alpha is masked out, and a pixel is accepted when no channel
+    // exceeds the limit.
+    const __m128i seeds = _mm_set1_epi32(int(seed));
+    const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
+    const __m128i limits = _mm_set1_epi8(char(limit));
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 4 <= width; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels + x));
+        const __m128i distance =
+            _mm_and_si128(_mm_or_si128(_mm_subs_epu8(p, seeds), _mm_subs_epu8(seeds, p)), colour);
+        const __m128i within = _mm_cmpeq_epi32(_mm_subs_epu8(distance, limits), zero);
+        const int four = _mm_movemask_ps(_mm_castsi128_ps(within));
+        bits[x / 64] |= quint64(four) << (x % 64);
+    }
+#endif
+    for (; x < width; ++x)
+        bits[x / 64] |= quint64(accepted(pixels[x], seed, limit)) << (x % 64);
+}
+
+} // namespace
+
 RegionGrower::RegionGrower(const QImage &photo, QRgb seedColour, int limit)
     : photoBits(photo.constBits())
     , photoStride(size_t(photo.bytesPerLine()))
@@ -10,57 +50,67 @@ RegionGrower::RegionGrower(const QImage &photo, QRgb seedColour, int limit)
     , height(photo.height())
     , seedColour(seedColour)
     , limit(limit)
-    , visited(std::make_unique<quint8[]>(size_t(width) * size_t(height)))
+    , open(width, height)
+    , tested(size_t(height))
+    , taken(width, height)
 {
 }
 
-std::vector<RegionGrower::Span> RegionGrower::grow(const QImage &photo, const QPoint &seed,
-                                                   QRgb seedColour, int limit)
+PixelRegion RegionGrower::region(const QImage &photo, const QPoint &seed, QRgb seedColour,
+                                 int limit)
 {
     if (photo.depth() != 32 || !photo.rect().contains(seed) || limit < 0)
-        return {};
+        return PixelRegion();
     RegionGrower grower(photo, seedColour, limit);
-    grower.takeSpan(seed.x(), seed.y());
+    if (grower.openRow(seed.y())[seed.x() / 64] >> (seed.x() % 64) & 1u)
+        grower.takeSpan(seed.x(), seed.y());
     while (!grower.pending.empty()) {
         const Span span = grower.pending.back();
         grower.pending.pop_back();
         for (int y : {span.y - 1, span.y + 1}) {
             if (y < 0 || y >= grower.height)
                 continue;
-            // Most neighbours were tested already; skip those without a call.
-            const quint8 *seen = &grower.visited[size_t(y) * size_t(grower.width)];
-            for (int x = span.x1; x <= span.x2; ++x) {
-                if (!seen[x])
-                    grower.takeSpan(x, y);
-            }
+            const quint64 *bits = grower.openRow(y);
+            for (int x = grower.open.nextSet(bits, span.x1); x <= span.x2;
+                 x = grower.open.nextSet(bits, x + 1))
+                x = grower.takeSpan(x, y);
         }
     }
-    return std::move(grower.found);
+    return std::move(grower.taken);
 }
 
-void RegionGrower::takeSpan(int x, int y)
+std::vector<RegionGrower::Span> RegionGrower::grow(const QImage &photo, const QPoint &seed,
+                                                   QRgb seedColour, int limit)
 {
-    if (!testPixel(x, y))
-        return;
-    int l = x;
-    while (l - 1 >= 0 && testPixel(l - 1, y))
-        --l;
-    int r = x;
-    while (r + 1 < width && testPixel(r + 1, y))
-        ++r;
-    found.push_back({l, r, y});
-    pending.push_back({l, r, y});
+    std::vector<Span> spans;
+    region(photo, seed, seedColour, limit).forEachRun([&spans](int y, int x1, int x2) {
+        spans.push_back({x1, x2, y});
+    });
+    return spans;
 }
 
-bool RegionGrower::testPixel(int x, int y)
+quint64 *RegionGrower::openRow(int y)
 {
-    quint8 &seen = visited[size_t(y) * size_t(width) + size_t(x)];
-    if (seen)
-        return false;
-    seen = 1;
-    const QRgb c = reinterpret_cast<const QRgb *>(photoBits + size_t(y) * photoStride)[x];
-    const int d =
-        std::max({std::abs(qRed(seedColour) - qRed(c)), std::abs(qGreen(seedColour) - qGreen(c)),
-                  std::abs(qBlue(seedColour) - qBlue(c))});
-    return d <= limit;
+    quint64 *bits = open.row(y);
+    if (!tested[size_t(y)]) {
+        tested[size_t(y)] = true;
+        // Every channel difference is at most 255: no need to look.
+        if (limit >= 255)
+            open.addRun(y, 0, width - 1);
+        else
+            testRow(reinterpret_cast<const QRgb *>(photoBits + size_t(y) * photoStride), width,
+                    seedColour, limit, bits);
+    }
+    return bits;
+}
+
+int RegionGrower::takeSpan(int x, int y)
+{
+    quint64 *bits = open.row(y);
+    const int left = PixelRegion::previousClear(bits, x) + 1;
+    const int right = open.nextClear(bits, x) - 1;
+    PixelRegion::clearRun(bits, left, right);
+    taken.addRun(y, left, right);
+    pending.push_back({left, right, y});
+    return right;
 }

@@ -18,6 +18,8 @@ private slots:
     void deselectClearsAndUndoRestores();
     void donorModeKeepsOverlay();
     void dragBetweenPressAndReleaseChangesNothing();
+    void undoAndRedoOverExistingLayer_data();
+    void undoAndRedoOverExistingLayer();
 
 private:
     static QImage expected(const QSize &size, const QVector<QRect> &blocks);
@@ -204,6 +206,56 @@ void TestToolMagicWand::dragBetweenPressAndReleaseChangesNothing()
     // A release without a press of its own records nothing.
     canvas.release(QPoint(5, 5));
     QCOMPARE(canvas.area.undoStack->count(), 1);
+}
+
+void TestToolMagicWand::undoAndRedoOverExistingLayer_data()
+{
+    QTest::addColumn<int>("layerMode");
+    QTest::addColumn<int>("selectionMode");
+
+    QTest::newRow("select on the mask") << 0 << 0;
+    QTest::newRow("deselect on the mask") << 0 << 1;
+    QTest::newRow("select on the donor layer") << 1 << 0;
+    QTest::newRow("deselect on the donor layer") << 1 << 1;
+}
+
+// The step's rectangle after the click is made from the one before: Undo and Redo give back
+// both exactly, also where the click's rectangle crosses pixels the tool left alone. Larger than
+// one tile, so that the files go through the history's writer.
+void TestToolMagicWand::undoAndRedoOverExistingLayer()
+{
+    QFETCH(int, layerMode);
+    QFETCH(int, selectionMode);
+
+    QImage photo = ToolCanvas::plainPhoto(300, 200, qRgb(10, 10, 10));
+    QPainter(&photo).fillRect(20, 30, 240, 150, QColor(200, 200, 200));
+    ToolCanvas canvas(photo, 1.0f);
+    MagicWandTool wand(&canvas.area);
+    wand.setTolerance(30);
+    canvas.area.setTool(&wand);
+
+    canvas.area.setLayerMode(layerMode);
+    QImage &layer = layerMode == 0 ? *canvas.area.mask : *canvas.area.donor;
+    {
+        QPainter painter(&layer);
+        painter.fillRect(0, 0, 150, 100, QColor::fromRgba(canvas.area.layerColour));
+        painter.fillRect(200, 150, 100, 50, QColor::fromRgba(canvas.area.layerColour));
+    }
+    if (layerMode == 0)
+        canvas.area.setMaskRect(layer.rect());
+    else
+        canvas.area.setDonorRect(layer.rect());
+    canvas.area.setSelectionMode(selectionMode);
+    const QImage before = layer;
+
+    canvas.click(QPoint(100, 100));
+    const QImage after = layer;
+    QVERIFY(after != before);
+    QCOMPARE(canvas.area.undoStack->count(), 1);
+    canvas.area.undoStack->undo();
+    QCOMPARE(layer, before);
+    canvas.area.undoStack->redo();
+    QCOMPARE(layer, after);
 }
 
 QTEST_MAIN(TestToolMagicWand)

@@ -39,8 +39,8 @@ void MagicWandTool::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || !command)
         return;
-    fill();
-    command->setRect(bounds.normalized().adjusted(-2, -2, 2, 2));
+    const PixelRegion painted = fill();
+    command->setRect(bounds.normalized().adjusted(-2, -2, 2, 2), painted, value());
     area->undoStack->push(command.release());
 }
 
@@ -51,30 +51,30 @@ void MagicWandTool::updateCursor()
     area->setCursor(Qt::CrossCursor);
 }
 
-// Every accepted pixel is painted with its 5 x 5 block: a run's pixels with theirs all lie in the
-// band two rows above and below it, two pixels wider on each side.
-void MagicWandTool::fill()
+QRgb MagicWandTool::value() const
+{
+    return area->selectionMode == 0 ? area->layerColour : 0;
+}
+
+// Every accepted pixel is painted with its 5 x 5 block: the region grown by two pixels, each of
+// its pixels written once.
+PixelRegion MagicWandTool::fill()
 {
     QImage &target = *targetLayer();
     // The channel differences are whole numbers: d <= tolerance exactly when d <= floor(tolerance).
     const int limit = tolerance >= 0.0f ? int(std::min(tolerance, 255.0f)) : -1;
-    const std::vector<RegionGrower::Span> spans =
-        RegionGrower::grow(*area->image, seed, seedColour, limit);
-    for (const RegionGrower::Span &span : spans) {
-        extendBounds(QPoint(span.x1, span.y));
-        extendBounds(QPoint(span.x2, span.y));
+    const PixelRegion region = RegionGrower::region(*area->image, seed, seedColour, limit);
+    if (!region.bounds().isNull()) {
+        extendBounds(region.bounds().topLeft());
+        extendBounds(region.bounds().bottomRight());
     }
     command->aboutToChange(bounds.normalized().adjusted(-2, -2, 2, 2));
 
-    const QRgb value = area->selectionMode == 0 ? area->layerColour : 0;
-    const int width = target.width();
-    const int height = target.height();
-    for (const RegionGrower::Span &span : spans) {
-        const int left = std::max(span.x1 - 2, 0);
-        const int right = std::min(span.x2 + 2, width - 1);
-        for (int row = std::max(span.y - 2, 0); row <= std::min(span.y + 2, height - 1); ++row) {
-            QRgb *line = reinterpret_cast<QRgb *>(target.scanLine(row));
-            std::fill(line + left, line + right + 1, value);
-        }
-    }
+    const QRgb word = value();
+    PixelRegion painted = region.grown(2);
+    painted.forEachRun([&target, word](int y, int x1, int x2) {
+        QRgb *line = reinterpret_cast<QRgb *>(target.scanLine(y));
+        std::fill(line + x1, line + x2 + 1, word);
+    });
+    return painted;
 }

@@ -1,6 +1,7 @@
 #ifndef MAGICWANDTOOL_H
 #define MAGICWANDTOOL_H
 
+#include "fill/pixelregion.h"
 #include "tools/abstracttool.h"
 
 #include <QPoint>
@@ -33,7 +34,10 @@ public slots:
     void setTolerance(int tolerance);
 
 private:
-    void fill();
+    // The word the click paints: the layer colour, or 0 in deselect mode.
+    QRgb value() const;
+    // Paints the region around the seed into the target layer and returns the pixels painted.
+    PixelRegion fill();
 
     QPoint seed;
     QRgb seedColour = 0;

@@ -1,0 +1,95 @@
+#include "fill/pixelregion.h"
+
+#include <QtTest>
+
+#include <vector>
+
+// The bit set under the magic wand's region: runs added and read back, and the region grown by
+// the wand's margin, against a plain reckoning pixel by pixel, on areas whose rows span several
+// 64-bit words.
+class TestEnginePixelRegion : public QObject {
+    Q_OBJECT
+
+private slots:
+    void grown_data();
+    void grown();
+};
+
+namespace {
+
+struct Run {
+    int y;
+    int x1;
+    int x2;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<Run>)
+
+void TestEnginePixelRegion::grown_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<std::vector<Run>>("runs");
+    QTest::addColumn<int>("radius");
+
+    QTest::newRow("empty") << QSize(70, 5) << std::vector<Run>{} << 2;
+    QTest::newRow("one pixel in the middle") << QSize(130, 9) << std::vector<Run>{{4, 64, 64}} << 2;
+    QTest::newRow("runs meeting at a word boundary")
+        << QSize(130, 3) << std::vector<Run>{{1, 60, 63}, {1, 64, 70}} << 0;
+    QTest::newRow("corners, cut to the area")
+        << QSize(129, 6) << std::vector<Run>{{0, 0, 0}, {5, 128, 128}, {0, 127, 128}} << 2;
+    QTest::newRow("gaps closed and kept")
+        << QSize(200, 8) << std::vector<Run>{{2, 10, 20}, {2, 25, 30}, {2, 40, 62}, {6, 66, 191}}
+        << 2;
+    QTest::newRow("a whole row of a width of whole words")
+        << QSize(128, 4) << std::vector<Run>{{3, 0, 127}} << 1;
+    QTest::newRow("the largest radius")
+        << QSize(200, 130) << std::vector<Run>{{70, 100, 100}} << 63;
+}
+
+void TestEnginePixelRegion::grown()
+{
+    QFETCH(QSize, size);
+    QFETCH(std::vector<Run>, runs);
+    QFETCH(int, radius);
+
+    PixelRegion region(size.width(), size.height());
+    for (const Run &run : runs)
+        region.addRun(run.y, run.x1, run.x2);
+    // The square about every pixel of the region, cut to the area, in rows of characters.
+    QStringList expected;
+    for (int y = 0; y < size.height(); ++y)
+        expected.append(QString(size.width(), QLatin1Char('.')));
+    QRect bounds;
+    for (const Run &run : runs) {
+        for (int x = run.x1; x <= run.x2; ++x) {
+            const QRect square = QRect(x - radius, run.y - radius, 2 * radius + 1, 2 * radius + 1) &
+                                 QRect(QPoint(), size);
+            bounds |= square;
+            for (int v = square.top(); v <= square.bottom(); ++v)
+                for (int u = square.left(); u <= square.right(); ++u)
+                    expected[v][u] = QLatin1Char('x');
+        }
+    }
+
+    const PixelRegion grown = region.grown(radius);
+    QCOMPARE(grown.bounds(), bounds);
+    QStringList found;
+    for (int y = 0; y < size.height(); ++y)
+        found.append(QString(size.width(), QLatin1Char('.')));
+    QPoint last(-1, -1);
+    grown.forEachRun([&](int y, int x1, int x2) {
+        // In order, and each run whole: a neighbour in its row would have joined it.
+        QVERIFY(y > last.y() || (y == last.y() && x1 > last.x() + 1));
+        last = QPoint(x2, y);
+        for (int x = x1; x <= x2; ++x) {
+            QVERIFY(grown.contains(x, y));
+            found[y][x] = QLatin1Char('x');
+        }
+    });
+    QCOMPARE(found, expected);
+}
+
+QTEST_MAIN(TestEnginePixelRegion)
+#include "test_engine_pixelregion.moc"
