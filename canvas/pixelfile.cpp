@@ -2,7 +2,11 @@
 
 #include "canvas/pendingpixels.h"
 #include "canvas/pixelwriter.h"
+#include "fill/largepages.h"
 
+#include <QImageReader>
+
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -30,9 +34,15 @@ bool pasteWords(const QImage &pixels, const QRect &from, QImage &target, const Q
             std::memcpy(to, row + (from.left() + dx) * 4, size_t(inside.width()) * 4);
             continue;
         }
-        for (int x = 0; x < inside.width(); ++x) {
-            const uchar index = row[from.left() + dx + x];
-            to[x] = index < table.size() ? table.at(index) : 0u;
+        // A layer's row is a few long runs of one word.
+        const uchar *indices = row + from.left() + dx;
+        for (int x = 0; x < inside.width();) {
+            const uchar index = indices[x];
+            int end = x + 1;
+            while (end < inside.width() && indices[end] == index)
+                ++end;
+            std::fill(to + x, to + end, index < table.size() ? table.at(index) : 0u);
+            x = end;
         }
     }
     return true;
@@ -105,8 +115,12 @@ bool PixelFile::pasteInto(QImage &target, const QRect &r)
     if (changes) {
         pasted = PixelChanges::pasteFile(&pending->file, target, r);
     } else {
+        // A large rectangle of indices is read into large pages, which take no page faults.
+        QImageReader reader(&pending->file, "PNG");
         QImage pixels;
-        pasted = pixels.load(&pending->file, "PNG");
+        if (reader.imageFormat() == QImage::Format_Indexed8)
+            pixels = LargePages::image(reader.size(), QImage::Format_Indexed8);
+        pasted = reader.read(&pixels);
         // A PNG of opaque pixels comes back without alpha; converting between the 32-bit forms
         // keeps the words.
         if (pasted && pixels.format() != QImage::Format_Indexed8 &&
