@@ -140,7 +140,7 @@ template <bool Speculative> void TargetSearch::gatherNeighbours(QPoint target, i
 
 // The cells of the own and the coherence guesses are fetched from memory all at once ahead of
 // their turn. Neighbours copied from one patch give the same guess; it is fetched once.
-template <bool Speculative> void TargetSearch::prefetchGuesses(const GridCell *targetCell) const
+template <bool Speculative> void TargetSearch::prefetchGuesses(QPoint ownSource) const
 {
     QPoint fetched[16];
     int fetchedCount = 0;
@@ -151,8 +151,8 @@ template <bool Speculative> void TargetSearch::prefetchGuesses(const GridCell *t
         fetched[fetchedCount++] = guess;
         prefetchBox(neighbourBounds.translated(guess));
     };
-    if (targetCell->sourceX != -1)
-        prefetchGuess(QPoint(targetCell->sourceX, targetCell->sourceY));
+    if (ownSource.x() != -1)
+        prefetchGuess(ownSource);
     for (int i = 0; i < neighbourCount; ++i) {
         const GridCell *neighbour = neighbourCells[i];
         const int sourceX = read<Speculative>(neighbour->sourceX);
@@ -165,15 +165,20 @@ template <bool Speculative> void TargetSearch::prefetchGuesses(const GridCell *t
 template <bool Speculative> QPoint TargetSearch::search(QPoint target, int index, int maxNeighbours)
 {
     PixelGrid &grid = *level.grid;
-    GridCell *targetCell = grid.cellAt(target.x(), target.y());
+    const GridCell *targetCell = grid.cellAt(target.x(), target.y());
+    // A decision made ahead by a member that the machine held up can meet its target's commit:
+    // a source half written counts as none.
+    QPoint ownSource(read<Speculative>(targetCell->sourceX),
+                     read<Speculative>(targetCell->sourceY));
+    if (ownSource.y() == -1)
+        ownSource.setX(-1);
     gatherNeighbours<Speculative>(target, maxNeighbours);
 
     int bestCost = CostBound;
     QPoint bestPos(-1, -1);
-    if (targetCell->sourceX != -1)
-        tryCandidate<Speculative>(QPoint(targetCell->sourceX, targetCell->sourceY), 0, 0, bestCost,
-                                  bestPos);
-    prefetchGuesses<Speculative>(targetCell);
+    if (ownSource.x() != -1)
+        tryCandidate<Speculative>(ownSource, 0, 0, bestCost, bestPos);
+    prefetchGuesses<Speculative>(ownSource);
 
     for (int i = 0; i < neighbourCount && bestCost != 0; ++i) {
         const GridCell *neighbour = neighbourCells[i];
@@ -227,8 +232,7 @@ template <bool Speculative> QPoint TargetSearch::search(QPoint target, int index
     // falls back as a target without neighbours does: to its own previous source, or else to the
     // first random guess. Either is a Donor cell, so the target still ends known with a source.
     if (bestPos.x() == -1) {
-        bestPos = targetCell->sourceX != -1 ? QPoint(targetCell->sourceX, targetCell->sourceY)
-                                            : level.randomGuesses[0];
+        bestPos = ownSource.x() != -1 ? ownSource : level.randomGuesses[0];
     }
     return bestPos;
 }

@@ -109,7 +109,7 @@ public:
 private:
     template <bool Speculative> QPoint search(QPoint target, int index, int maxNeighbours);
     template <bool Speculative> void gatherNeighbours(QPoint target, int maxNeighbours);
-    template <bool Speculative> void prefetchGuesses(const GridCell *targetCell) const;
+    template <bool Speculative> void prefetchGuesses(QPoint ownSource) const;
     template <bool Speculative>
     void tryCandidate(QPoint candidate, int first, int cost, int &bestCost, QPoint &bestPos);
     template <bool Speculative, bool BoundsChecked>
