@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <new>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -18,9 +17,10 @@ constexpr int CommitLookahead = 6;
 constexpr int Window = TargetSearch::Window;
 
 // How long the calling thread waits for a decision that a member is making before it fills the
-// target itself, and how long a helper waits on the processor before it lets other work run.
+// target itself, and how long a helper waits on the processor before it sleeps until the next
+// commit (a few and about a hundred microseconds).
 constexpr int StealAfter = 256;
-constexpr int YieldAfter = 32768;
+constexpr int SleepAfter = 4096;
 
 // A moment of waiting for another thread on the processor.
 inline void relax()
@@ -179,7 +179,9 @@ bool TextureSynthesizer::runPassAhead(const Pass &pass)
     auto work = [&](int member) {
         if (member == 0) {
             commitAhead(pass);
-            stopping.store(true, std::memory_order_relaxed);
+            stopping.store(true);
+            std::lock_guard<std::mutex> lock(sleepMutex);
+            wakeUp.notify_all();
         } else {
             decideAhead(member, pass);
         }
@@ -247,7 +249,12 @@ void TextureSynthesizer::commitAhead(const Pass &pass)
         __atomic_store_n(&cell->mark, quint8(0), __ATOMIC_RELEASE);
         if (k + Window < n)
             mark(k + Window, TargetSearch::markOf(k + Window));
-        committed.store(k + 1, std::memory_order_release);
+        // A helper that found nothing to do for a while sleeps until the next commit.
+        committed.store(k + 1);
+        if (sleepers.load() > 0) {
+            std::lock_guard<std::mutex> lock(sleepMutex);
+            wakeUp.notify_all();
+        }
     }
 }
 
@@ -270,10 +277,16 @@ void TextureSynthesizer::decideAhead(int member, const Pass &pass)
                 if (k < done || (k < done + Window &&
                                  decide(search, pass, k, k + 1 < last ? k + 1 : following)))
                     break;
-                if (++spins < YieldAfter)
+                if (++spins < SleepAfter) {
                     relax();
-                else
-                    std::this_thread::yield();
+                    continue;
+                }
+                // The calling thread is held up by the machine: free the processor for it.
+                std::unique_lock<std::mutex> lock(sleepMutex);
+                sleepers.fetch_add(1);
+                wakeUp.wait(lock, [&] { return stopping.load() || committed.load() != done; });
+                sleepers.fetch_sub(1);
+                spins = 0;
             }
         }
         taken = following;

@@ -8,7 +8,9 @@
 #include <QObject>
 #include <QPoint>
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <opencv2/core.hpp>
 #include <vector>
 
@@ -93,7 +95,12 @@ private:
     std::unique_ptr<Slot[]> decisions;
     std::atomic_int nextTarget{0};    // the first target no member has taken
     std::atomic_int committed{0};     // the targets committed; the Window after them are marked
-    std::atomic_bool stopping{false}; // the calling thread ends the pass early
+    std::atomic_bool stopping{false}; // the pass ends, completed or cancelled
+    // Helpers that wait for a commit sleep here; a commit wakes them (the counter and the commit
+    // count are sequentially consistent, so that no wake-up is lost).
+    std::mutex sleepMutex;
+    std::condition_variable wakeUp;
+    std::atomic_int sleepers{0};
 };
 
 #endif // TEXTURESYNTHESIZER_H
