@@ -17,10 +17,11 @@ constexpr int CommitLookahead = 6;
 constexpr int Window = TargetSearch::Window;
 
 // How long the calling thread waits for a decision that a member is making before it fills the
-// target itself, and how long a helper waits on the processor before it sleeps until the next
-// commit (a few and about a hundred microseconds).
+// target itself, and how long a helper waits on the processor before it sleeps (a few and about
+// ten microseconds). Sleeping helpers are woken every WakeEvery commits.
 constexpr int StealAfter = 256;
-constexpr int SleepAfter = 4096;
+constexpr int SleepAfter = 512;
+constexpr int WakeEvery = 32;
 
 // A moment of waiting for another thread on the processor.
 inline void relax()
@@ -249,9 +250,9 @@ void TextureSynthesizer::commitAhead(const Pass &pass)
         __atomic_store_n(&cell->mark, quint8(0), __ATOMIC_RELEASE);
         if (k + Window < n)
             mark(k + Window, TargetSearch::markOf(k + Window));
-        // A helper that found nothing to do for a while sleeps until the next commit.
+        // A helper that found nothing to do for a while sleeps until a few more commits are done.
         committed.store(k + 1);
-        if (sleepers.load() > 0) {
+        if ((k + 1) % WakeEvery == 0 && sleepers.load() > 0) {
             std::lock_guard<std::mutex> lock(sleepMutex);
             wakeUp.notify_all();
         }
