@@ -82,7 +82,6 @@ qint64 cpuMs(clockid_t clock)
 struct Timing {
     qint64 ms;
     qint64 cpuMs;
-    qint64 callerCpuMs; // of the calling thread, which commits the decisions in order
     QByteArray hash;
 };
 
@@ -100,7 +99,7 @@ Timing runCase(const QString &name, const QImage &photo, double fraction, int th
     if (request.prepare(photo, blobMask(photo.size(), fraction), QImage(), {}) !=
         FillRequest::Readiness::Ready) {
         out << name << ": the mask leaves no donor area" << Qt::endl;
-        return {0, 0, 0, {}};
+        return {0, 0, {}};
     }
     qint64 targets = 0;
     for (int y = 0; y < request.mask.height(); ++y) {
@@ -145,14 +144,14 @@ Timing runCase(const QString &name, const QImage &photo, double fraction, int th
                .arg(threads)
                .arg(callerCpu)
         << Qt::endl;
-    return {ms, cpu, callerCpu, pixelHash(image)};
+    return {ms, cpu, pixelHash(image)};
 }
 
 // The case on one thread and on `threads` threads in turn, twice each; the best runs compared.
 void compareThreads(const QImage &image, double fraction, int threads)
 {
-    Timing one{0, 0, 0, {}};
-    Timing all{0, 0, 0, {}};
+    Timing one{0, 0, {}};
+    Timing all{0, 0, {}};
     for (int round = 0; round < 2; ++round) {
         for (Timing *best : {&one, &all}) {
             const Timing run =
@@ -163,8 +162,7 @@ void compareThreads(const QImage &image, double fraction, int threads)
     }
     out << QStringLiteral(
                "large mask %1%: 1 thread %2 ms (%3 ms CPU), %4 threads %5 ms (%6 ms CPU): "
-               "speed-up %7x, CPU %8x of one thread, %9; the calling thread's share of the work "
-               "bounds the speed-up on an idle machine to %10x")
+               "speed-up %7x, CPU %8x of one thread, %9")
                .arg(fraction * 100.0, 0, 'f', 1)
                .arg(one.ms)
                .arg(one.cpuMs)
@@ -175,7 +173,6 @@ void compareThreads(const QImage &image, double fraction, int threads)
                .arg(double(all.cpuMs) / double(qMax<qint64>(one.cpuMs, 1)), 0, 'f', 2)
                .arg(one.hash == all.hash ? QStringLiteral("same pixels")
                                          : QStringLiteral("PIXELS DIFFER"))
-               .arg(double(one.cpuMs) / double(qMax<qint64>(all.callerCpuMs, 1)), 0, 'f', 2)
         << Qt::endl;
 }
 

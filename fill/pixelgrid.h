@@ -18,10 +18,23 @@ struct GridCell {
     quint8 guideLuma = 0;   // luminance of the guidance image
     CellState state = Unfilled;
     CellState origin = Unfilled; // classification made by build(); never changes afterwards
-    // While the synthesizer decides a batch of targets ahead on several threads, the position
-    // (1 ... n) of this cell's target within the batch; 0 otherwise. It fills the cell's padding.
-    quint8 batchMark = 0;
+    // While the synthesizer decides targets ahead on several threads, the mark of this cell's
+    // target until it is committed (TargetSearch::markOf); 0 otherwise. It fills the cell's
+    // padding.
+    quint8 mark = 0;
 };
+
+// While targets are decided ahead, the thread that commits them writes cells that the other
+// threads read at the same time: the fields a commit writes (colour, source, state, stamp and
+// mark) are then read and written as atomics. Without ordering they cost what plain accesses cost.
+template <class T> inline T relaxedLoad(const T &field)
+{
+    return __atomic_load_n(&field, __ATOMIC_RELAXED);
+}
+template <class T> inline void relaxedStore(T &field, T value)
+{
+    __atomic_store_n(&field, value, __ATOMIC_RELAXED);
+}
 
 class WorkerTeam;
 

@@ -9,6 +9,12 @@ namespace {
 constexpr int MissingNeighbourCost = 0x30000;
 constexpr int CostBound = 0x40000000;
 
+// A field that a commit may write: read as an atomic while targets are decided ahead.
+template <bool Shared, class T> inline T read(const T &field)
+{
+    return Shared ? relaxedLoad(field) : field;
+}
+
 inline int channelDistance(quint32 a, quint32 b)
 {
     const int dr = int((a >> 16) & 0xFF) - int((b >> 16) & 0xFF);
@@ -25,10 +31,10 @@ void TargetSearch::fill(QPoint target, int index, int maxNeighbours)
                  search<false>(target, index, maxNeighbours));
 }
 
-void TargetSearch::speculate(QPoint target, int index, int maxNeighbours, int earlierMarks,
-                             Speculation &result)
+void TargetSearch::speculate(QPoint target, int index, int maxNeighbours, Speculation &result)
 {
-    this->earlierMarks = unsigned(earlierMarks);
+    ownIndex = index;
+    ownMark = markOf(index);
     speculation = &result;
     result.decided = true;
     result.readEarlier.clear();
@@ -42,7 +48,7 @@ void TargetSearch::speculate(QPoint target, int index, int maxNeighbours, int ea
     speculation = nullptr;
 }
 
-bool TargetSearch::commit(const Speculation &speculation, const BatchSet &changed, QPoint target,
+bool TargetSearch::commit(const Speculation &speculation, const WindowSet &changed, QPoint target,
                           int index) const
 {
     if (!speculation.decided || speculation.readEarlier.meets(changed))
@@ -54,27 +60,35 @@ bool TargetSearch::commit(const Speculation &speculation, const BatchSet &change
             return false;
     }
     for (int i = 0; i < speculation.triedCount; ++i)
-        speculation.tried[i]->visitStamp = index;
+        relaxedStore(speculation.tried[i]->visitStamp, qint32(index));
     commitChoice(level.grid->cellAt(target.x(), target.y()), speculation.bestPos);
     return true;
 }
 
 void TargetSearch::commitChoice(GridCell *targetCell, QPoint bestPos) const
 {
-    targetCell->color = level.grid->cellAt(bestPos.x(), bestPos.y())->color;
-    targetCell->sourceX = bestPos.x();
-    targetCell->sourceY = bestPos.y();
-    targetCell->state = Known;
+    relaxedStore(targetCell->color, level.grid->cellAt(bestPos.x(), bestPos.y())->color);
+    relaxedStore(targetCell->sourceX, qint32(bestPos.x()));
+    relaxedStore(targetCell->sourceY, qint32(bestPos.y()));
+    relaxedStore(targetCell->state, Known);
 }
 
-// Cells of targets committed before this batch, of targets later than this one and of anything
-// but targets keep their contents until this target's turn. The others are marked 1 ... n in
-// visiting order.
+// A cell without a mark holds what it will hold at this target's turn: it belongs to a target
+// already committed (the mark is cleared after the commit's writes, whose values the acquiring load
+// makes visible), to a later target or to no target. A marked cell of an earlier target is noted.
 template <bool Speculative> inline void TargetSearch::noteRead(const GridCell *cell)
 {
-    const unsigned position = unsigned(cell->batchMark) - 1u;
-    if (Speculative && position < earlierMarks)
-        speculation->readEarlier.insert(position);
+    if (!Speculative)
+        return;
+    const unsigned mark = __atomic_load_n(&cell->mark, __ATOMIC_ACQUIRE);
+    if (mark == 0)
+        return;
+    // How far the cell's target comes before this one, modulo 255.
+    unsigned before = ownMark + 255 - mark;
+    if (before >= 255)
+        before -= 255;
+    if (before - 1 < unsigned(Window - 1))
+        speculation->readEarlier.insert(ownIndex - int(before));
 }
 
 template <bool Speculative> void TargetSearch::gatherNeighbours(QPoint target, int maxNeighbours)
@@ -94,7 +108,7 @@ template <bool Speculative> void TargetSearch::gatherNeighbours(QPoint target, i
         ++visited;
         GridCell *cell = targetCell + delta;
         noteRead<Speculative>(cell);
-        if (cell->state == Unfilled)
+        if (read<Speculative>(cell->state) == Unfilled)
             return false;
         neighbourOffsets[count] = QPoint(x, y);
         neighbourCells[count] = cell;
@@ -118,7 +132,7 @@ template <bool Speculative> void TargetSearch::gatherNeighbours(QPoint target, i
         top = qMin(top, offset.y());
         bottom = qMax(bottom, offset.y());
         neighbourDelta[i] = qptrdiff(offset.y()) * grid.width + offset.x();
-        neighbourColor[i] = neighbourCells[i]->color;
+        neighbourColor[i] = read<Speculative>(neighbourCells[i]->color);
         neighbourLuma[i] = neighbourCells[i]->guideLuma;
     }
     neighbourBounds = QRect(QPoint(left, top), QPoint(right, bottom));
@@ -126,7 +140,7 @@ template <bool Speculative> void TargetSearch::gatherNeighbours(QPoint target, i
 
 // The cells of the own and the coherence guesses are fetched from memory all at once ahead of
 // their turn. Neighbours copied from one patch give the same guess; it is fetched once.
-void TargetSearch::prefetchGuesses(const GridCell *targetCell) const
+template <bool Speculative> void TargetSearch::prefetchGuesses(QPoint ownSource) const
 {
     QPoint fetched[16];
     int fetchedCount = 0;
@@ -137,43 +151,51 @@ void TargetSearch::prefetchGuesses(const GridCell *targetCell) const
         fetched[fetchedCount++] = guess;
         prefetchBox(neighbourBounds.translated(guess));
     };
-    if (targetCell->sourceX != -1)
-        prefetchGuess(QPoint(targetCell->sourceX, targetCell->sourceY));
+    if (ownSource.x() != -1)
+        prefetchGuess(ownSource);
     for (int i = 0; i < neighbourCount; ++i) {
         const GridCell *neighbour = neighbourCells[i];
-        if (neighbour->sourceX != -1)
-            prefetchGuess(QPoint(neighbour->sourceX, neighbour->sourceY) - neighbourOffsets[i]);
+        const int sourceX = read<Speculative>(neighbour->sourceX);
+        if (sourceX != -1)
+            prefetchGuess(QPoint(sourceX, read<Speculative>(neighbour->sourceY)) -
+                          neighbourOffsets[i]);
     }
 }
 
 template <bool Speculative> QPoint TargetSearch::search(QPoint target, int index, int maxNeighbours)
 {
     PixelGrid &grid = *level.grid;
-    GridCell *targetCell = grid.cellAt(target.x(), target.y());
+    const GridCell *targetCell = grid.cellAt(target.x(), target.y());
+    // A decision made ahead by a member that the machine held up can meet its target's commit:
+    // a source half written counts as none.
+    QPoint ownSource(read<Speculative>(targetCell->sourceX),
+                     read<Speculative>(targetCell->sourceY));
+    if (ownSource.y() == -1)
+        ownSource.setX(-1);
     gatherNeighbours<Speculative>(target, maxNeighbours);
 
     int bestCost = CostBound;
     QPoint bestPos(-1, -1);
-    if (targetCell->sourceX != -1)
-        tryCandidate<Speculative>(QPoint(targetCell->sourceX, targetCell->sourceY), 0, 0, bestCost,
-                                  bestPos);
-    prefetchGuesses(targetCell);
+    if (ownSource.x() != -1)
+        tryCandidate<Speculative>(ownSource, 0, 0, bestCost, bestPos);
+    prefetchGuesses<Speculative>(ownSource);
 
     for (int i = 0; i < neighbourCount && bestCost != 0; ++i) {
         const GridCell *neighbour = neighbourCells[i];
-        if (neighbour->sourceX == -1)
+        const int sourceX = read<Speculative>(neighbour->sourceX);
+        if (sourceX == -1)
             continue;
         const QPoint candidate =
-            QPoint(neighbour->sourceX, neighbour->sourceY) - neighbourOffsets[i];
+            QPoint(sourceX, read<Speculative>(neighbour->sourceY)) - neighbourOffsets[i];
         GridCell *cell = grid.cellAt(candidate.x(), candidate.y());
-        if (!cell || cell->state != Donor)
+        if (!cell || read<Speculative>(cell->state) != Donor)
             continue;
         if (Speculative) {
             // The stamps this target would have set itself are in its own set.
             Speculation &s = *speculation;
             if (!firstTry(cell))
                 continue;
-            if (cell->visitStamp == index) {
+            if (relaxedLoad(cell->visitStamp) == index) {
                 s.skipped[s.skippedCount++] = cell;
                 continue;
             }
@@ -183,7 +205,7 @@ template <bool Speculative> QPoint TargetSearch::search(QPoint target, int index
             if (cell->visitStamp == index)
                 continue;
             tryCandidate<Speculative>(candidate, 0, 0, bestCost, bestPos);
-            cell->visitStamp = index;
+            relaxedStore(cell->visitStamp, qint32(index));
         }
     }
 
@@ -210,8 +232,7 @@ template <bool Speculative> QPoint TargetSearch::search(QPoint target, int index
     // falls back as a target without neighbours does: to its own previous source, or else to the
     // first random guess. Either is a Donor cell, so the target still ends known with a source.
     if (bestPos.x() == -1) {
-        bestPos = targetCell->sourceX != -1 ? QPoint(targetCell->sourceX, targetCell->sourceY)
-                                            : level.randomGuesses[0];
+        bestPos = ownSource.x() != -1 ? ownSource : level.randomGuesses[0];
     }
     return bestPos;
 }
@@ -299,9 +320,9 @@ inline int TargetSearch::neighbourCost(QPoint candidate, const GridCell *base, i
     }
     const GridCell *q = base + neighbourDelta[i];
     noteRead<Speculative>(q);
-    if (q->state == Unfilled)
+    if (read<Speculative>(q->state) == Unfilled)
         return MissingNeighbourCost;
-    return channelDistance(neighbourColor[i], q->color) +
+    return channelDistance(neighbourColor[i], read<Speculative>(q->color)) +
            level.lumaCost[256 + neighbourLuma[i] - q->guideLuma];
 }
 

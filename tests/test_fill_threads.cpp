@@ -73,6 +73,7 @@ private slots:
     void samePixelsOnEveryThreadCount();
     void sameProgressAndCancel_data();
     void sameProgressAndCancel();
+    void staleDecisionIsMadeAfresh_data();
     void staleDecisionIsMadeAfresh();
 };
 
@@ -171,11 +172,34 @@ void TestFillThreads::sameProgressAndCancel()
     QVERIFY(expected.size() > 2);
 }
 
+void TestFillThreads::staleDecisionIsMadeAfresh_data()
+{
+    QTest::addColumn<int>("markedBy");        // the neighbour's target, after this one; 0: none
+    QTest::addColumn<bool>("earlierChanged"); // every earlier target's commit changed its cell
+    QTest::addColumn<bool>("guessTried");     // another target tried the skipped guess since
+    QTest::addColumn<bool>("commits");
+
+    const int window = TargetSearch::Window;
+    QTest::newRow("cell of no target in the window") << 0 << true << false << true;
+    QTest::newRow("earlier target, changed") << -1 << true << false << false;
+    QTest::newRow("earlier target, unchanged") << -1 << false << false << true;
+    QTest::newRow("earliest target of the window") << 1 - window << true << false << false;
+    QTest::newRow("next target") << 1 << true << false << true;
+    QTest::newRow("last target of the window") << window - 1 << true << false << true;
+    QTest::newRow("skipped guess tried since") << 0 << false << true << false;
+}
+
 // A decision made ahead is committed only while what it read still holds: the cell of an earlier
-// target of its batch that it read must be unchanged, and a coherence guess it skipped because it
-// had tried it itself must not have been tried by another target since.
+// target that it read before that target's commit must be unchanged, and a coherence guess it
+// skipped because it had tried it itself must not have been tried by another target since. The
+// cells of later targets are read as they are.
 void TestFillThreads::staleDecisionIsMadeAfresh()
 {
+    QFETCH(int, markedBy);
+    QFETCH(bool, earlierChanged);
+    QFETCH(bool, guessTried);
+    QFETCH(bool, commits);
+
     // A 7 x 5 Donor area with the target (3, 2) and, right of it, the filled target (4, 2)
     // copied from (2, 1): its coherence guess for the target is (1, 1).
     cv::Mat level(5, 7, CV_8UC3, cv::Scalar(10, 20, 30));
@@ -197,7 +221,7 @@ void TestFillThreads::staleDecisionIsMadeAfresh()
     neighbour->state = Known;
     neighbour->sourceX = 2;
     neighbour->sourceY = 1;
-    const int index = 5;
+    const int index = 1000;
     guess->visitStamp = index; // tried by this target in the first pass
 
     const int lumaCost[512] = {};
@@ -213,23 +237,22 @@ void TestFillThreads::staleDecisionIsMadeAfresh()
     TargetSearch search;
     search.setLevel(shared);
 
-    // The neighbour belongs to the target just before in the batch (mark 1).
-    neighbour->batchMark = 1;
+    neighbour->mark = markedBy != 0 ? TargetSearch::markOf(index + markedBy) : 0;
     auto speculation = std::make_unique<TargetSearch::Speculation>();
-    search.speculate(QPoint(3, 2), index, 16, 1, *speculation);
-    neighbour->batchMark = 0;
-    TargetSearch::BatchSet changed;
+    search.speculate(QPoint(3, 2), index, 16, *speculation);
+    neighbour->mark = 0;
+    TargetSearch::WindowSet changed;
     changed.clear();
-    changed.insert(0);
-    QVERIFY(!search.commit(*speculation, changed, QPoint(3, 2), index));
-    changed.clear();
-    guess->visitStamp = 3; // another target tried the guess since
-    QVERIFY(!search.commit(*speculation, changed, QPoint(3, 2), index));
-    QCOMPARE(target->state, Unfilled);
-    guess->visitStamp = index;
-    QVERIFY(search.commit(*speculation, changed, QPoint(3, 2), index));
-    QCOMPARE(target->state, Known);
-    QCOMPARE(QPoint(target->sourceX, target->sourceY), QPoint(6, 4));
+    for (int earlier = index - TargetSearch::Window + 1; earlier < index; ++earlier)
+        changed.assign(earlier, earlierChanged);
+    if (guessTried)
+        guess->visitStamp = index - 3;
+    QCOMPARE(search.commit(*speculation, changed, QPoint(3, 2), index), commits);
+    QCOMPARE(target->state, commits ? Known : Unfilled);
+    if (commits) {
+        QCOMPARE(QPoint(target->sourceX, target->sourceY), QPoint(6, 4));
+        QCOMPARE(guess->visitStamp, index);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFillThreads)
