@@ -8,6 +8,9 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <iterator>
+#include <tuple>
+#include <vector>
 
 namespace {
 
