@@ -235,7 +235,8 @@ void TextureSynthesizer::commitAhead(const Pass &pass)
         if (ahead < n && ahead >= ownEnd &&
             decisions[size_t(ahead % Window)].holds.load(std::memory_order_acquire) == ahead)
             search.prefetchCommit(decisions[size_t(ahead % Window)].speculation, targets[ahead]);
-        if (k + 1 < ownEnd)
+        // The calling thread's own claim may reach past the last target.
+        if (k + 1 < std::min(ownEnd, n))
             search.prefetchAround(targets[k + 1], pass.rings);
 
         // A commit that leaves a cell as it was changes nothing for the targets that read it;
