@@ -4,6 +4,7 @@
 #include "canvas/pixelfile.h"
 #include "canvas/scribblearea.h"
 #include "fill/defaultdonor.h"
+#include "fill/pixelregion.h"
 
 #include <QRegion>
 
@@ -43,12 +44,14 @@ void fillRect(QImage &layer, const QRect &r, QRgb value)
 } // namespace
 
 DefaultDonorCommand::DefaultDonorCommand(ScribbleArea *area, QUndoCommand *parent,
-                                         const QRect &edited, bool rescanned)
+                                         const QRect &edited, bool rescanned,
+                                         const PixelRegion *maskPixels)
     : QUndoCommand(parent)
     , area(area)
     , savedDonorRect(area->donorRect)
     , edited(edited)
     , rescanned(rescanned)
+    , maskPixels(maskPixels)
 {
     if (!area->donorIsDefault && !savedDonorRect.isEmpty())
         donorFile = std::make_unique<PixelFile>(
@@ -69,7 +72,9 @@ void DefaultDonorCommand::redo()
     const bool fromKept = !edited.isNull() && area->donorIsDefault && area->donorRegionsCurrent();
     if (fromKept)
         regionsBefore = std::make_unique<MaskRegions>(regions);
-    if (fromKept && !rescanned && regions.crop() == bounds)
+    if (maskPixels)
+        regions.find(*maskPixels, bounds);
+    else if (fromKept && !rescanned && regions.crop() == bounds)
         regions.update(mask, edited);
     else
         regions.find(mask, bounds);
@@ -81,6 +86,12 @@ void DefaultDonorCommand::redo()
         united |= after.back();
     }
 
+    auto paint = [&](const QRect &r) {
+        if (maskPixels)
+            paintDefaultDonor(*maskPixels, after, r, *area->donor, previous);
+        else
+            paintDefaultDonor(mask, bounds, after, r, *area->donor, previous);
+    };
     if (fromKept) {
         // Where the union of the boxes gained or lost pixels, and where the mask cut out of it
         // may have changed.
@@ -88,7 +99,7 @@ void DefaultDonorCommand::redo()
         const QRegion changed = boxesNotIn(before, after).xored(boxesNotIn(after, before)) | edited;
         QRegion repaint;
         for (const QRect &r : changed) {
-            paintDefaultDonor(mask, after, r, *area->donor);
+            paint(r);
             repaint |= area->mapRectToWidget(r);
         }
         area->update(repaint);
@@ -99,13 +110,14 @@ void DefaultDonorCommand::redo()
         const QRegion changed =
             (bounds.adjusted(-margin, -margin, margin, margin) & mask.rect()) | previous;
         for (const QRect &r : changed)
-            paintDefaultDonor(mask, after, r, *area->donor);
+            paint(r);
         area->update(area->mapRectToWidget(united | previous));
     }
     area->setDonorRect(united);
     area->donorIsDefault = true;
     area->donorBoxes = std::move(after);
     area->keepDonorRegions();
+    maskPixels = nullptr;
 }
 
 void DefaultDonorCommand::undo()
@@ -127,7 +139,7 @@ void DefaultDonorCommand::undo()
     } else {
         // An earlier default donor comes back as the rectangle that bounded its boxes.
         boxes.push_back(savedDonorRect);
-        paintDefaultDonor(*area->mask, boxes, cleared, donor);
+        paintDefaultDonor(*area->mask, area->maskRect, boxes, cleared, donor, cleared);
         area->donorIsDefault = true;
     }
     area->setDonorRect(savedDonorRect);

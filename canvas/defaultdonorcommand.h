@@ -7,6 +7,7 @@
 #include <memory>
 
 class MaskRegions;
+class PixelRegion;
 class PixelFile;
 class ScribbleArea;
 
@@ -16,8 +17,11 @@ class DefaultDonorCommand : public QUndoCommand {
 public:
     // As the child of a mask edit, edited is the rectangle that edit changed, and rescanned tells
     // whether its bounds were scanned again (which clears stray words anywhere inside them).
+    // maskPixels, when the tool knows them, are all the mask's painted pixels after the edit: the
+    // first redo reads them instead of the mask, and must come while the tool still holds them.
     explicit DefaultDonorCommand(ScribbleArea *area, QUndoCommand *parent = nullptr,
-                                 const QRect &edited = QRect(), bool rescanned = false);
+                                 const QRect &edited = QRect(), bool rescanned = false,
+                                 const PixelRegion *maskPixels = nullptr);
     ~DefaultDonorCommand() override;
 
     void undo() override;
@@ -32,6 +36,8 @@ private:
     bool rescanned;
     // The mask's regions before the edit, when they were known at the redo.
     std::unique_ptr<MaskRegions> regionsBefore;
+    // Held only until the first redo.
+    const PixelRegion *maskPixels;
 };
 
 #endif

@@ -13,6 +13,7 @@ MaskChangeCommand::MaskChangeCommand(ScribbleArea *area, Saving saving)
     , layer(area->layerMode)
     , rescan(area->selectionMode)
     , beforeRect(layer == 0 ? area->maskRect : area->donorRect)
+    , donorWasDefault(area->donorIsDefault)
 {
     const QImage &pixels = layerImage();
     tilesAcross = (pixels.width() + tileSize - 1) / tileSize;
@@ -156,8 +157,11 @@ void MaskChangeCommand::record(const QRect &r, const PixelRegion *painted, QRgb 
         after = IndexedImage::captureOrCopy(layerImage(), rect);
     redoFile = std::make_unique<PixelFile>(after, writer);
     previousBounds = layer == 0 ? area->maskRect : area->donorRect;
+    // A region painted into an empty mask is the whole mask.
+    const bool maskIsPainted =
+        layer == 0 && painted && value == ScribbleArea::maskColour && beforeRect.isEmpty();
     if (layer == 0)
-        new DefaultDonorCommand(area, this, rect, rescan != 0);
+        new DefaultDonorCommand(area, this, rect, rescan != 0, maskIsPainted ? painted : nullptr);
 }
 
 void MaskChangeCommand::updateBounds()
@@ -184,8 +188,11 @@ void MaskChangeCommand::undo()
     if (undoFile && undoFile->pasteInto(layerImage(), rect)) {
         if (layer == 0)
             area->setMaskRect(previousBounds);
-        else
+        else {
             area->setDonorRect(previousBounds);
+            // The donor is again the one it was before the edit.
+            area->donorIsDefault = donorWasDefault;
+        }
         area->update(area->mapRectToWidget(rect));
     }
     QUndoCommand::undo();

@@ -31,7 +31,8 @@ public:
     // Records the edit: the rectangle (clipped to the photo) before and after goes to disk.
     void setRect(const QRect &r);
     // The same, when the tool changed nothing but the pixels of painted, all to value: the
-    // rectangle after is then made from the one before instead of read from the layer.
+    // rectangle after is then made from the one before instead of read from the layer. painted
+    // must be held until the command is pushed.
     void setRect(const QRect &r, const PixelRegion &painted, QRgb value);
 
     void undo() override;
@@ -75,6 +76,8 @@ private:
     std::unique_ptr<PixelFile> redoFile;
     QRect rect;
     QRect previousBounds;
+    // Whether the donor layer held the default donor before a donor edit.
+    bool donorWasDefault;
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "layerrow.h"
 #include "maskregions.h"
+#include "pixelregion.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,48 +10,93 @@
 
 namespace {
 
-void clearRun(uchar *row, int depth, int from, int to)
+// Most of a donor stays as it was from one mask edit to the next: where it may hold pixels, words
+// are compared a block at a time and only a block that differs is written, since a line of memory
+// only read costs about half of one written back. Where it holds none, only its new pixels are
+// written.
+constexpr int Block = 16;
+
+// Sets the pixels from..to of a donor row to value.
+void fillRun(uchar *row, int depth, int from, int to, uint value, bool mayDiffer)
 {
-    if (from > to)
+    if (depth != 32) {
+        std::memset(row + from, int(value), size_t(to - from + 1));
         return;
-    if (depth == 32)
-        std::fill(reinterpret_cast<quint32 *>(row) + from,
-                  reinterpret_cast<quint32 *>(row) + to + 1, 0u);
-    else
-        std::memset(row + from, 0, size_t(to - from + 1));
+    }
+    quint32 *words = reinterpret_cast<quint32 *>(row);
+    for (int x = from; x <= to; x += Block) {
+        const int n = std::min(Block, to - x + 1);
+        quint32 differs = !mayDiffer;
+        for (int i = 0; mayDiffer && i < n; ++i)
+            differs |= words[x + i] ^ value;
+        if (differs)
+            std::fill(words + x, words + x + n, value);
+    }
 }
 
-// Sets the donor pixels from..to of row y to value, or to 0 under painted mask pixels.
-void paintRun(const QImage &mask, QImage &donor, int y, int from, int to, uint value)
+// Sets the donor pixels from..to of row y to value, or to 0 under painted mask pixels. Without
+// donor pixels there before, only the words of value are written.
+void paintRun(const QImage &mask, uchar *row, int depth, int y, int from, int to, uint value,
+              bool donorThere)
 {
-    uchar *row = donor.scanLine(y);
-    if (mask.depth() == 32 && donor.depth() == 32) {
+    if (mask.depth() == 32 && depth == 32) {
         const quint32 *painted = reinterpret_cast<const quint32 *>(mask.constScanLine(y));
         quint32 *words = reinterpret_cast<quint32 *>(row);
-        for (int x = from; x <= to; ++x)
-            words[x] = painted[x] == 0xFFFF0000u ? 0u : value;
+        quint32 block[Block];
+        for (int x = from; x <= to; x += Block) {
+            const int n = std::min(Block, to - x + 1);
+            quint32 differs = 0;
+            for (int i = 0; i < n; ++i) {
+                block[i] = painted[x + i] == 0xFFFF0000u ? 0u : value;
+                differs |= block[i];
+            }
+            if (donorThere) {
+                differs = 0;
+                for (int i = 0; i < n; ++i)
+                    differs |= block[i] ^ words[x + i];
+            }
+            if (differs)
+                std::copy(block, block + n, words + x);
+        }
         return;
     }
     const LayerRow maskRow(mask, y);
-    const int depth = donor.depth();
     for (int x = from; x <= to; ++x)
         setLayerPixel(row, depth, x, maskRow.isMaskColour(x) ? 0u : value);
 }
 
-} // namespace
-
-QRect grownDonorBox(const QRect &box, const QSize &photo)
+// The columns of r in row y: empty (first > last) when the row misses it.
+std::pair<int, int> columnsIn(const QRect &r, int y)
 {
-    const int margin = qMax(box.width() / 3, box.height() / 3);
-    return QRect(QPoint(qMax(box.left() - margin, 0), qMax(box.top() - margin, 0)),
-                 QPoint(qMin(box.right() + margin, photo.width() - 1),
-                        qMin(box.bottom() + margin, photo.height() - 1)));
+    if (r.isEmpty() || y < r.top() || y > r.bottom())
+        return {0, -1};
+    return {r.left(), r.right()};
+}
+
+// Calls piece(a, b, inside) for the parts a..b of from..to outside and inside the columns.
+template <class Piece>
+void splitRun(int from, int to, const std::pair<int, int> &columns, const Piece &piece)
+{
+    const int first = std::max(from, columns.first);
+    const int last = std::min(to, columns.second);
+    if (first > last) {
+        piece(from, to, false);
+        return;
+    }
+    if (from < first)
+        piece(from, first - 1, false);
+    piece(first, last, true);
+    if (last < to)
+        piece(last + 1, to, false);
 }
 
 // Writes every pixel of clip once: the donor value inside the boxes, 0 outside them and under
 // painted mask pixels, as filling each box and then clearing its mask pixels would.
-void paintDefaultDonor(const QImage &mask, const std::vector<QRect> &grownBoxes, const QRect &clip,
-                       QImage &donor)
+// paintUnderMask(row, y, from, to, value, donorThere) paints a run of a row of boxes inside the
+// mask's bounds.
+template <class PaintUnderMask>
+void paintBoxes(const QRect &maskBounds, const std::vector<QRect> &grownBoxes, const QRect &clip,
+                QImage &donor, const QRect &donorBounds, const PaintUnderMask &paintUnderMask)
 {
     const QRect inside = clip & donor.rect();
     if (inside.isEmpty())
@@ -77,7 +123,26 @@ void paintDefaultDonor(const QImage &mask, const std::vector<QRect> &grownBoxes,
         for (const QRect &r : active)
             spans.emplace_back(r.left(), r.right());
         std::sort(spans.begin(), spans.end());
+        const auto maskColumns = columnsIn(maskBounds, y);
+        const auto donorColumns = columnsIn(donorBounds, y);
         uchar *row = donor.scanLine(y);
+        auto clear = [&](int from, int to) {
+            if (from <= to)
+                splitRun(from, to, donorColumns, [&](int a, int b, bool donorThere) {
+                    if (donorThere)
+                        fillRun(row, depth, a, b, 0, true);
+                });
+        };
+        auto paint = [&](int from, int to) {
+            splitRun(from, to, maskColumns, [&](int a, int b, bool underMask) {
+                splitRun(a, b, donorColumns, [&](int c, int d, bool donorThere) {
+                    if (underMask)
+                        paintUnderMask(row, y, c, d, value, donorThere);
+                    else
+                        fillRun(row, depth, c, d, value, donorThere);
+                });
+            });
+        };
         int x = inside.left();
         for (size_t i = 0; i < spans.size();) {
             const int from = spans[i].first;
@@ -85,12 +150,52 @@ void paintDefaultDonor(const QImage &mask, const std::vector<QRect> &grownBoxes,
             // Overlapping or touching spans are painted as one.
             for (++i; i < spans.size() && spans[i].first <= to + 1; ++i)
                 to = std::max(to, spans[i].second);
-            clearRun(row, depth, x, from - 1);
-            paintRun(mask, donor, y, from, to, value);
+            clear(x, from - 1);
+            paint(from, to);
             x = to + 1;
         }
-        clearRun(row, depth, x, inside.right());
+        clear(x, inside.right());
     }
+}
+
+} // namespace
+
+QRect grownDonorBox(const QRect &box, const QSize &photo)
+{
+    const int margin = qMax(box.width() / 3, box.height() / 3);
+    return QRect(QPoint(qMax(box.left() - margin, 0), qMax(box.top() - margin, 0)),
+                 QPoint(qMin(box.right() + margin, photo.width() - 1),
+                        qMin(box.bottom() + margin, photo.height() - 1)));
+}
+
+void paintDefaultDonor(const QImage &mask, const QRect &maskBounds,
+                       const std::vector<QRect> &grownBoxes, const QRect &clip, QImage &donor,
+                       const QRect &donorBounds)
+{
+    paintBoxes(maskBounds, grownBoxes, clip, donor, donorBounds,
+               [&mask, &donor](uchar *row, int y, int from, int to, uint value, bool donorThere) {
+                   paintRun(mask, row, donor.depth(), y, from, to, value, donorThere);
+               });
+}
+
+void paintDefaultDonor(const PixelRegion &mask, const std::vector<QRect> &grownBoxes,
+                       const QRect &clip, QImage &donor, const QRect &donorBounds)
+{
+    const int depth = donor.depth();
+    paintBoxes(mask.bounds(), grownBoxes, clip, donor, donorBounds,
+               [&mask, depth](uchar *row, int y, int from, int to, uint value, bool donorThere) {
+                   const quint64 *bits = mask.row(y);
+                   for (int x = from; x <= to;) {
+                       const int set = std::min(to + 1, mask.nextSet(bits, x));
+                       if (x < set)
+                           fillRun(row, depth, x, set - 1, value, donorThere);
+                       if (set > to)
+                           break;
+                       x = std::min(to + 1, mask.nextClear(bits, set));
+                       if (donorThere)
+                           fillRun(row, depth, set, x - 1, 0, true);
+                   }
+               });
 }
 
 QRect computeDefaultDonor(const QImage &mask, const QRect &maskRect, QImage &donor)
@@ -104,7 +209,7 @@ QRect computeDefaultDonor(const QImage &mask, const QRect &maskRect, QImage &don
         grown.push_back(grownDonorBox(box, mask.size()));
         united |= grown.back();
     }
-    paintDefaultDonor(mask, grown, donor.rect(), donor);
+    paintDefaultDonor(mask, mask.rect(), grown, donor.rect(), donor, donor.rect());
     return united;
 }
 

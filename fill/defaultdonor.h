@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class PixelRegion;
+
 // The default donor area: the bounding box of every mask region found inside maskRect (the whole
 // mask when maskRect is null), grown by a third of its larger side and clamped to the photo, with
 // the mask pixels cut out. Clears the whole donor layer first; returns the union of the boxes, or
@@ -16,9 +18,14 @@ QRect computeDefaultDonor(const QImage &mask, const QRect &maskRect, QImage &don
 QRect grownDonorBox(const QRect &box, const QSize &photo);
 
 // Paints the default donor of the grown boxes inside clip: every pixel of clip gets the donor
-// value inside a box and 0 outside them and under painted mask pixels.
-void paintDefaultDonor(const QImage &mask, const std::vector<QRect> &grownBoxes, const QRect &clip,
-                       QImage &donor);
+// value inside a box and 0 outside them and under painted mask pixels. The mask must hold 0
+// outside maskBounds and the donor 0 outside donorBounds: neither is read there.
+void paintDefaultDonor(const QImage &mask, const QRect &maskBounds,
+                       const std::vector<QRect> &grownBoxes, const QRect &clip, QImage &donor,
+                       const QRect &donorBounds);
+// The same, for a mask whose painted pixels are those of a region of the mask's size.
+void paintDefaultDonor(const PixelRegion &mask, const std::vector<QRect> &grownBoxes,
+                       const QRect &clip, QImage &donor, const QRect &donorBounds);
 
 // Clears the donor pixels under painted mask pixels within r.
 void removeMaskFromDonor(const QImage &mask, QImage &donor, const QRect &r);

@@ -1,6 +1,7 @@
 #include "maskregions.h"
 
 #include "pixelgrid.h"
+#include "pixelregion.h"
 
 #include <algorithm>
 
@@ -109,13 +110,29 @@ private:
 
 } // namespace
 
-void MaskRegions::find(const QImage &mask, const QRect &crop)
+void MaskRegions::reset(const QSize &size, const QRect &crop)
 {
     // An empty rectangle, however it is written, holds nothing.
-    cropRect = crop.isEmpty() ? QRect() : crop & mask.rect();
+    cropRect = crop.isEmpty() ? QRect() : crop & QRect(QPoint(0, 0), size);
     regionBoxes.clear();
+}
+
+void MaskRegions::find(const QImage &mask, const QRect &crop)
+{
+    reset(mask.size(), crop);
     if (!cropRect.isEmpty())
         scan(mask, cropRect);
+}
+
+void MaskRegions::find(const PixelRegion &mask, const QRect &crop)
+{
+    reset(QSize(mask.width(), mask.height()), crop);
+    if (cropRect.isEmpty())
+        return;
+    scanRows(cropRect, [&mask](int y, int x, int end, bool want) {
+        const quint64 *bits = mask.row(y);
+        return std::min(end, want ? mask.nextSet(bits, x) : mask.nextClear(bits, x));
+    });
 }
 
 void MaskRegions::update(const QImage &mask, const QRect &changed)
@@ -147,6 +164,16 @@ void MaskRegions::update(const QImage &mask, const QRect &changed)
 // diagonally.
 void MaskRegions::scan(const QImage &mask, const QRect &area)
 {
+    const bool wide = mask.depth() == 32;
+    scanRows(area, [&mask, wide](int y, int x, int end, bool want) {
+        const uchar *row = mask.constScanLine(y);
+        return wide ? nextWord(reinterpret_cast<const quint32 *>(row), x, end, want)
+                    : nextByte(row, x, end, want);
+    });
+}
+
+template <class Next> void MaskRegions::scanRows(const QRect &area, const Next &next)
+{
     // A crop at most two pixels across has no inside; QRect would turn the inverted one around.
     const QRect interior = cropRect.adjusted(1, 1, -1, -1);
     if (interior.isEmpty())
@@ -154,23 +181,17 @@ void MaskRegions::scan(const QImage &mask, const QRect &area)
     const QRect inside = area & interior;
     if (inside.isEmpty())
         return;
-    const bool wide = mask.depth() == 32;
     const int left = inside.left();
     const int end = inside.right() + 1;
     Labels labels;
     std::vector<Run> above;
     std::vector<Run> here;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        const uchar *row = mask.constScanLine(y);
-        const auto *words = reinterpret_cast<const quint32 *>(row);
-        auto next = [&](int x, bool want) {
-            return wide ? nextWord(words, x, end, want) : nextByte(row, x, end, want);
-        };
         here.clear();
         size_t touching = 0; // the first run above that can touch the next run here
-        for (int x = next(left, true); x < end; x = next(x, true)) {
+        for (int x = next(y, left, end, true); x < end; x = next(y, x, end, true)) {
             const int first = x;
-            x = next(x, false);
+            x = next(y, x, end, false);
             const int last = x - 1;
             while (touching < above.size() && above[touching].last < first - 1)
                 ++touching;

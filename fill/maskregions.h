@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class PixelRegion;
+
 // The regions of a mask as the default donor sees them: the bounding boxes of the 8-connected
 // groups of set pixels (those of non-zero luminance) inside a crop, whose outermost rows and
 // columns count as background. A region inside a hole of another is found as well; its box lies
@@ -17,6 +19,8 @@ class MaskRegions {
 public:
     // Finds every region of mask inside crop.
     void find(const QImage &mask, const QRect &crop);
+    // The same, for a mask whose set pixels are those of a region of the mask's size.
+    void find(const PixelRegion &mask, const QRect &crop);
     // After the mask changed only inside changed, with the crop as it was: finds again the regions
     // that the change can reach and keeps the others.
     void update(const QImage &mask, const QRect &changed);
@@ -25,8 +29,13 @@ public:
     const std::vector<QRect> &boxes() const { return regionBoxes; }
 
 private:
+    // Sets the crop (inside a mask of the given size) and forgets the regions.
+    void reset(const QSize &size, const QRect &crop);
     // Appends the regions whose pixels lie inside area, which must hold each of them whole.
     void scan(const QImage &mask, const QRect &area);
+    // The same, where next(y, x, end, want) gives the first column from x on, before end, whose
+    // pixel of row y is set (want) or not (!want); end when there is none.
+    template <class Next> void scanRows(const QRect &area, const Next &next);
 
     QRect cropRect;
     std::vector<QRect> regionBoxes;

@@ -6,11 +6,13 @@
 #include "canvas/pixelfile.h"
 #include "canvas/scribblearea.h"
 #include "fill/defaultdonor.h"
+#include "tools/magicwandtool.h"
 #include "unwritabletemp.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QMouseEvent>
 #include <QSet>
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -103,6 +105,21 @@ void block(ScribbleArea &area, const QRect &r)
     // Like a tool's, the recorded rectangle reaches beyond the painted pixels.
     command->setRect(r.adjusted(-1, -1, 1, 1));
     area.undoStack->push(command);
+}
+
+// A click of the magic wand at an image pixel, selecting or deselecting.
+void wand(ScribbleArea &area, int mode, const QPoint &seed, int tolerance)
+{
+    area.setLayerMode(0);
+    area.setSelectionMode(mode);
+    MagicWandTool tool(&area);
+    tool.setTolerance(tolerance);
+    const QPointF at = area.mapToWidget(seed);
+    QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    tool.mousePressEvent(&press);
+    tool.mouseReleaseEvent(&release);
 }
 
 // The temporary files this process holds open in the temporary folder, by their link targets
@@ -353,17 +370,23 @@ void TestUndo::undoBringsBackOneRectangleOverTwoBoxes()
 void TestUndo::defaultDonorFollowsEveryStep_data()
 {
     QTest::addColumn<uint>("seed");
+    QTest::addColumn<bool>("withWand");
     for (uint seed = 1; seed <= 12; ++seed)
-        QTest::addRow("seed %u", seed) << seed;
+        QTest::addRow("seed %u", seed) << seed << false;
+    // The wand's clicks into an empty mask give the donor their own region.
+    for (uint seed = 1; seed <= 8; ++seed)
+        QTest::addRow("seed %u with the wand", seed) << seed << true;
 }
 
-// A long random history of strokes that join, split and erase blobs, at the photo's border too,
-// with donors painted by hand, clearings, Undo and Redo. After every step that computes the
-// default donor, it must be the one computed afresh from the whole mask; after the Undo of a mask
-// edit, the earlier donor must come back as the rectangle that bounded it.
+// A long random history of strokes (and in some rows clicks of the magic wand) that join, split
+// and erase blobs, at the photo's border too, with donors painted by hand, clearings, Undo and
+// Redo. After every step that computes the default donor, it must be the one computed afresh from
+// the whole mask; after the Undo of a mask edit, the earlier donor must come back as the rectangle
+// that bounded it.
 void TestUndo::defaultDonorFollowsEveryStep()
 {
     QFETCH(uint, seed);
+    QFETCH(bool, withWand);
     QRandomGenerator random(seed);
     ScribbleArea area;
     area.setImage(photo(120, 80));
@@ -420,6 +443,9 @@ void TestUndo::defaultDonorFollowsEveryStep()
                 edit(area, 0, 1, r);
             } else if (choice < 14) {
                 block(area, r);
+            } else if (withWand && choice < 17) {
+                const QPoint seed(std::max(r.left(), 0), std::max(r.top(), 0));
+                wand(area, random.bounded(2), seed, random.bounded(5, 60));
             } else {
                 edit(area, 0, 0, r);
             }
