@@ -2,11 +2,51 @@
 
 #include <cstdlib>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <sys/mman.h>
+#include <vector>
 
 namespace {
 
 constexpr size_t LargePage = size_t(2) << 20;
+// Released blocks are kept, up to this much, for the next buffers: memory a process has written
+// before costs no fault, while fresh memory costs one per page (and on a virtual machine whose
+// host takes back what its guest frees, a fault of the host's as well).
+constexpr size_t KeptBytes = size_t(128) << 20;
+
+struct Pool {
+    std::mutex mutex;
+    // The size of every block of large pages that is out or kept.
+    std::map<void *, size_t> sizes;
+    // Kept blocks, the oldest first.
+    std::vector<std::pair<void *, size_t>> kept;
+    size_t keptBytes = 0;
+};
+
+// Never destroyed: images may release their memory while the program exits.
+Pool &pool()
+{
+    static Pool *const instance = new Pool;
+    return *instance;
+}
+
+// A kept block of at least bytes and not more than twice as many, or null.
+void *takeKept(Pool &p, size_t bytes)
+{
+    auto best = p.kept.end();
+    for (auto it = p.kept.begin(); it != p.kept.end(); ++it) {
+        if (it->second >= bytes && it->second <= 2 * bytes &&
+            (best == p.kept.end() || it->second < best->second))
+            best = it;
+    }
+    if (best == p.kept.end())
+        return nullptr;
+    void *block = best->first;
+    p.keptBytes -= best->second;
+    p.kept.erase(best);
+    return block;
+}
 
 } // namespace
 
@@ -16,16 +56,47 @@ void *LargePages::allocate(size_t bytes)
         return std::malloc(bytes == 0 ? 1 : bytes);
     // Whole large pages, so that the last one is not left to small ones.
     const size_t rounded = (bytes + LargePage - 1) / LargePage * LargePage;
+    Pool &p = pool();
+    std::lock_guard<std::mutex> lock(p.mutex);
+    if (void *block = takeKept(p, rounded))
+        return block;
     void *block = nullptr;
     if (posix_memalign(&block, LargePage, rounded) != 0)
         return nullptr;
     madvise(block, rounded, MADV_HUGEPAGE);
+    try {
+        p.sizes.emplace(block, rounded);
+    } catch (const std::bad_alloc &) {
+        std::free(block);
+        return nullptr;
+    }
     return block;
 }
 
 void LargePages::release(void *block)
 {
-    std::free(block);
+    Pool &p = pool();
+    std::lock_guard<std::mutex> lock(p.mutex);
+    const auto found = p.sizes.find(block);
+    if (found == p.sizes.end()) {
+        std::free(block);
+        return;
+    }
+    try {
+        p.kept.emplace_back(block, found->second);
+        p.keptBytes += found->second;
+    } catch (const std::bad_alloc &) {
+        p.sizes.erase(found);
+        std::free(block);
+        return;
+    }
+    while (p.keptBytes > KeptBytes) {
+        const auto oldest = p.kept.front();
+        p.kept.erase(p.kept.begin());
+        p.keptBytes -= oldest.second;
+        p.sizes.erase(oldest.first);
+        std::free(oldest.first);
+    }
 }
 
 QImage LargePages::image(const QSize &size, QImage::Format format)

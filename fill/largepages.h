@@ -11,7 +11,8 @@
 // history, or the bits of a region. Fresh memory is faulted in page by page on its first write,
 // and with 4 KiB pages that costs more than the work itself (about 3 ms a megabyte on a virtual
 // machine); a buffer of 2 MiB or more is therefore aligned to and backed by 2 MiB pages where the
-// system allows it. Smaller ones come from the ordinary heap.
+// system allows it, and released ones are kept (up to 128 MiB in all) to serve the next. Smaller
+// ones come from the ordinary heap. Safe to use from any thread.
 namespace LargePages {
 
 // Uninitialised memory, or null when there is none; free it with release().

@@ -1,18 +1,23 @@
+#include "fill/largepages.h"
 #include "fill/pixelregion.h"
 
 #include <QtTest>
 
+#include <cstring>
+#include <set>
 #include <vector>
 
 // The bit set under the magic wand's region: runs added and read back, and the region grown by
 // the wand's margin, against a plain reckoning pixel by pixel, on areas whose rows span several
-// 64-bit words.
+// 64-bit words. Also the large pages such buffers live in, which serve new buffers from released
+// ones.
 class TestEnginePixelRegion : public QObject {
     Q_OBJECT
 
 private slots:
     void grown_data();
     void grown();
+    void largePagesKeepReleasedBlocks();
 };
 
 namespace {
@@ -89,6 +94,53 @@ void TestEnginePixelRegion::grown()
         }
     });
     QCOMPARE(found, expected);
+}
+
+void TestEnginePixelRegion::largePagesKeepReleasedBlocks()
+{
+    constexpr size_t MiB = size_t(1) << 20;
+    // A released block serves a buffer of its size or somewhat smaller, written whole.
+    void *block = LargePages::allocate(5 * MiB);
+    QVERIFY(block);
+    LargePages::release(block);
+    void *again = LargePages::allocate(3 * MiB + 1);
+    QCOMPARE(again, block);
+    std::memset(again, 0x5a, 3 * MiB + 1);
+    // Not a block too small, nor one many times larger than asked for.
+    LargePages::release(again);
+    void *larger = LargePages::allocate(7 * MiB);
+    void *smaller = LargePages::allocate(2 * MiB);
+    QVERIFY(larger != block && smaller != block);
+    std::memset(larger, 0x5a, 7 * MiB);
+    LargePages::release(larger);
+    LargePages::release(smaller);
+    LargePages::release(LargePages::allocate(5 * MiB));
+
+    // At most 128 MiB are kept: of 60 blocks of 4 MiB released, at most 32 come back.
+    std::vector<void *> blocks;
+    for (int i = 0; i < 60; ++i)
+        blocks.push_back(LargePages::allocate(4 * MiB));
+    const std::set<void *> first(blocks.begin(), blocks.end());
+    for (void *b : blocks)
+        LargePages::release(b);
+    int reused = 0;
+    for (void *&b : blocks) {
+        b = LargePages::allocate(4 * MiB);
+        reused += int(first.count(b));
+    }
+    for (void *b : blocks)
+        LargePages::release(b);
+    QVERIFY(reused > 0);
+    QVERIFY2(reused <= 32, qPrintable(QString::number(reused)));
+
+    // An image's memory returns with its last copy.
+    const uchar *bits = nullptr;
+    {
+        QImage image = LargePages::image(QSize(2048, 5000), QImage::Format_Indexed8);
+        bits = image.constBits();
+    }
+    const QImage next = LargePages::image(QSize(2048, 5000), QImage::Format_Indexed8);
+    QCOMPARE(next.constBits(), bits);
 }
 
 QTEST_MAIN(TestEnginePixelRegion)
