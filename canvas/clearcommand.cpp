@@ -3,6 +3,7 @@
 #include "canvas/indexedimage.h"
 #include "canvas/pixelfile.h"
 #include "canvas/scribblearea.h"
+#include "fill/wordruns.h"
 
 #include <algorithm>
 
@@ -29,7 +30,7 @@ void clearInside(QImage &layer, const QRect &bounds)
     const QRect r = bounds & layer.rect();
     for (int y = r.top(); y <= r.bottom(); ++y) {
         QRgb *row = reinterpret_cast<QRgb *>(layer.scanLine(y));
-        std::fill(row + r.left(), row + r.right() + 1, 0u);
+        fillWords(row + r.left(), r.width(), 0u);
     }
 }
 

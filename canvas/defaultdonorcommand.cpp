@@ -5,6 +5,7 @@
 #include "canvas/scribblearea.h"
 #include "fill/defaultdonor.h"
 #include "fill/pixelregion.h"
+#include "fill/wordruns.h"
 
 #include <QRegion>
 
@@ -37,7 +38,7 @@ void fillRect(QImage &layer, const QRect &r, QRgb value)
 {
     for (int y = r.top(); y <= r.bottom(); ++y) {
         QRgb *row = reinterpret_cast<QRgb *>(layer.scanLine(y));
-        std::fill(row + r.left(), row + r.right() + 1, value);
+        fillWords(row + r.left(), r.width(), value);
     }
 }
 

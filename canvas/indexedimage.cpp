@@ -2,6 +2,7 @@
 
 #include "fill/largepages.h"
 #include "fill/pixelregion.h"
+#include "fill/wordruns.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,20 +12,6 @@ namespace {
 // One entry stays free: a table of grey entries alone is written as a grey PNG, which loses
 // alpha, so such a table gets an unused coloured entry.
 const int maxWords = 255;
-
-// The end of the run of word that starts at words[i], two words compared at a time.
-int runEnd(const QRgb *words, int i, int n, QRgb word)
-{
-    const quint64 pair = quint64(word) << 32 | word;
-    for (quint64 two; i + 2 <= n; i += 2) {
-        std::memcpy(&two, words + i, sizeof two);
-        if (two != pair)
-            break;
-    }
-    while (i < n && words[i] == word)
-        ++i;
-    return i;
-}
 
 } // namespace
 
@@ -60,7 +47,7 @@ bool IndexedImage::put(int x, int y, const QRgb *words, int n)
     for (int i = 0; i < n;) {
         if ((words[i] != last || lastIndex < 0) && indexOf(words[i]) < 0)
             return false;
-        const int end = runEnd(words, i, n, last);
+        const int end = wordRunEnd(words, i, n, last);
         std::memset(to + i, lastIndex, size_t(end - i));
         i = end;
     }

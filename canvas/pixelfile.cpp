@@ -3,6 +3,7 @@
 #include "canvas/pendingpixels.h"
 #include "canvas/pixelwriter.h"
 #include "fill/largepages.h"
+#include "fill/wordruns.h"
 
 #include <QImageReader>
 
@@ -41,7 +42,7 @@ bool pasteWords(const QImage &pixels, const QRect &from, QImage &target, const Q
             int end = x + 1;
             while (end < inside.width() && indices[end] == index)
                 ++end;
-            std::fill(to + x, to + end, index < table.size() ? table.at(index) : 0u);
+            fillWords(to + x, end - x, index < table.size() ? table.at(index) : 0u);
             x = end;
         }
     }

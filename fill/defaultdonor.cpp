@@ -3,6 +3,7 @@
 #include "layerrow.h"
 #include "maskregions.h"
 #include "pixelregion.h"
+#include "wordruns.h"
 
 #include <algorithm>
 #include <cstring>
@@ -24,10 +25,14 @@ void fillRun(uchar *row, int depth, int from, int to, uint value, bool mayDiffer
         return;
     }
     quint32 *words = reinterpret_cast<quint32 *>(row);
+    if (!mayDiffer) {
+        fillWords(words + from, to - from + 1, value);
+        return;
+    }
     for (int x = from; x <= to; x += Block) {
         const int n = std::min(Block, to - x + 1);
-        quint32 differs = !mayDiffer;
-        for (int i = 0; mayDiffer && i < n; ++i)
+        quint32 differs = 0;
+        for (int i = 0; i < n; ++i)
             differs |= words[x + i] ^ value;
         if (differs)
             std::fill(words + x, words + x + n, value);
@@ -55,7 +60,11 @@ void paintRun(const QImage &mask, uchar *row, int depth, int y, int from, int to
                 for (int i = 0; i < n; ++i)
                     differs |= block[i] ^ words[x + i];
             }
-            if (differs)
+            // A whole block is copied inline: a call of the library's copy for 64 bytes costs
+            // more than the copy.
+            if (differs && n == Block)
+                std::memcpy(words + x, block, sizeof block);
+            else if (differs)
                 std::copy(block, block + n, words + x);
         }
         return;

@@ -2,6 +2,7 @@
 
 #include "pixelgrid.h"
 #include "pixelregion.h"
+#include "wordruns.h"
 
 #include <algorithm>
 
@@ -15,18 +16,11 @@ inline bool isSet(quint32 word)
 }
 
 // The first column from x on, before end, whose pixel is set (want) or not set (!want); end when
-// there is none. Whole blocks of words that cannot hold it are passed over at once.
+// there is none. A run of the word that cannot hold it (0 before a set pixel, the mask colour
+// before a clear one) is passed over at once.
 int nextWord(const quint32 *words, int x, int end, bool want)
 {
-    constexpr int Block = 8;
-    const quint32 skip = want ? 0u : 0xFFFF0000u;
-    for (; x + Block <= end; x += Block) {
-        quint32 differs = 0;
-        for (int i = 0; i < Block; ++i)
-            differs |= words[x + i] ^ skip;
-        if (differs)
-            break;
-    }
+    x = wordRunEnd(words, x, end, want ? 0u : 0xFFFF0000u);
     while (x < end && isSet(words[x]) != want)
         ++x;
     return x;

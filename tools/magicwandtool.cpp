@@ -3,6 +3,7 @@
 #include "canvas/maskchangecommand.h"
 #include "canvas/scribblearea.h"
 #include "fill/regiongrower.h"
+#include "fill/wordruns.h"
 
 #include <QMouseEvent>
 #include <QUndoStack>
@@ -74,7 +75,7 @@ PixelRegion MagicWandTool::fill()
     PixelRegion painted = region.grown(2);
     painted.forEachRun([&target, word](int y, int x1, int x2) {
         QRgb *line = reinterpret_cast<QRgb *>(target.scanLine(y));
-        std::fill(line + x1, line + x2 + 1, word);
+        fillWords(line + x1, x2 - x1 + 1, word);
     });
     return painted;
 }

@@ -1,0 +1,60 @@
+#ifndef WORDRUNS_H
+#define WORDRUNS_H
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cstdint>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+// Runs of one 32-bit word, which make up nearly all of a layer's rows.
+
+// Sets n words to one word. A long run is written past the caches: the layers of a large
+// photo are many times their size, and an ordinary store first reads each line it writes, which
+// makes a whole-layer fill take about twice as long.
+inline void fillWords(quint32 *words, qsizetype n, quint32 word)
+{
+#ifdef __SSE2__
+    constexpr qsizetype Long = 2048;
+    if (n >= Long) {
+        // Up to the first 16-byte boundary one by one, then four words a store.
+        qsizetype i = 0;
+        for (; (reinterpret_cast<std::uintptr_t>(words + i) & 15) != 0; ++i)
+            words[i] = word;
+        const __m128i four = _mm_set1_epi32(int(word));
+        for (; i + 4 <= n; i += 4)
+            _mm_stream_si128(reinterpret_cast<__m128i *>(words + i), four);
+        // Stores past the caches are ordered only by a fence.
+        _mm_sfence();
+        std::fill(words + i, words + n, word);
+        return;
+    }
+#endif
+    std::fill(words, words + n, word);
+}
+
+// The end of the run of word that starts at words[i] (i itself when words[i] differs), sixteen
+// words compared at a time.
+inline int wordRunEnd(const quint32 *words, int i, int n, quint32 word)
+{
+#ifdef __SSE2__
+    const __m128i four = _mm_set1_epi32(int(word));
+    auto same = [&four](const quint32 *at) {
+        return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(at)), four);
+    };
+    for (; i + 16 <= n; i += 16) {
+        const __m128i all = _mm_and_si128(_mm_and_si128(same(words + i), same(words + i + 4)),
+                                          _mm_and_si128(same(words + i + 8), same(words + i + 12)));
+        if (_mm_movemask_epi8(all) != 0xFFFF)
+            break;
+    }
+#endif
+    while (i < n && words[i] == word)
+        ++i;
+    return i;
+}
+
+#endif // WORDRUNS_H
