@@ -298,11 +298,15 @@ void ScribbleArea::setMaskFromImage(const QImage &img)
     if (!image || img.size() != image->size())
         return;
     // Copied into the layer there is: a new image of the photo's size would have every one of its
-    // pages faulted in again.
+    // pages faulted in again. Each row is scanned while it is still in the cache from its copy.
     const QImage words = img.convertToFormat(QImage::Format_ARGB32);
-    std::memcpy(mask->bits(), words.constBits(), size_t(words.sizeInBytes()));
+    QRect bounds;
+    for (int y = 0; y < mask->height(); ++y) {
+        std::memcpy(mask->scanLine(y), words.constScanLine(y), size_t(mask->bytesPerLine()));
+        bounds |= scanLayer(mask.get(), QRect(0, y, mask->width(), 1));
+    }
     maskRect = QRect();
-    setMaskRect(scanLayer(mask.get(), mask->rect()));
+    setMaskRect(bounds);
     undoStack->push(new DefaultDonorCommand(this));
 }
 

@@ -1,25 +1,46 @@
 #include "layerscan.h"
 
+#include "wordruns.h"
+
 namespace {
 
 constexpr quint32 MaskWord = 0xFFFF0000u;
 constexpr quint32 DonorWord = 0xFF00FF00u;
 
-// Whether the pixel x of row y counts as set; a 32-bit word that does not is cleared. Only a
-// word that is not 0 already is written: the layer is left alone (and not detached from its
-// copies) where nothing changes.
-inline bool keepPixel(QImage &layer, const uchar *&row, bool wide, int x, int y)
+// The first and the last set pixel of the columns from..to of row y of a 32-bit layer, updated;
+// a word that is neither colour nor 0 is cleared. Runs of 0 and of either colour, nearly all of
+// a row, are passed over sixteen words at a time. Only a word that is not 0 already is written:
+// the layer is left alone (and not detached from its copies) where nothing changes.
+void scanWords(QImage &layer, int y, int from, int to, int &first, int &last)
 {
-    if (!wide)
-        return row[x] != 0;
-    const quint32 word = reinterpret_cast<const quint32 *>(row)[x];
-    if (word == MaskWord || word == DonorWord)
-        return true;
-    if (word != 0) {
-        reinterpret_cast<quint32 *>(layer.scanLine(y))[x] = 0;
-        row = layer.constScanLine(y);
+    const quint32 *words = reinterpret_cast<const quint32 *>(layer.constScanLine(y));
+    const int end = to + 1;
+    for (int x = wordRunEnd(words, from, end, 0); x < end; x = wordRunEnd(words, x, end, 0)) {
+        const quint32 word = words[x];
+        if (word == MaskWord || word == DonorWord) {
+            if (first < 0)
+                first = x;
+            x = wordRunEnd(words, x, end, word);
+            last = x - 1;
+        } else {
+            reinterpret_cast<quint32 *>(layer.scanLine(y))[x] = 0;
+            words = reinterpret_cast<const quint32 *>(layer.constScanLine(y));
+            ++x;
+        }
     }
-    return false;
+}
+
+// The same for an 8-bit layer, where every byte that is not 0 is set.
+void scanBytes(const QImage &layer, int y, int from, int to, int &first, int &last)
+{
+    const uchar *bytes = layer.constScanLine(y);
+    for (int x = from; x <= to; ++x) {
+        if (bytes[x] == 0)
+            continue;
+        if (first < 0)
+            first = x;
+        last = x;
+    }
 }
 
 } // namespace
@@ -32,18 +53,12 @@ QRect scanLayer(QImage &layer, const QRect &r)
     int right = r.left() - 1;
     int bottom = r.top() - 1;
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        const uchar *row = layer.constScanLine(y);
-        // The first and the last set pixel of the row; most words are 0 and only tested.
         int first = -1;
         int last = -1;
-        for (int x = r.left(); x <= r.right(); ++x) {
-            if ((wide && reinterpret_cast<const quint32 *>(row)[x] == 0) ||
-                !keepPixel(layer, row, wide, x, y))
-                continue;
-            if (first < 0)
-                first = x;
-            last = x;
-        }
+        if (wide)
+            scanWords(layer, y, r.left(), r.right(), first, last);
+        else
+            scanBytes(layer, y, r.left(), r.right(), first, last);
         if (first < 0)
             continue;
         left = qMin(left, first);

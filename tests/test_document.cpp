@@ -112,6 +112,19 @@ void TestDocument::scanLayer_data()
         << QVector<QPoint>{{0, 0}, {5, 5}}
         << QVector<QRgb>{ScribbleArea::maskColour, ScribbleArea::maskColour}
         << QRect(QPoint(1, 1), QPoint(9, 9)) << QRect(5, 5, 1, 1);
+
+    // Rows longer than the sixteen words taken at once: a stray word inside a run of red and one
+    // after it are cleared, and the run around them still counts to its ends.
+    QVector<QPoint> points;
+    QVector<QRgb> words;
+    for (int x = 3; x <= 34; ++x) {
+        points.append(QPoint(x, 5));
+        words.append(x == 20 ? 0x80ff0000 : ScribbleArea::maskColour);
+    }
+    points += {{36, 5}, {38, 6}, {2, 8}};
+    words += {0x01000000, ScribbleArea::donorColour, 0x00ff0000};
+    QTest::newRow("long runs") << points << words << QRect(0, 0, 40, 10)
+                               << QRect(QPoint(3, 5), QPoint(38, 6));
 }
 
 void TestDocument::scanLayer()
@@ -121,7 +134,7 @@ void TestDocument::scanLayer()
     QFETCH(QRect, scanned);
     QFETCH(QRect, bounds);
 
-    QImage layer(10, 10, QImage::Format_ARGB32);
+    QImage layer(40, 10, QImage::Format_ARGB32);
     layer.fill(0);
     for (int i = 0; i < points.size(); ++i)
         layer.setPixel(points[i], words[i]);
