@@ -46,8 +46,12 @@ void MainWindow::vantifyFinished()
     const FillOutcome outcome = vantifyThread->waitForOutcome();
     const bool written = outcome == FillOutcome::Written;
     if (written) {
+        // The fill leaves every pixel opaque: a photo with an alpha channel changes beyond the
+        // mask, and its Undo must give all of it back.
+        const QImage &photo = *scribbleArea->image;
+        const QRect changed = photo.hasAlphaChannel() ? photo.rect() : scribbleArea->maskRect;
         *scribbleArea->image = fillRequest.image;
-        pendingImageChange->setRect(scribbleArea->maskRect);
+        pendingImageChange->setRect(changed);
         QUndoStack *undoStack = scribbleArea->undoStack;
         undoStack->beginMacro(QString());
         undoStack->push(pendingImageChange.release());

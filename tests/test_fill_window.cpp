@@ -9,6 +9,7 @@
 #include <QProgressDialog>
 #include <QSettings>
 #include <QSlider>
+#include <QTemporaryDir>
 
 using namespace TestWindow;
 
@@ -23,6 +24,7 @@ private slots:
     void cleanup();
     void cleanupTestCase();
 
+    void eraseIsOneUndoStep_data();
     void eraseIsOneUndoStep();
     void cancelLeavesEverythingAsItWas();
     void lateCancelAgreesWithTheWorker();
@@ -45,8 +47,8 @@ private:
     };
     Document snapshot() const;
     void compareDocument(const Document &expected) const;
-    // A photo with an object marked by a marker stroke.
-    void openMarkedPhoto();
+    // A photo (the sample unless named) with an object marked by a marker stroke.
+    void openMarkedPhoto(const QString &photo = QString());
     void waitForTheFill() const;
     QPushButton *cancelButton() const;
 
@@ -121,9 +123,9 @@ void TestFillWindow::compareDocument(const Document &expected) const
     QCOMPARE(area->maskRect, expected.maskRect);
 }
 
-void TestFillWindow::openMarkedPhoto()
+void TestFillWindow::openMarkedPhoto(const QString &photo)
 {
-    window = openWindow(samplePhoto());
+    window = openWindow(photo.isEmpty() ? samplePhoto() : photo);
     window->markerSizeBox->slider->setValue(40);
     child<QPushButton>(window, "markerBtn")->click();
     dragAt(window, QPoint(250, 150), QPoint(350, 250));
@@ -142,9 +144,28 @@ QPushButton *TestFillWindow::cancelButton() const
     return window->progressDialog->findChild<QPushButton *>();
 }
 
+void TestFillWindow::eraseIsOneUndoStep_data()
+{
+    QTest::addColumn<bool>("transparent");
+    QTest::newRow("opaque photo") << false;
+    // The fill makes every pixel opaque; Undo gives back the transparency outside the mask too.
+    QTest::newRow("photo with transparent pixels") << true;
+}
+
 void TestFillWindow::eraseIsOneUndoStep()
 {
-    openMarkedPhoto();
+    QFETCH(bool, transparent);
+    QString photo;
+    QTemporaryDir folder;
+    if (transparent) {
+        QImage pixels = QImage(samplePhoto()).convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < pixels.height(); y += 3)
+            for (int x = 0; x < pixels.width(); ++x)
+                pixels.setPixel(x, y, pixels.pixel(x, y) & 0x80FFFFFFu);
+        photo = folder.filePath(QStringLiteral("transparent.png"));
+        QVERIFY(pixels.save(photo));
+    }
+    openMarkedPhoto(photo);
     drawLine(window, QPoint(200, 300), QPoint(400, 100));
     const Document before = snapshot();
     QVERIFY(!before.lines.isEmpty());
@@ -173,12 +194,13 @@ void TestFillWindow::eraseIsOneUndoStep()
     QVERIFY(area->maskRect.isEmpty());
     QVERIFY(area->lines.isEmpty());
     QVERIFY(!child<QPushButton>(window, "vantifyBtn")->isEnabled());
-    // Only masked pixels change.
+    // Only masked pixels change, apart from the alpha that every pixel loses.
     const QImage filled = area->image->copy();
     QVERIFY(filled != before.image);
     for (int y = 0; y < filled.height(); ++y)
         for (int x = 0; x < filled.width(); ++x)
-            if (!before.maskRect.contains(x, y) && filled.pixel(x, y) != before.image.pixel(x, y))
+            if (!before.maskRect.contains(x, y) &&
+                filled.pixel(x, y) != (before.image.pixel(x, y) | 0xFF000000u))
                 QFAIL(qPrintable(
                     QStringLiteral("pixel %1,%2 outside the mask changed").arg(x).arg(y)));
 
