@@ -186,9 +186,9 @@ void MaskChangeCommand::redo()
 void MaskChangeCommand::undo()
 {
     if (undoFile && undoFile->pasteInto(layerImage(), rect)) {
-        if (layer == 0)
+        if (layer == 0) {
             area->setMaskRect(previousBounds);
-        else {
+        } else {
             area->setDonorRect(previousBounds);
             // The donor is again the one it was before the edit.
             area->donorIsDefault = donorWasDefault;

@@ -17,15 +17,16 @@ namespace {
 // written.
 constexpr int Block = 16;
 
-// Sets the pixels from..to of a donor row to value.
-void fillRun(uchar *row, int depth, int from, int to, uint value, bool mayDiffer)
+// Sets the pixels from..to of a donor row to value; where the donor may hold pixels already
+// (donorThere), only the blocks that change are written.
+void fillRun(uchar *row, int depth, int from, int to, uint value, bool donorThere)
 {
     if (depth != 32) {
         std::memset(row + from, int(value), size_t(to - from + 1));
         return;
     }
     quint32 *words = reinterpret_cast<quint32 *>(row);
-    if (!mayDiffer) {
+    if (!donorThere) {
         fillWords(words + from, to - from + 1, value);
         return;
     }
