@@ -22,29 +22,16 @@ ClearCommand::ClearCommand(ScribbleArea *area)
 
 ClearCommand::~ClearCommand() = default;
 
-namespace {
-
 // Every set pixel of a layer lies inside its bounds, so clearing them clears the layer.
-void clearInside(QImage &layer, const QRect &bounds)
-{
-    const QRect r = bounds & layer.rect();
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(layer.scanLine(y));
-        fillWords(row + r.left(), r.width(), 0u);
-    }
-}
-
-} // namespace
-
 void ClearCommand::redo()
 {
     if (!savedMaskRect.isEmpty()) {
-        clearInside(*area->mask, savedMaskRect);
+        clearLayerRect(*area->mask, savedMaskRect);
         area->update(area->mapRectToWidget(savedMaskRect));
     }
     area->setMaskRect(QRect());
     if (!savedDonorRect.isEmpty()) {
-        clearInside(*area->donor, savedDonorRect);
+        clearLayerRect(*area->donor, savedDonorRect);
         area->update(area->mapRectToWidget(savedDonorRect));
     }
     area->setDonorRect(QRect());

@@ -34,14 +34,6 @@ QRegion boxesNotIn(std::vector<QRect> boxes, std::vector<QRect> others)
     return region;
 }
 
-void fillRect(QImage &layer, const QRect &r, QRgb value)
-{
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(layer.scanLine(y));
-        fillWords(row + r.left(), r.width(), value);
-    }
-}
-
 } // namespace
 
 DefaultDonorCommand::DefaultDonorCommand(ScribbleArea *area, QUndoCommand *parent,
@@ -131,10 +123,10 @@ void DefaultDonorCommand::undo()
     const QRect cleared = area->donorRect | savedDonorRect;
     std::vector<QRect> boxes;
     if (savedDonorRect.isEmpty()) {
-        fillRect(donor, cleared, 0);
+        clearLayerRect(donor, cleared);
         area->donorIsDefault = true;
     } else if (donorFile) {
-        fillRect(donor, cleared, 0);
+        clearLayerRect(donor, cleared);
         donorFile->pasteInto(donor, savedDonorRect);
         area->donorIsDefault = false;
     } else {

@@ -54,12 +54,7 @@ void paintRun(const QImage &mask, uchar *row, int depth, int y, int from, int to
             quint32 differs = 0;
             for (int i = 0; i < n; ++i) {
                 block[i] = painted[x + i] == 0xFFFF0000u ? 0u : value;
-                differs |= block[i];
-            }
-            if (donorThere) {
-                differs = 0;
-                for (int i = 0; i < n; ++i)
-                    differs |= block[i] ^ words[x + i];
+                differs |= block[i] ^ (donorThere ? words[x + i] : 0u);
             }
             // A whole block is copied inline: a call of the library's copy for 64 bytes costs
             // more than the copy.

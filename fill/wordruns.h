@@ -1,6 +1,7 @@
 #ifndef WORDRUNS_H
 #define WORDRUNS_H
 
+#include <QImage>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -34,6 +35,16 @@ inline void fillWords(quint32 *words, qsizetype n, quint32 word)
     }
 #endif
     std::fill(words, words + n, word);
+}
+
+// Sets every word of a 32-bit layer inside r (cut to the layer) to 0.
+inline void clearLayerRect(QImage &layer, const QRect &r)
+{
+    const QRect inside = r & layer.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        quint32 *row = reinterpret_cast<quint32 *>(layer.scanLine(y));
+        fillWords(row + inside.left(), inside.width(), 0);
+    }
 }
 
 // The end of the run of word that starts at words[i] (i itself when words[i] differs), sixteen
