@@ -4,6 +4,7 @@
 #include "canvas/indexedimage.h"
 #include "canvas/pixelfile.h"
 #include "canvas/scribblearea.h"
+#include "fill/wordruns.h"
 
 #include <algorithm>
 #include <cstring>
@@ -58,8 +59,7 @@ void MaskChangeCommand::keep(Tile &tile, const QRect &r) const
     tile.kept = true;
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const QRgb *row = reinterpret_cast<const QRgb *>(layer.constScanLine(y)) + r.left();
-        if (std::find_if(row, row + r.width(), [first](QRgb word) { return word != first; }) !=
-            row + r.width()) {
+        if (wordRunEnd(row, 0, r.width(), first) != r.width()) {
             tile.pixels = layer.copy(r);
             return;
         }
