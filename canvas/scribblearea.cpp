@@ -7,6 +7,7 @@
 #include "fill/defaultdonor.h"
 #include "fill/fillrequest.h"
 #include "fill/guidancemap.h"
+#include "fill/largepages.h"
 #include "fill/layerscan.h"
 #include "tools/abstracttool.h"
 
@@ -17,6 +18,7 @@
 #include <QWheelEvent>
 
 #include <cstring>
+#include <system_error>
 
 ScribbleArea::ScribbleArea(QWidget *parent)
     : ImageViewer(parent)
@@ -43,7 +45,7 @@ bool ScribbleArea::setImage(QImage *img)
     std::unique_ptr<QImage> layers[3];
     if (newSize) {
         for (auto &layer : layers) {
-            layer = std::make_unique<QImage>(photo->size(), QImage::Format_ARGB32);
+            layer = std::make_unique<QImage>(LargePages::image(photo->size(), QImage::Format_ARGB32));
             if (layer->isNull())
                 return false;
         }
@@ -71,8 +73,30 @@ bool ScribbleArea::setImage(QImage *img)
     keepNoDonorRegions();
     lines.clear();
     undoStack->clear();
+    if (newSize)
+        reserveStepMemory();
     update();
     return true;
+}
+
+// A step over the whole photo takes, besides the layers, the layer as it was and as it is as
+// 8-bit images, and a wand click the bits of its region, grown and shifted. Fresh memory is slow
+// to hand out (on a virtual machine, about as slow as the gesture itself), so it is taken while
+// the photo opens, on a thread of its own, and kept for the first gestures.
+void ScribbleArea::reserveStepMemory()
+{
+    const size_t width = size_t(image->width());
+    const size_t height = size_t(image->height());
+    const size_t layerCapture = (width + 3) / 4 * 4 * height;
+    const size_t regionBits = (width + 63) / 64 * sizeof(quint64) * height;
+    try {
+        // Waits for the reservation of the photo before, if it still runs.
+        stepMemory = std::async(std::launch::async, LargePages::reserve,
+                                std::vector<size_t>{layerCapture, layerCapture, regionBits,
+                                                    regionBits, regionBits});
+    } catch (const std::system_error &) {
+        // Without a thread the first gestures take fresh memory, as later ones may.
+    }
 }
 
 // Writes the photo's pixel rows, exactly as held in memory, into a new temporary file. Without

@@ -9,6 +9,7 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -118,6 +119,7 @@ protected:
 private:
     void storeOriginal();
     std::unique_ptr<QImage> readOriginal();
+    void reserveStepMemory();
 
     // The pixel rows of the photo as opened, kept on disk for "View Original".
     std::unique_ptr<QTemporaryFile> originalFile;
@@ -127,6 +129,8 @@ private:
     // kept (0: never).
     quint64 boundsChanges = 1;
     quint64 regionsKeptAt = 0;
+    // The reservation of memory for the steps of the photo's size, done while it opens.
+    std::future<void> stepMemory;
 };
 
 #endif

@@ -31,13 +31,13 @@ Pool &pool()
     return *instance;
 }
 
-// A kept block of at least bytes and not more than twice as many, or null.
+// The smallest kept block of at least bytes, or null. A larger block than needed costs nothing:
+// the process holds it either way, and written before, it faults no page.
 void *takeKept(Pool &p, size_t bytes)
 {
     auto best = p.kept.end();
     for (auto it = p.kept.begin(); it != p.kept.end(); ++it) {
-        if (it->second >= bytes && it->second <= 2 * bytes &&
-            (best == p.kept.end() || it->second < best->second))
+        if (it->second >= bytes && (best == p.kept.end() || it->second < best->second))
             best = it;
     }
     if (best == p.kept.end())
@@ -97,6 +97,25 @@ void LargePages::release(void *block)
         p.sizes.erase(oldest.first);
         std::free(oldest.first);
     }
+}
+
+void LargePages::reserve(const std::vector<size_t> &sizes)
+{
+    std::vector<void *> blocks;
+    for (const size_t bytes : sizes) {
+        if (bytes < LargePage)
+            continue;
+        auto *block = static_cast<volatile char *>(allocate(bytes));
+        if (!block)
+            break;
+        // A write to each small page faults in the large page around it, or the small page
+        // itself where there are no large ones.
+        for (size_t at = 0; at < bytes; at += 4096)
+            block[at] = 0;
+        blocks.push_back(const_cast<char *>(block));
+    }
+    for (void *block : blocks)
+        release(block);
 }
 
 QImage LargePages::image(const QSize &size, QImage::Format format)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 // Memory for buffers of many megabytes that are written at once: a layer's rectangle kept for the
 // history, or the bits of a region. Fresh memory is faulted in page by page on its first write,
@@ -32,6 +33,11 @@ template <class T> Array<T> zeroed(size_t count)
         std::fill_n(array.get(), count, T());
     return array;
 }
+
+// Writes blocks of these sizes once and keeps them for the next buffers, as far as the pool
+// holds them: the first buffers of that size then cost no fault. Takes as long as the system
+// needs to hand out the memory; meant to run on a thread of its own.
+void reserve(const std::vector<size_t> &sizes);
 
 // An uninitialised image in such memory, which is released with its last copy; a null image for
 // an empty size or when there is no memory. Its rows are laid out as in any other QImage.

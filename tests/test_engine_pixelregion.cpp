@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <set>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 // The bit set under the magic wand's region: runs added and read back, and the region grown by
@@ -18,6 +20,7 @@ private slots:
     void grown_data();
     void grown();
     void largePagesKeepReleasedBlocks();
+    void largePagesReserve();
 };
 
 namespace {
@@ -99,22 +102,26 @@ void TestEnginePixelRegion::grown()
 void TestEnginePixelRegion::largePagesKeepReleasedBlocks()
 {
     constexpr size_t MiB = size_t(1) << 20;
-    // A released block serves a buffer of its size or somewhat smaller, written whole.
+    // A released block serves a buffer of its size or smaller, written whole.
     void *block = LargePages::allocate(5 * MiB);
     QVERIFY(block);
     LargePages::release(block);
     void *again = LargePages::allocate(3 * MiB + 1);
     QCOMPARE(again, block);
     std::memset(again, 0x5a, 3 * MiB + 1);
-    // Not a block too small, nor one many times larger than asked for.
+    // Not a block too small; of those large enough, the smallest.
     LargePages::release(again);
     void *larger = LargePages::allocate(7 * MiB);
-    void *smaller = LargePages::allocate(2 * MiB);
-    QVERIFY(larger != block && smaller != block);
+    QVERIFY(larger != block);
     std::memset(larger, 0x5a, 7 * MiB);
+    void *huge = LargePages::allocate(20 * MiB);
+    LargePages::release(huge);
     LargePages::release(larger);
+    void *smaller = LargePages::allocate(2 * MiB);
+    QCOMPARE(smaller, block);
+    std::memset(smaller, 0x5a, 2 * MiB);
     LargePages::release(smaller);
-    LargePages::release(LargePages::allocate(5 * MiB));
+    LargePages::release(LargePages::allocate(20 * MiB));
 
     // At most 128 MiB are kept: of 60 blocks of 4 MiB released, at most 32 come back.
     std::vector<void *> blocks;
@@ -141,6 +148,29 @@ void TestEnginePixelRegion::largePagesKeepReleasedBlocks()
     }
     const QImage next = LargePages::image(QSize(2048, 5000), QImage::Format_Indexed8);
     QCOMPARE(next.constBits(), bits);
+}
+
+void TestEnginePixelRegion::largePagesReserve()
+{
+    // Reserved blocks are in memory before their first buffers write them: larger than any block
+    // released before, they cannot come from anywhere else. Blocks too small for large pages are
+    // not reserved.
+    constexpr size_t MiB = size_t(1) << 20;
+    LargePages::reserve({1 * MiB, 40 * MiB, 40 * MiB});
+    const long page = sysconf(_SC_PAGESIZE);
+    std::vector<void *> blocks;
+    for (int i = 0; i < 2; ++i) {
+        void *block = LargePages::allocate(40 * MiB);
+        QVERIFY(block);
+        std::vector<unsigned char> resident(40 * MiB / size_t(page));
+        QCOMPARE(mincore(block, 40 * MiB, resident.data()), 0);
+        QVERIFY(std::all_of(resident.begin(), resident.end(),
+                            [](unsigned char c) { return (c & 1) != 0; }));
+        blocks.push_back(block);
+    }
+    QVERIFY(blocks[0] != blocks[1]);
+    for (void *b : blocks)
+        LargePages::release(b);
 }
 
 QTEST_MAIN(TestEnginePixelRegion)
