@@ -45,14 +45,30 @@ bool chosen(const char *name)
     return QByteArray(name).contains(only);
 }
 
+// With VANTIFY_PERF_CONTROL naming the control FIFO of a `perf record -D -1 --control`, the
+// profile holds the timed work only, not the scaling of the photos or the waits between figures.
+void perfControl(const char *command)
+{
+    static FILE *const control = qEnvironmentVariableIsEmpty("VANTIFY_PERF_CONTROL")
+                                     ? nullptr
+                                     : std::fopen(qgetenv("VANTIFY_PERF_CONTROL").constData(), "w");
+    if (control) {
+        std::fputs(command, control);
+        std::fflush(control);
+    }
+}
+
 Cost timed(const std::function<void()> &work)
 {
+    perfControl("enable\n");
     QElapsedTimer timer;
     const double cpu = cpuMs();
     timer.start();
     work();
     QApplication::processEvents();
-    return {timer.nsecsElapsed() / 1e6, cpuMs() - cpu};
+    const Cost cost{timer.nsecsElapsed() / 1e6, cpuMs() - cpu};
+    perfControl("disable\n");
+    return cost;
 }
 
 // The canvas in its scroll area, as the main window holds it.
@@ -74,6 +90,9 @@ struct Canvas {
         area.setImage(new QImage(photo));
         area.setZoomFactor(1.0f);
         fit();
+        // A user's first gesture comes seconds after the photo shows, when the memory the canvas
+        // reserves for the steps of its size is there.
+        settle();
     }
     void fit()
     {
