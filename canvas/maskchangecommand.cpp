@@ -42,29 +42,45 @@ void MaskChangeCommand::aboutToChange(const QRect &r)
     const QRect changed = r.normalized() & beforeRect;
     if (changed.isEmpty() || tiles.empty())
         return;
-    for (int ty = changed.top() / tileSize; ty <= changed.bottom() / tileSize; ++ty) {
-        for (int tx = changed.left() / tileSize; tx <= changed.right() / tileSize; ++tx) {
-            const int index = ty * tilesAcross + tx;
-            if (!tiles[size_t(index)].kept)
-                keep(tiles[size_t(index)], tileRect(index));
-        }
-    }
+    for (int ty = changed.top() / tileSize; ty <= changed.bottom() / tileSize; ++ty)
+        keepBand(ty, changed.left() / tileSize, changed.right() / tileSize);
 }
 
-void MaskChangeCommand::keep(Tile &tile, const QRect &r) const
+void MaskChangeCommand::keepBand(int ty, int firstColumn, int lastColumn)
 {
-    // Most tiles of a layer hold one word throughout: inside a selection or outside it.
+    // Most tiles of a layer hold one word throughout: inside a selection or outside it. The band
+    // is read row by row, which streams from memory where tile by tile would not, and only the
+    // tiles found to hold other words are copied.
+    struct Open {
+        size_t index;
+        int left;
+        int width;
+    };
     const QImage &layer = layerImage();
-    const QRgb first = reinterpret_cast<const QRgb *>(layer.constScanLine(r.top()))[r.left()];
-    tile.kept = true;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        const QRgb *row = reinterpret_cast<const QRgb *>(layer.constScanLine(y)) + r.left();
-        if (wordRunEnd(row, 0, r.width(), first) != r.width()) {
-            tile.pixels = layer.copy(r);
-            return;
-        }
+    std::vector<Open> open;
+    QRect band;
+    for (int tx = firstColumn; tx <= lastColumn; ++tx) {
+        const int index = ty * tilesAcross + tx;
+        Tile &tile = tiles[size_t(index)];
+        if (tile.kept)
+            continue;
+        const QRect r = tileRect(index);
+        tile.kept = true;
+        tile.word = reinterpret_cast<const QRgb *>(layer.constScanLine(r.top()))[r.left()];
+        open.push_back({size_t(index), r.left(), r.width()});
+        band = r;
     }
-    tile.word = first;
+    for (int y = band.top(); y <= band.bottom() && !open.empty(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
+        auto mixed = [this, row](const Open &t) {
+            Tile &tile = tiles[t.index];
+            if (wordRunEnd(row + t.left, 0, t.width, tile.word) == t.width)
+                return false;
+            tile.pixels = layerImage().copy(tileRect(int(t.index)));
+            return true;
+        };
+        open.erase(std::remove_if(open.begin(), open.end(), mixed), open.end());
+    }
 }
 
 void MaskChangeCommand::forEachRunBefore(const RunVisitor &visit) const

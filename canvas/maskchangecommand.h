@@ -50,7 +50,9 @@ private:
 
     QImage &layerImage() const;
     QRect tileRect(int index) const;
-    void keep(Tile &tile, const QRect &r) const;
+    // Keeps the tiles of row ty of tiles, from column firstColumn to lastColumn, that are not
+    // kept yet.
+    void keepBand(int ty, int firstColumn, int lastColumn);
     // Calls visit(row, column, words, word, n) for each run of the recorded rectangle's pixels as
     // they were before the edit, at their place in the rectangle; words is null for a run of one
     // word.

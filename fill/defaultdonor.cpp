@@ -30,13 +30,12 @@ void fillRun(uchar *row, int depth, int from, int to, uint value, bool donorTher
         fillWords(words + from, to - from + 1, value);
         return;
     }
-    for (int x = from; x <= to; x += Block) {
-        const int n = std::min(Block, to - x + 1);
-        quint32 differs = 0;
-        for (int i = 0; i < n; ++i)
-            differs |= words[x + i] ^ value;
-        if (differs)
-            std::fill(words + x, words + x + n, value);
+    // Past the words that hold value already, a block from the first that differs.
+    for (int x = wordRunEnd(words, from, to + 1, value); x <= to;
+         x = wordRunEnd(words, x, to + 1, value)) {
+        const int end = std::min(to + 1, x + Block);
+        std::fill(words + x, words + end, value);
+        x = end;
     }
 }
 
