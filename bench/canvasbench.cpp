@@ -21,6 +21,7 @@
 namespace {
 
 using GuiThread::cpuMs;
+using GuiThread::perfControl;
 using GuiThread::send;
 using GuiThread::settle;
 
@@ -57,6 +58,7 @@ void timeDabs(ScribbleArea &area, const char *label, const QPoint &around, int c
     double worst = 0;
     for (int i = 0; i < count; ++i) {
         const QPoint p = around + QPoint((i % 5) * 37 - 74, (i / 5 % 4) * 29 - 44);
+        perfControl("enable\n");
         QElapsedTimer timer;
         const double c = cpuMs();
         timer.start();
@@ -65,6 +67,7 @@ void timeDabs(ScribbleArea &area, const char *label, const QPoint &around, int c
         QApplication::processEvents();
         const double t = timer.nsecsElapsed() / 1e6;
         cpu += cpuMs() - c;
+        perfControl("disable\n");
         wall += t;
         worst = std::max(worst, t);
         settle();

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QThread>
 
+#include <cstdio>
 #include <ctime>
 
 // What the canvas benchmarks do on the GUI thread: mouse events aimed at image pixels, the
@@ -30,6 +31,20 @@ inline double cpuMs()
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// With VANTIFY_PERF_CONTROL naming the control FIFO of a `perf record -D -1 --control`, the
+// profile holds the timed work only ("enable\n" before it, "disable\n" after), not the making of
+// the photos or the waits between figures.
+inline void perfControl(const char *command)
+{
+    static FILE *const control = qEnvironmentVariableIsEmpty("VANTIFY_PERF_CONTROL")
+                                     ? nullptr
+                                     : std::fopen(qgetenv("VANTIFY_PERF_CONTROL").constData(), "w");
+    if (control) {
+        std::fputs(command, control);
+        std::fflush(control);
+    }
 }
 
 // Gives the history's worker time to write every pending file, so that the next figure does not

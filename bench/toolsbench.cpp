@@ -28,6 +28,7 @@
 namespace {
 
 using GuiThread::cpuMs;
+using GuiThread::perfControl;
 using GuiThread::send;
 using GuiThread::settle;
 
@@ -43,19 +44,6 @@ QByteArray only;
 bool chosen(const char *name)
 {
     return QByteArray(name).contains(only);
-}
-
-// With VANTIFY_PERF_CONTROL naming the control FIFO of a `perf record -D -1 --control`, the
-// profile holds the timed work only, not the scaling of the photos or the waits between figures.
-void perfControl(const char *command)
-{
-    static FILE *const control = qEnvironmentVariableIsEmpty("VANTIFY_PERF_CONTROL")
-                                     ? nullptr
-                                     : std::fopen(qgetenv("VANTIFY_PERF_CONTROL").constData(), "w");
-    if (control) {
-        std::fputs(command, control);
-        std::fflush(control);
-    }
 }
 
 Cost timed(const std::function<void()> &work)
