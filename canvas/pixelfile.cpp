@@ -39,9 +39,7 @@ bool pasteWords(const QImage &pixels, const QRect &from, QImage &target, const Q
         const uchar *indices = row + from.left() + dx;
         for (int x = 0; x < inside.width();) {
             const uchar index = indices[x];
-            int end = x + 1;
-            while (end < inside.width() && indices[end] == index)
-                ++end;
+            const int end = byteRunEnd(indices, x + 1, inside.width(), index);
             fillWords(to + x, end - x, index < table.size() ? table.at(index) : 0u);
             x = end;
         }

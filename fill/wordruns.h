@@ -68,4 +68,21 @@ inline int wordRunEnd(const quint32 *words, int i, int n, quint32 word)
     return i;
 }
 
+// The end of the run of byte value that starts at bytes[i], sixteen bytes compared at a time: the
+// indices of a layer's rectangle kept as an 8-bit image.
+inline int byteRunEnd(const uchar *bytes, int i, int n, uchar value)
+{
+#ifdef __SSE2__
+    const __m128i sixteen = _mm_set1_epi8(char(value));
+    for (; i + 16 <= n; i += 16) {
+        const __m128i at = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(at, sixteen)) != 0xFFFF)
+            break;
+    }
+#endif
+    while (i < n && bytes[i] == value)
+        ++i;
+    return i;
+}
+
 #endif // WORDRUNS_H

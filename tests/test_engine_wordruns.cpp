@@ -5,7 +5,8 @@
 #include <vector>
 
 // Runs of one word in a layer's row: filled (long ones past the caches, from any alignment) and
-// found, against plain loops, with the words around them left alone.
+// found, against plain loops, with the words around them left alone; and runs of one byte in a
+// row of indices, found.
 class TestEngineWordRuns : public QObject {
     Q_OBJECT
 
@@ -14,6 +15,8 @@ private slots:
     void fillWords();
     void wordRunEnd_data() { fillWords_data(); }
     void wordRunEnd();
+    void byteRunEnd_data() { fillWords_data(); }
+    void byteRunEnd();
 };
 
 void TestEngineWordRuns::fillWords_data()
@@ -37,23 +40,38 @@ void TestEngineWordRuns::fillWords()
     }
 }
 
+namespace {
+
+// A run of value from offset on, then another value, then value again, found by runEnd.
+template <class T, class RunEnd>
+void checkRunEnd(const RunEnd &runEnd, int offset, int length, T value, T other)
+{
+    std::vector<T> row(size_t(offset + length + 40), value);
+    for (int i = 0; i < offset; ++i)
+        row[size_t(i)] = T(0);
+    row[size_t(offset + length)] = other;
+    QCOMPARE(runEnd(row.data(), offset, int(row.size()), value), offset + length);
+    // A run reaching the end of the row, and a row that ends inside a run.
+    QCOMPARE(runEnd(row.data(), offset + length + 1, int(row.size()), value), int(row.size()));
+    QCOMPARE(runEnd(row.data(), offset, offset + length, value), offset + length);
+    // A start on another value is the end at once.
+    QCOMPARE(runEnd(row.data(), offset + length, int(row.size()), value), offset + length);
+}
+
+} // namespace
+
 void TestEngineWordRuns::wordRunEnd()
 {
     QFETCH(int, offset);
     QFETCH(int, length);
-    // A run of the word from offset on, then another word, then the word again.
-    std::vector<quint32> row(size_t(offset + length + 40), 0xFF00FF00u);
-    for (int i = 0; i < offset; ++i)
-        row[size_t(i)] = 0;
-    row[size_t(offset + length)] = 0xFF00FF01u;
-    QCOMPARE(::wordRunEnd(row.data(), offset, int(row.size()), 0xFF00FF00u), offset + length);
-    // A run reaching the end of the row, and a row that ends inside a run.
-    QCOMPARE(::wordRunEnd(row.data(), offset + length + 1, int(row.size()), 0xFF00FF00u),
-             int(row.size()));
-    QCOMPARE(::wordRunEnd(row.data(), offset, offset + length, 0xFF00FF00u), offset + length);
-    // A start on another word is the end at once.
-    QCOMPARE(::wordRunEnd(row.data(), offset + length, int(row.size()), 0xFF00FF00u),
-             offset + length);
+    checkRunEnd<quint32>(::wordRunEnd, offset, length, 0xFF00FF00u, 0xFF00FF01u);
+}
+
+void TestEngineWordRuns::byteRunEnd()
+{
+    QFETCH(int, offset);
+    QFETCH(int, length);
+    checkRunEnd<uchar>(::byteRunEnd, offset, length, uchar(7), uchar(6));
 }
 
 QTEST_MAIN(TestEngineWordRuns)
