@@ -89,6 +89,8 @@ void ScribbleArea::reserveStepMemory()
     const size_t height = size_t(image->height());
     const size_t layerCapture = (width + 3) / 4 * 4 * height;
     const size_t regionBits = (width + 63) / 64 * sizeof(quint64) * height;
+    if (layerCapture < LargePages::pageBytes)
+        return;
     try {
         // Waits for the reservation of the photo before, if it still runs.
         stepMemory = std::async(std::launch::async, LargePages::reserve,

@@ -1,5 +1,6 @@
 #include "largepages.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <map>
@@ -9,7 +10,8 @@
 
 namespace {
 
-constexpr size_t LargePage = size_t(2) << 20;
+constexpr size_t LargePage = LargePages::pageBytes;
+
 // Released blocks are kept, up to this much, for the next buffers: memory a process has written
 // before costs no fault, while fresh memory costs one per page (and on a virtual machine whose
 // host takes back what its guest frees, a fault of the host's as well).
@@ -31,13 +33,13 @@ Pool &pool()
     return *instance;
 }
 
-// The smallest kept block of at least bytes, or null. A larger block than needed costs nothing:
-// the process holds it either way, and written before, it faults no page.
-void *takeKept(Pool &p, size_t bytes)
+// The smallest kept block of bytes to largest bytes, or null.
+void *takeKept(Pool &p, size_t bytes, size_t largest)
 {
     auto best = p.kept.end();
     for (auto it = p.kept.begin(); it != p.kept.end(); ++it) {
-        if (it->second >= bytes && (best == p.kept.end() || it->second < best->second))
+        if (it->second >= bytes && it->second <= largest &&
+            (best == p.kept.end() || it->second < best->second))
             best = it;
     }
     if (best == p.kept.end())
@@ -48,17 +50,15 @@ void *takeKept(Pool &p, size_t bytes)
     return block;
 }
 
-} // namespace
-
-void *LargePages::allocate(size_t bytes)
+// A block of whole large pages for bytes (at least a large page), kept or fresh; a kept one is at
+// most largest bytes.
+void *allocateBlock(size_t bytes, size_t largest)
 {
-    if (bytes < LargePage)
-        return std::malloc(bytes == 0 ? 1 : bytes);
     // Whole large pages, so that the last one is not left to small ones.
     const size_t rounded = (bytes + LargePage - 1) / LargePage * LargePage;
     Pool &p = pool();
     std::lock_guard<std::mutex> lock(p.mutex);
-    if (void *block = takeKept(p, rounded))
+    if (void *block = takeKept(p, rounded, std::max(rounded, largest)))
         return block;
     void *block = nullptr;
     if (posix_memalign(&block, LargePage, rounded) != 0)
@@ -73,6 +73,17 @@ void *LargePages::allocate(size_t bytes)
     return block;
 }
 
+} // namespace
+
+void *LargePages::allocate(size_t bytes)
+{
+    if (bytes < LargePage)
+        return std::malloc(bytes == 0 ? 1 : bytes);
+    // A larger block than needed costs nothing: the process holds it either way, and written
+    // before, it faults no page.
+    return allocateBlock(bytes, std::numeric_limits<size_t>::max());
+}
+
 void LargePages::release(void *block)
 {
     Pool &p = pool();
@@ -82,14 +93,20 @@ void LargePages::release(void *block)
         std::free(block);
         return;
     }
+    // A block larger than all that is kept (a layer of a large photo) would push out every other.
+    bool kept = found->second <= KeptBytes;
     try {
-        p.kept.emplace_back(block, found->second);
-        p.keptBytes += found->second;
+        if (kept)
+            p.kept.emplace_back(block, found->second);
     } catch (const std::bad_alloc &) {
+        kept = false;
+    }
+    if (!kept) {
         p.sizes.erase(found);
         std::free(block);
         return;
     }
+    p.keptBytes += found->second;
     while (p.keptBytes > KeptBytes) {
         const auto oldest = p.kept.front();
         p.kept.erase(p.kept.begin());
@@ -105,7 +122,9 @@ void LargePages::reserve(const std::vector<size_t> &sizes)
     for (const size_t bytes : sizes) {
         if (bytes < LargePage)
             continue;
-        auto *block = static_cast<volatile char *>(allocate(bytes));
+        // Blocks of about these sizes: a larger one (an old layer), taken and released again,
+        // could push the others out of the pool.
+        auto *block = static_cast<volatile char *>(allocateBlock(bytes, bytes + bytes / 4));
         if (!block)
             break;
         // A write to each small page faults in the large page around it, or the small page

@@ -16,6 +16,9 @@
 // ones come from the ordinary heap. Safe to use from any thread.
 namespace LargePages {
 
+// The size of a large page; smaller buffers come from the ordinary heap.
+constexpr size_t pageBytes = size_t(2) << 20;
+
 // Uninitialised memory, or null when there is none; free it with release().
 void *allocate(size_t bytes);
 void release(void *block);

@@ -153,9 +153,11 @@ void TestEnginePixelRegion::largePagesKeepReleasedBlocks()
 void TestEnginePixelRegion::largePagesReserve()
 {
     // Reserved blocks are in memory before their first buffers write them: larger than any block
-    // released before, they cannot come from anywhere else. Blocks too small for large pages are
-    // not reserved.
+    // released before, they cannot come from anywhere else. A much larger kept block does not
+    // stand in for one of them (with the others it would push one out of the pool), and blocks
+    // too small for large pages are not reserved.
     constexpr size_t MiB = size_t(1) << 20;
+    LargePages::release(LargePages::allocate(100 * MiB));
     LargePages::reserve({1 * MiB, 40 * MiB, 40 * MiB});
     const long page = sysconf(_SC_PAGESIZE);
     std::vector<void *> blocks;
