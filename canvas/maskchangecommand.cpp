@@ -72,11 +72,11 @@ void MaskChangeCommand::keepBand(int ty, int firstColumn, int lastColumn)
     }
     for (int y = band.top(); y <= band.bottom() && !open.empty(); ++y) {
         const QRgb *row = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
-        auto mixed = [this, row](const Open &t) {
+        auto mixed = [this, &layer, row](const Open &t) {
             Tile &tile = tiles[t.index];
             if (wordRunEnd(row + t.left, 0, t.width, tile.word) == t.width)
                 return false;
-            tile.pixels = layerImage().copy(tileRect(int(t.index)));
+            tile.pixels = layer.copy(tileRect(int(t.index)));
             return true;
         };
         open.erase(std::remove_if(open.begin(), open.end(), mixed), open.end());

@@ -9,6 +9,7 @@
 #include "fill/guidancemap.h"
 #include "fill/largepages.h"
 #include "fill/layerscan.h"
+#include "fill/pixelregion.h"
 #include "tools/abstracttool.h"
 
 #include <QMouseEvent>
@@ -45,7 +46,8 @@ bool ScribbleArea::setImage(QImage *img)
     std::unique_ptr<QImage> layers[3];
     if (newSize) {
         for (auto &layer : layers) {
-            layer = std::make_unique<QImage>(LargePages::image(photo->size(), QImage::Format_ARGB32));
+            layer =
+                std::make_unique<QImage>(LargePages::image(photo->size(), QImage::Format_ARGB32));
             if (layer->isNull())
                 return false;
         }
@@ -85,17 +87,15 @@ bool ScribbleArea::setImage(QImage *img)
 // the photo opens, on a thread of its own, and kept for the first gestures.
 void ScribbleArea::reserveStepMemory()
 {
-    const size_t width = size_t(image->width());
-    const size_t height = size_t(image->height());
-    const size_t layerCapture = (width + 3) / 4 * 4 * height;
-    const size_t regionBits = (width + 63) / 64 * sizeof(quint64) * height;
+    const size_t layerCapture = LargePages::imageBytes(image->size(), QImage::Format_Indexed8);
+    const size_t regionBits = PixelRegion::bytes(image->width(), image->height());
     if (layerCapture < LargePages::pageBytes)
         return;
     try {
         // Waits for the reservation of the photo before, if it still runs.
-        stepMemory = std::async(std::launch::async, LargePages::reserve,
-                                std::vector<size_t>{layerCapture, layerCapture, regionBits,
-                                                    regionBits, regionBits});
+        stepMemory = std::async(
+            std::launch::async, LargePages::reserve,
+            std::vector<size_t>{layerCapture, layerCapture, regionBits, regionBits, regionBits});
     } catch (const std::system_error &) {
         // Without a thread the first gestures take fresh memory, as later ones may.
     }

@@ -73,6 +73,13 @@ void *allocateBlock(size_t bytes, size_t largest)
     return block;
 }
 
+// Rows padded to 32 bits, as QImage pads its own.
+qint64 bytesPerLine(int width, QImage::Format format)
+{
+    const qint64 depth = QImage::toPixelFormat(format).bitsPerPixel();
+    return (width * depth + 31) / 32 * 4;
+}
+
 } // namespace
 
 void *LargePages::allocate(size_t bytes)
@@ -137,18 +144,19 @@ void LargePages::reserve(const std::vector<size_t> &sizes)
         release(block);
 }
 
+size_t LargePages::imageBytes(const QSize &size, QImage::Format format)
+{
+    return size.isEmpty() ? 0 : size_t(bytesPerLine(size.width(), format)) * size_t(size.height());
+}
+
 QImage LargePages::image(const QSize &size, QImage::Format format)
 {
-    if (size.isEmpty())
+    const qint64 perLine = bytesPerLine(size.width(), format);
+    if (size.isEmpty() || perLine > std::numeric_limits<int>::max())
         return QImage();
-    // Rows padded to 32 bits, as QImage pads its own.
-    const qint64 depth = QImage::toPixelFormat(format).bitsPerPixel();
-    const qint64 bytesPerLine = (size.width() * depth + 31) / 32 * 4;
-    if (bytesPerLine > std::numeric_limits<int>::max())
-        return QImage();
-    void *block = allocate(size_t(bytesPerLine) * size_t(size.height()));
+    void *block = allocate(imageBytes(size, format));
     if (!block)
         return QImage();
-    return QImage(static_cast<uchar *>(block), size.width(), size.height(), int(bytesPerLine),
-                  format, release, block);
+    return QImage(static_cast<uchar *>(block), size.width(), size.height(), int(perLine), format,
+                  release, block);
 }

@@ -42,6 +42,10 @@ template <class T> Array<T> zeroed(size_t count)
 // needs to hand out the memory; meant to run on a thread of its own.
 void reserve(const std::vector<size_t> &sizes);
 
+// The bytes of an image of that size and format, its rows padded to 32 bits as QImage pads its
+// own.
+size_t imageBytes(const QSize &size, QImage::Format format);
+
 // An uninitialised image in such memory, which is released with its last copy; a null image for
 // an empty size or when there is no memory. Its rows are laid out as in any other QImage.
 QImage image(const QSize &size, QImage::Format format);

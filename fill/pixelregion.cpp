@@ -22,7 +22,7 @@ inline quint64 bitsTo(int to)
 PixelRegion::PixelRegion(int width, int height)
     : columns(width)
     , rows(height)
-    , wordsPerRow((width + 63) / 64)
+    , wordsPerRow(wordsAcross(width))
     , words(LargePages::zeroed<quint64>(size_t(wordsPerRow) * size_t(height)))
 {
     if (!words && wordsPerRow > 0 && height > 0)

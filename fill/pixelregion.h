@@ -15,6 +15,11 @@ public:
     PixelRegion() = default;
     // The empty region of an area; throws std::bad_alloc when there is no memory for it.
     PixelRegion(int width, int height);
+    // The memory of the bits of a region of such an area.
+    static size_t bytes(int width, int height)
+    {
+        return size_t(wordsAcross(width)) * size_t(height) * sizeof(quint64);
+    }
 
     int width() const { return columns; }
     int height() const { return rows; }
@@ -55,6 +60,8 @@ public:
     static void clearRun(quint64 *bits, int x1, int x2);
 
 private:
+    static int wordsAcross(int width) { return (width + 63) / 64; }
+
     int columns = 0;
     int rows = 0;
     int wordsPerRow = 0;
