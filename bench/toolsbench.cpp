@@ -20,10 +20,13 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -40,6 +43,8 @@ struct Cost {
 
 // Only the figures whose name contains this are printed: all when it is empty.
 QByteArray only;
+// How many times each gesture is measured; the figures printed are the medians.
+int repeats = 1;
 
 bool chosen(const char *name)
 {
@@ -57,6 +62,18 @@ Cost timed(const std::function<void()> &work)
     const Cost cost{timer.nsecsElapsed() / 1e6, cpuMs() - cpu};
     perfControl("disable\n");
     return cost;
+}
+
+// The figures of the middle run of several, each figure on its own.
+Cost median(std::vector<Cost> costs)
+{
+    const auto middle = costs.begin() + costs.size() / 2;
+    std::nth_element(costs.begin(), middle, costs.end(),
+                     [](const Cost &a, const Cost &b) { return a.wall < b.wall; });
+    const double wall = middle->wall;
+    std::nth_element(costs.begin(), middle, costs.end(),
+                     [](const Cost &a, const Cost &b) { return a.cpu < b.cpu; });
+    return {wall, middle->cpu};
 }
 
 // The canvas in its scroll area, as the main window holds it.
@@ -116,21 +133,29 @@ void benchGesture(Canvas &canvas, const char *name, const std::function<void()> 
     if (!chosen(name))
         return;
     QUndoStack *stack = canvas.area.undoStack;
-    prepare();
-    const int steps = stack->index();
-    const Cost gesture = timed(finish);
-    const int added = stack->index() - steps;
-    settle();
-    const Cost undo = timed([stack] { stack->undo(); });
-    const Cost redo = timed([stack] { stack->redo(); });
-    stack->undo();
-    settle();
-    prepare();
-    const Cost both = timed([&finish, stack] {
-        finish();
+    std::vector<Cost> gestures, undos, redos, boths;
+    int added = 0;
+    for (int i = 0; i < repeats; ++i) {
+        prepare();
+        const int steps = stack->index();
+        gestures.push_back(timed(finish));
+        added = stack->index() - steps;
+        settle();
+        undos.push_back(timed([stack] { stack->undo(); }));
+        redos.push_back(timed([stack] { stack->redo(); }));
         stack->undo();
-    });
-    settle();
+        settle();
+        prepare();
+        boths.push_back(timed([&finish, stack] {
+            finish();
+            stack->undo();
+        }));
+        settle();
+    }
+    const Cost gesture = median(gestures);
+    const Cost undo = median(undos);
+    const Cost redo = median(redos);
+    const Cost both = median(boths);
     std::printf("  %-34s %7.1f (%6.1f) | undo %6.1f (%6.1f) redo %6.1f (%6.1f) | with undo at "
                 "once %7.1f (%6.1f)%s\n",
                 name, gesture.wall, gesture.cpu, undo.wall, undo.cpu, redo.wall, redo.cpu,
@@ -377,14 +402,16 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot read the sample photo\n");
         return 1;
     }
-    // "--24" or "--50" runs one size only; any other argument runs only the figures whose name
-    // contains it.
+    // "--24" or "--50" runs one size only; "--repeat N" measures each gesture N times and prints
+    // the medians; any other argument runs only the figures whose name contains it.
     QVector<QSize> sizes{{6000, 4000}, {8660, 5774}};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--24") == 0)
             sizes.removeLast();
         else if (std::strcmp(argv[i], "--50") == 0)
             sizes.removeFirst();
+        else if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc)
+            repeats = std::max(1, std::atoi(argv[++i]));
         else
             only = argv[i];
     }

@@ -173,6 +173,8 @@ void MaskChangeCommand::record(const QRect &r, const PixelRegion *painted, QRgb 
         after = IndexedImage::captureOrCopy(layerImage(), rect);
     redoFile = std::make_unique<PixelFile>(after, writer);
     previousBounds = layer == 0 ? area->maskRect : area->donorRect;
+    if (painted && value == 0)
+        cleared = painted;
     // A region painted into an empty mask is the whole mask.
     const bool maskIsPainted =
         layer == 0 && painted && value == ScribbleArea::maskColour && beforeRect.isEmpty();
@@ -183,9 +185,10 @@ void MaskChangeCommand::record(const QRect &r, const PixelRegion *painted, QRgb 
 void MaskChangeCommand::updateBounds()
 {
     if (layer == 0)
-        area->updateMaskRect(rect, rescan != 0);
+        area->updateMaskRect(rect, rescan != 0, cleared);
     else
-        area->updateDonorRect(rect, rescan != 0);
+        area->updateDonorRect(rect, rescan != 0, cleared);
+    cleared = nullptr;
 }
 
 void MaskChangeCommand::redo()

@@ -78,6 +78,8 @@ private:
     std::unique_ptr<PixelFile> redoFile;
     QRect rect;
     QRect previousBounds;
+    // The pixels the edit cleared, known to be 0 without reading them, until the first redo.
+    const PixelRegion *cleared = nullptr;
     // Whether the donor layer held the default donor before a donor edit.
     bool donorWasDefault;
 };

@@ -233,20 +233,20 @@ void ScribbleArea::restoreCursor(bool useTool)
         unsetCursor();
 }
 
-void ScribbleArea::updateMaskRect(const QRect &changed, bool rescan)
+void ScribbleArea::updateMaskRect(const QRect &changed, bool rescan, const PixelRegion *cleared)
 {
     QRect r = maskRect.united(changed);
     if (rescan)
-        r = scanLayer(mask.get(), r);
+        r = scanLayer(mask.get(), r, cleared);
     setMaskRect(r);
 }
 
-void ScribbleArea::updateDonorRect(const QRect &changed, bool rescan)
+void ScribbleArea::updateDonorRect(const QRect &changed, bool rescan, const PixelRegion *cleared)
 {
     donorIsDefault = false;
     QRect r = donorRect.united(changed);
     if (rescan)
-        r = scanLayer(donor.get(), r);
+        r = scanLayer(donor.get(), r, cleared);
     donorRect = r;
     ++boundsChanges;
     removeMaskFromDonor(changed);
@@ -282,9 +282,9 @@ void ScribbleArea::keepNoDonorRegions()
     keepDonorRegions();
 }
 
-QRect ScribbleArea::scanLayer(QImage *layer, const QRect &r)
+QRect ScribbleArea::scanLayer(QImage *layer, const QRect &r, const PixelRegion *cleared)
 {
-    return ::scanLayer(*layer, r);
+    return cleared ? ::scanLayer(*layer, r, *cleared) : ::scanLayer(*layer, r);
 }
 
 void ScribbleArea::removeMaskFromDonor(const QRect &r)

@@ -15,6 +15,7 @@
 
 class AbstractTool;
 class FillRequest;
+class PixelRegion;
 class PixelWriter;
 class QTemporaryFile;
 class QUndoStack;
@@ -45,13 +46,14 @@ public:
     void setZoomFactor(float f) override;
     void restoreCursor(bool useTool);
 
-    void updateMaskRect(const QRect &changed, bool rescan);
-    void updateDonorRect(const QRect &changed, bool rescan);
+    void updateMaskRect(const QRect &changed, bool rescan, const PixelRegion *cleared = nullptr);
+    void updateDonorRect(const QRect &changed, bool rescan, const PixelRegion *cleared = nullptr);
     void setMaskRect(const QRect &r);
     void setDonorRect(const QRect &r);
     // Tight bounds of the set pixels of a layer within r (inside the layer); every word that is
-    // neither the mask nor the donor colour is cleared on the way.
-    static QRect scanLayer(QImage *layer, const QRect &r);
+    // neither the mask nor the donor colour is cleared on the way. The pixels of cleared, known to
+    // be 0, are not read.
+    static QRect scanLayer(QImage *layer, const QRect &r, const PixelRegion *cleared = nullptr);
     void removeMaskFromDonor(const QRect &r);
     // Whether donorRegions and donorBoxes describe the layers, with no change of them since they
     // were kept but the mask edit (or its undo) whose bounds were set last.

@@ -1,6 +1,9 @@
 #include "layerscan.h"
 
+#include "pixelregion.h"
 #include "wordruns.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -43,11 +46,10 @@ void scanBytes(const QImage &layer, int y, int from, int to, int &first, int &la
     }
 }
 
-} // namespace
-
-QRect scanLayer(QImage &layer, const QRect &r)
+// The bounds of the set pixels of the rows of r, where scanRow(y, first, last) finds the first
+// and the last of row y.
+template <class ScanRow> QRect scanRows(const QRect &r, ScanRow scanRow)
 {
-    const bool wide = layer.depth() == 32;
     int left = r.right() + 1;
     int top = r.bottom() + 1;
     int right = r.left() - 1;
@@ -55,10 +57,7 @@ QRect scanLayer(QImage &layer, const QRect &r)
     for (int y = r.top(); y <= r.bottom(); ++y) {
         int first = -1;
         int last = -1;
-        if (wide)
-            scanWords(layer, y, r.left(), r.right(), first, last);
-        else
-            scanBytes(layer, y, r.left(), r.right(), first, last);
+        scanRow(y, first, last);
         if (first < 0)
             continue;
         left = qMin(left, first);
@@ -69,4 +68,36 @@ QRect scanLayer(QImage &layer, const QRect &r)
     if (right < left)
         return QRect();
     return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Finds the first and the last set pixel of the columns from..to of row y of either kind of
+// layer.
+void scanPart(QImage &layer, int y, int from, int to, int &first, int &last)
+{
+    if (layer.depth() == 32)
+        scanWords(layer, y, from, to, first, last);
+    else
+        scanBytes(layer, y, from, to, first, last);
+}
+
+} // namespace
+
+QRect scanLayer(QImage &layer, const QRect &r)
+{
+    return scanRows(r, [&layer, &r](int y, int &first, int &last) {
+        scanPart(layer, y, r.left(), r.right(), first, last);
+    });
+}
+
+QRect scanLayer(QImage &layer, const QRect &r, const PixelRegion &cleared)
+{
+    return scanRows(r, [&layer, &r, &cleared](int y, int &first, int &last) {
+        const quint64 *bits = cleared.row(y);
+        // Each run of pixels outside the region, from left to right.
+        for (int x = cleared.nextClear(bits, r.left()); x <= r.right();) {
+            const int end = std::min(cleared.nextSet(bits, x), r.right() + 1);
+            scanPart(layer, y, x, end - 1, first, last);
+            x = cleared.nextClear(bits, end);
+        }
+    });
 }

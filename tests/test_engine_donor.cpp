@@ -2,6 +2,7 @@
 // layer's pixels.
 #include "fill/defaultdonor.h"
 #include "fill/layerscan.h"
+#include "fill/pixelregion.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -103,6 +104,8 @@ private slots:
     void removeMaskFromDonor();
     void scanLayer_data();
     void scanLayer();
+    void scanLayerAroundCleared_data();
+    void scanLayerAroundCleared();
 };
 
 void TestEngineDonor::defaultDonor_data()
@@ -274,6 +277,41 @@ void TestEngineDonor::scanLayer()
     QImage mask = layer(QSize(20, 10), bytes);
     paint(mask, set, Red);
     const QImage before = mask.copy();
+    QCOMPARE(::scanLayer(mask, scanned), bounds);
+    QCOMPARE(mask, before);
+}
+
+// Pixels known to be cleared are not read, and the bounds are those of a scan that reads them.
+void TestEngineDonor::scanLayerAroundCleared_data()
+{
+    QTest::addColumn<QRect>("cleared");
+    QTest::addColumn<QRect>("scanned");
+    QTest::addColumn<QRect>("bounds");
+    const QRect whole(0, 0, 150, 12);
+    QTest::newRow("all of it") << whole << whole << QRect();
+    QTest::newRow("the middle, across words")
+        << QRect(30, 0, 90, 12) << whole << QRect(20, 2, 110, 8);
+    QTest::newRow("the left, up to a word's end")
+        << QRect(0, 0, 64, 12) << whole << QRect(64, 2, 66, 8);
+    QTest::newRow("the right, beyond the rectangle")
+        << QRect(100, 0, 50, 12) << QRect(0, 0, 120, 12) << QRect(20, 2, 80, 8);
+    QTest::newRow("some rows") << QRect(0, 2, 150, 5) << whole << QRect(20, 7, 110, 3);
+    QTest::newRow("none") << QRect() << whole << QRect(20, 2, 110, 8);
+}
+
+void TestEngineDonor::scanLayerAroundCleared()
+{
+    QFETCH(QRect, cleared);
+    QFETCH(QRect, scanned);
+    QFETCH(QRect, bounds);
+    QImage mask = layer(QSize(150, 12), false);
+    paint(mask, QRect(20, 2, 110, 8), Red);
+    PixelRegion region(mask.width(), mask.height());
+    for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+        region.addRun(y, cleared.left(), cleared.right());
+    paint(mask, cleared, 0);
+    const QImage before = mask.copy();
+    QCOMPARE(::scanLayer(mask, scanned, region), bounds);
     QCOMPARE(::scanLayer(mask, scanned), bounds);
     QCOMPARE(mask, before);
 }
