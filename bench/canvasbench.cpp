@@ -25,6 +25,9 @@ using GuiThread::perfControl;
 using GuiThread::send;
 using GuiThread::settle;
 
+// Only the dabs whose label contains this are timed (all of them when it is empty).
+const char *only = "";
+
 // Bytes held in the temporary files this process has open.
 double temporaryMegabytes()
 {
@@ -53,6 +56,8 @@ QImage *texturedPhoto(const QSize &size)
 void timeDabs(ScribbleArea &area, const char *label, const QPoint &around, int count,
               bool undoEach = true)
 {
+    if (!std::strstr(label, only))
+        return;
     double wall = 0;
     double cpu = 0;
     double worst = 0;
@@ -92,11 +97,17 @@ int main(int argc, char **argv)
     if (!tmp.isValid())
         return 1;
     qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    // "--24" or "--50" runs one size only; any other argument times only the dabs whose label
+    // contains it.
     QVector<QSize> sizes{{6000, 4000}, {8660, 5774}};
-    if (argc > 1 && std::strcmp(argv[1], "--24") == 0)
-        sizes.removeLast();
-    else if (argc > 1 && std::strcmp(argv[1], "--50") == 0)
-        sizes.removeFirst();
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--24") == 0)
+            sizes.removeLast();
+        else if (std::strcmp(argv[i], "--50") == 0)
+            sizes.removeFirst();
+        else
+            only = argv[i];
+    }
 
     DraggableScrollArea scrollArea;
     auto *area = new ScribbleArea;

@@ -11,14 +11,17 @@
 
 namespace {
 
-// Most of a donor stays as it was from one mask edit to the next: where it may hold pixels, words
-// are compared a block at a time and only a block that differs is written, since a line of memory
-// only read costs about half of one written back. Where it holds none, only its new pixels are
-// written.
+// Most of a donor stays as it was from one mask edit to the next: where it may hold pixels, the
+// words that hold their value already are only read, since a line of memory only read costs about
+// half of one written back. Under the mask, words are compared a block at a time and only a block
+// that differs is written. Where the donor holds none, only its new pixels are written.
 constexpr int Block = 16;
 
 // Sets the pixels from..to of a donor row to value; where the donor may hold pixels already
-// (donorThere), only the blocks that change are written.
+// (donorThere), the words up to the first that differs are skipped. From there the run is written
+// whole: a run that changes at all mostly changes throughout (a box lost or gained), and looking
+// for the blocks that differ, one after the other, took six times as long as writing them all past
+// the caches.
 void fillRun(uchar *row, int depth, int from, int to, uint value, bool donorThere)
 {
     if (depth != 32) {
@@ -26,17 +29,9 @@ void fillRun(uchar *row, int depth, int from, int to, uint value, bool donorTher
         return;
     }
     quint32 *words = reinterpret_cast<quint32 *>(row);
-    if (!donorThere) {
-        fillWords(words + from, to - from + 1, value);
-        return;
-    }
-    // Past the words that hold value already, a block from the first that differs.
-    for (int x = wordRunEnd(words, from, to + 1, value); x <= to;
-         x = wordRunEnd(words, x, to + 1, value)) {
-        const int end = std::min(to + 1, x + Block);
-        std::fill(words + x, words + end, value);
-        x = end;
-    }
+    const int first = donorThere ? wordRunEnd(words, from, to + 1, value) : from;
+    if (first <= to)
+        fillWords(words + first, to - first + 1, value);
 }
 
 // Sets the donor pixels from..to of row y to value, or to 0 under painted mask pixels. Without
