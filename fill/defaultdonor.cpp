@@ -17,7 +17,8 @@ namespace {
 // that differs is written. Where the donor holds none, only its new pixels are written.
 constexpr int Block = 16;
 
-// Sets the pixels from..to of a donor row to value; where the donor may hold pixels already
+// Sets the pixels from..to of a donor row to value, long runs past the caches without a fence;
+// where the donor may hold pixels already
 // (donorThere), the words up to the first that differs are skipped. From there the run is written
 // whole: a run that changes at all mostly changes throughout (a box lost or gained), and looking
 // for the blocks that differ, one after the other, took six times as long as writing them all past
@@ -31,7 +32,7 @@ void fillRun(uchar *row, int depth, int from, int to, uint value, bool donorTher
     quint32 *words = reinterpret_cast<quint32 *>(row);
     const int first = donorThere ? wordRunEnd(words, from, to + 1, value) : from;
     if (first <= to)
-        fillWords(words + first, to - first + 1, value);
+        streamWords(words + first, to - first + 1, value);
 }
 
 // Sets the donor pixels from..to of row y to value, or to 0 under painted mask pixels. Without
@@ -155,6 +156,7 @@ void paintBoxes(const QRect &maskBounds, const std::vector<QRect> &grownBoxes, c
         }
         clear(x, inside.right());
     }
+    fenceStreams();
 }
 
 } // namespace

@@ -13,28 +13,55 @@
 
 // Runs of one 32-bit word, which make up nearly all of a layer's rows.
 
-// Sets n words to one word. A long run is written past the caches: the layers of a large
-// photo are many times their size, and an ordinary store first reads each line it writes, which
-// makes a whole-layer fill take about twice as long.
-inline void fillWords(quint32 *words, qsizetype n, quint32 word)
+// Runs of words written past the caches: the layers of a large photo are many times their size,
+// and an ordinary store first reads each line it writes, which makes a whole-layer fill take about
+// twice as long. Such stores are ordered only by a fence, which costs about as much as storing a
+// few thousand words.
+
+// Sets n words to one word past the caches, four at a time from the first 16-byte boundary, and
+// leaves the fence to the caller.
+inline void streamRun(quint32 *words, qsizetype n, quint32 word)
 {
 #ifdef __SSE2__
-    constexpr qsizetype Long = 2048;
-    if (n >= Long) {
-        // Up to the first 16-byte boundary one by one, then four words a store.
-        qsizetype i = 0;
-        for (; (reinterpret_cast<std::uintptr_t>(words + i) & 15) != 0; ++i)
-            words[i] = word;
-        const __m128i four = _mm_set1_epi32(int(word));
-        for (; i + 4 <= n; i += 4)
-            _mm_stream_si128(reinterpret_cast<__m128i *>(words + i), four);
-        // Stores past the caches are ordered only by a fence.
-        _mm_sfence();
-        std::fill(words + i, words + n, word);
+    qsizetype i = 0;
+    for (; i < n && (reinterpret_cast<std::uintptr_t>(words + i) & 15) != 0; ++i)
+        words[i] = word;
+    const __m128i four = _mm_set1_epi32(int(word));
+    for (; i + 4 <= n; i += 4)
+        _mm_stream_si128(reinterpret_cast<__m128i *>(words + i), four);
+    std::fill(words + i, words + n, word);
+#else
+    std::fill(words, words + n, word);
+#endif
+}
+
+// Makes every store past the caches so far visible before the stores that follow.
+inline void fenceStreams()
+{
+#ifdef __SSE2__
+    _mm_sfence();
+#endif
+}
+
+// Sets n words to one word; a run long enough to pay for its own fence goes past the caches.
+inline void fillWords(quint32 *words, qsizetype n, quint32 word)
+{
+    if (n < 2048) {
+        std::fill(words, words + n, word);
         return;
     }
-#endif
-    std::fill(words, words + n, word);
+    streamRun(words, n, word);
+    fenceStreams();
+}
+
+// The same for the many runs of one painting, which calls fenceStreams once at its end: without a
+// fence of its own, a run of a few hundred words is written faster past the caches.
+inline void streamWords(quint32 *words, qsizetype n, quint32 word)
+{
+    if (n < 256)
+        std::fill(words, words + n, word);
+    else
+        streamRun(words, n, word);
 }
 
 // Sets every word of a 32-bit layer inside r (cut to the layer) to 0.

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-// Runs of one word in a layer's row: filled (long ones past the caches, from any alignment) and
-// found, against plain loops, with the words around them left alone; and runs of one byte in a
+// Runs of one word in a layer's row: filled (long ones past the caches, from any alignment, with
+// a fence of their own or one after all of them) and found, against plain loops, with the words around them left alone; and runs of one byte in a
 // row of indices, found.
 class TestEngineWordRuns : public QObject {
     Q_OBJECT
@@ -24,7 +24,7 @@ void TestEngineWordRuns::fillWords_data()
     QTest::addColumn<int>("offset");
     QTest::addColumn<int>("length");
     for (int offset : {0, 1, 3})
-        for (int length : {0, 1, 15, 16, 17, 2047, 2048, 2049, 2051, 9000})
+        for (int length : {0, 1, 15, 16, 17, 255, 256, 257, 2047, 2048, 2049, 2051, 9000})
             QTest::addRow("%d words from word %d", length, offset) << offset << length;
 }
 
@@ -32,11 +32,18 @@ void TestEngineWordRuns::fillWords()
 {
     QFETCH(int, offset);
     QFETCH(int, length);
-    std::vector<quint32> row(size_t(offset + length + 8), 0x01020304u);
-    ::fillWords(row.data() + offset, length, 0xFFFF0000u);
-    for (int i = 0; i < int(row.size()); ++i) {
-        const bool inside = i >= offset && i < offset + length;
-        QCOMPARE(row[size_t(i)], inside ? 0xFFFF0000u : 0x01020304u);
+    for (bool fenceEach : {true, false}) {
+        std::vector<quint32> row(size_t(offset + length + 8), 0x01020304u);
+        if (fenceEach) {
+            ::fillWords(row.data() + offset, length, 0xFFFF0000u);
+        } else {
+            streamWords(row.data() + offset, length, 0xFFFF0000u);
+            fenceStreams();
+        }
+        for (int i = 0; i < int(row.size()); ++i) {
+            const bool inside = i >= offset && i < offset + length;
+            QCOMPARE(row[size_t(i)], inside ? 0xFFFF0000u : 0x01020304u);
+        }
     }
 }
 
