@@ -79,11 +79,14 @@ void DefaultDonorCommand::redo()
         united |= after.back();
     }
 
+    // The donor holds pixels only inside its bounds, or inside what the kept one set.
+    const QRect held = fromKept ? area->donorHeld : previous;
+    QRect set;
     auto paint = [&](const QRect &r) {
         if (maskPixels)
-            paintDefaultDonor(*maskPixels, after, r, *area->donor, previous);
+            set |= paintDefaultDonor(*maskPixels, after, r, *area->donor, held);
         else
-            paintDefaultDonor(mask, bounds, after, r, *area->donor, previous);
+            set |= paintDefaultDonor(mask, bounds, after, r, *area->donor, held);
     };
     if (fromKept) {
         // Where the union of the boxes gained or lost pixels, and where the mask cut out of it
@@ -109,6 +112,8 @@ void DefaultDonorCommand::redo()
     area->setDonorRect(united);
     area->donorIsDefault = true;
     area->donorBoxes = std::move(after);
+    // Painted from the kept donor, the pixels outside the painted rectangles are those it held.
+    area->donorHeld = fromKept ? held | set : set;
     area->keepDonorRegions();
     maskPixels = nullptr;
 }
@@ -122,6 +127,7 @@ void DefaultDonorCommand::undo()
     // Donor pixels lie only inside the donor's bounds.
     const QRect cleared = area->donorRect | savedDonorRect;
     std::vector<QRect> boxes;
+    QRect set;
     if (savedDonorRect.isEmpty()) {
         clearLayerRect(donor, cleared);
         area->donorIsDefault = true;
@@ -132,13 +138,15 @@ void DefaultDonorCommand::undo()
     } else {
         // An earlier default donor comes back as the rectangle that bounded its boxes.
         boxes.push_back(savedDonorRect);
-        paintDefaultDonor(*area->mask, area->maskRect, boxes, cleared, donor, cleared);
+        set = paintDefaultDonor(*area->mask, area->maskRect, boxes, cleared, donor,
+                                regionsKnown ? area->donorHeld : cleared);
         area->donorIsDefault = true;
     }
     area->setDonorRect(savedDonorRect);
     if (regionsKnown && area->donorIsDefault) {
         area->donorRegions = *regionsBefore;
         area->donorBoxes = std::move(boxes);
+        area->donorHeld = set;
         area->keepDonorRegions();
     }
     area->update(area->mapRectToWidget(cleared));

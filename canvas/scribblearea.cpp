@@ -279,6 +279,7 @@ void ScribbleArea::keepNoDonorRegions()
 {
     donorRegions = MaskRegions();
     donorBoxes.clear();
+    donorHeld = QRect();
     keepDonorRegions();
 }
 

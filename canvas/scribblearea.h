@@ -96,6 +96,9 @@ public:
     // painted from, kept for the next mask edit to start from.
     MaskRegions donorRegions;
     std::vector<QRect> donorBoxes;
+    // Kept with them: a rectangle outside which that donor holds no pixel. It can be far smaller
+    // than the boxes: a mask that covers its boxes leaves no donor pixel at all.
+    QRect donorHeld;
     // Writes the history's larger files off the GUI thread; it outlives the history.
     std::unique_ptr<PixelWriter> pixelWriter;
 

@@ -36,19 +36,22 @@ void fillRun(uchar *row, int depth, int from, int to, uint value, bool donorTher
 }
 
 // Sets the donor pixels from..to of row y to value, or to 0 under painted mask pixels. Without
-// donor pixels there before, only the words of value are written.
-void paintRun(const QImage &mask, uchar *row, int depth, int y, int from, int to, uint value,
+// donor pixels there before, only the words of value are written. Returns whether any pixel got
+// value.
+bool paintRun(const QImage &mask, uchar *row, int depth, int y, int from, int to, uint value,
               bool donorThere)
 {
     if (mask.depth() == 32 && depth == 32) {
         const quint32 *painted = reinterpret_cast<const quint32 *>(mask.constScanLine(y));
         quint32 *words = reinterpret_cast<quint32 *>(row);
         quint32 block[Block];
+        quint32 set = 0;
         for (int x = from; x <= to; x += Block) {
             const int n = std::min(Block, to - x + 1);
             quint32 differs = 0;
             for (int i = 0; i < n; ++i) {
                 block[i] = painted[x + i] == 0xFFFF0000u ? 0u : value;
+                set |= block[i];
                 differs |= block[i] ^ (donorThere ? words[x + i] : 0u);
             }
             // A whole block is copied inline: a call of the library's copy for 64 bytes costs
@@ -58,11 +61,16 @@ void paintRun(const QImage &mask, uchar *row, int depth, int y, int from, int to
             else if (differs)
                 std::copy(block, block + n, words + x);
         }
-        return;
+        return set != 0;
     }
     const LayerRow maskRow(mask, y);
-    for (int x = from; x <= to; ++x)
-        setLayerPixel(row, depth, x, maskRow.isMaskColour(x) ? 0u : value);
+    bool set = false;
+    for (int x = from; x <= to; ++x) {
+        const bool under = maskRow.isMaskColour(x);
+        setLayerPixel(row, depth, x, under ? 0u : value);
+        set = set || !under;
+    }
+    return set;
 }
 
 // The columns of r in row y: empty (first > last) when the row misses it.
@@ -93,14 +101,15 @@ void splitRun(int from, int to, const std::pair<int, int> &columns, const Piece 
 // Writes every pixel of clip once: the donor value inside the boxes, 0 outside them and under
 // painted mask pixels, as filling each box and then clearing its mask pixels would.
 // paintUnderMask(row, y, from, to, value, donorThere) paints a run of a row of boxes inside the
-// mask's bounds.
+// mask's bounds and tells whether it set any pixel to value. Returns a rectangle that holds every
+// pixel set to value: the runs that set any.
 template <class PaintUnderMask>
-void paintBoxes(const QRect &maskBounds, const std::vector<QRect> &grownBoxes, const QRect &clip,
-                QImage &donor, const QRect &donorBounds, const PaintUnderMask &paintUnderMask)
+QRect paintBoxes(const QRect &maskBounds, const std::vector<QRect> &grownBoxes, const QRect &clip,
+                 QImage &donor, const QRect &donorBounds, const PaintUnderMask &paintUnderMask)
 {
     const QRect inside = clip & donor.rect();
     if (inside.isEmpty())
-        return;
+        return QRect();
     std::vector<QRect> boxes;
     for (const QRect &box : grownBoxes) {
         if (box.intersects(inside))
@@ -112,6 +121,7 @@ void paintBoxes(const QRect &maskBounds, const std::vector<QRect> &grownBoxes, c
     const int depth = donor.depth();
     std::vector<QRect> active;
     std::vector<std::pair<int, int>> spans;
+    QRect set;
     size_t next = 0;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         while (next < boxes.size() && boxes[next].top() <= y)
@@ -136,10 +146,13 @@ void paintBoxes(const QRect &maskBounds, const std::vector<QRect> &grownBoxes, c
         auto paint = [&](int from, int to) {
             splitRun(from, to, maskColumns, [&](int a, int b, bool underMask) {
                 splitRun(a, b, donorColumns, [&](int c, int d, bool donorThere) {
+                    bool any = true;
                     if (underMask)
-                        paintUnderMask(row, y, c, d, value, donorThere);
+                        any = paintUnderMask(row, y, c, d, value, donorThere);
                     else
                         fillRun(row, depth, c, d, value, donorThere);
+                    if (any)
+                        set |= QRect(c, y, d - c + 1, 1);
                 });
             });
         };
@@ -157,6 +170,7 @@ void paintBoxes(const QRect &maskBounds, const std::vector<QRect> &grownBoxes, c
         clear(x, inside.right());
     }
     fenceStreams();
+    return set;
 }
 
 } // namespace
@@ -169,34 +183,40 @@ QRect grownDonorBox(const QRect &box, const QSize &photo)
                         qMin(box.bottom() + margin, photo.height() - 1)));
 }
 
-void paintDefaultDonor(const QImage &mask, const QRect &maskBounds,
-                       const std::vector<QRect> &grownBoxes, const QRect &clip, QImage &donor,
-                       const QRect &donorBounds)
+QRect paintDefaultDonor(const QImage &mask, const QRect &maskBounds,
+                        const std::vector<QRect> &grownBoxes, const QRect &clip, QImage &donor,
+                        const QRect &donorBounds)
 {
-    paintBoxes(maskBounds, grownBoxes, clip, donor, donorBounds,
-               [&mask, &donor](uchar *row, int y, int from, int to, uint value, bool donorThere) {
-                   paintRun(mask, row, donor.depth(), y, from, to, value, donorThere);
-               });
+    return paintBoxes(
+        maskBounds, grownBoxes, clip, donor, donorBounds,
+        [&mask, &donor](uchar *row, int y, int from, int to, uint value, bool donorThere) {
+            return paintRun(mask, row, donor.depth(), y, from, to, value, donorThere);
+        });
 }
 
-void paintDefaultDonor(const PixelRegion &mask, const std::vector<QRect> &grownBoxes,
-                       const QRect &clip, QImage &donor, const QRect &donorBounds)
+QRect paintDefaultDonor(const PixelRegion &mask, const std::vector<QRect> &grownBoxes,
+                        const QRect &clip, QImage &donor, const QRect &donorBounds)
 {
     const int depth = donor.depth();
-    paintBoxes(mask.bounds(), grownBoxes, clip, donor, donorBounds,
-               [&mask, depth](uchar *row, int y, int from, int to, uint value, bool donorThere) {
-                   const quint64 *bits = mask.row(y);
-                   for (int x = from; x <= to;) {
-                       const int set = std::min(to + 1, mask.nextSet(bits, x));
-                       if (x < set)
-                           fillRun(row, depth, x, set - 1, value, donorThere);
-                       if (set > to)
-                           break;
-                       x = std::min(to + 1, mask.nextClear(bits, set));
-                       if (donorThere)
-                           fillRun(row, depth, set, x - 1, 0, true);
-                   }
-               });
+    return paintBoxes(
+        mask.bounds(), grownBoxes, clip, donor, donorBounds,
+        [&mask, depth](uchar *row, int y, int from, int to, uint value, bool donorThere) {
+            const quint64 *bits = mask.row(y);
+            bool any = false;
+            for (int x = from; x <= to;) {
+                const int set = std::min(to + 1, mask.nextSet(bits, x));
+                if (x < set) {
+                    fillRun(row, depth, x, set - 1, value, donorThere);
+                    any = true;
+                }
+                if (set > to)
+                    break;
+                x = std::min(to + 1, mask.nextClear(bits, set));
+                if (donorThere)
+                    fillRun(row, depth, set, x - 1, 0, true);
+            }
+            return any;
+        });
 }
 
 QRect computeDefaultDonor(const QImage &mask, const QRect &maskRect, QImage &donor)

@@ -19,13 +19,15 @@ QRect grownDonorBox(const QRect &box, const QSize &photo);
 
 // Paints the default donor of the grown boxes inside clip: every pixel of clip gets the donor
 // value inside a box and 0 outside them and under painted mask pixels. The mask must hold 0
-// outside maskBounds and the donor 0 outside donorBounds: neither is read there.
-void paintDefaultDonor(const QImage &mask, const QRect &maskBounds,
-                       const std::vector<QRect> &grownBoxes, const QRect &clip, QImage &donor,
-                       const QRect &donorBounds);
+// outside maskBounds and the donor 0 outside donorBounds: neither is read there. Returns a
+// rectangle that holds every pixel set to the donor value, null when none was: where the mask
+// covers the boxes, the donor holds nothing.
+QRect paintDefaultDonor(const QImage &mask, const QRect &maskBounds,
+                        const std::vector<QRect> &grownBoxes, const QRect &clip, QImage &donor,
+                        const QRect &donorBounds);
 // The same, for a mask whose painted pixels are those of a region of the mask's size.
-void paintDefaultDonor(const PixelRegion &mask, const std::vector<QRect> &grownBoxes,
-                       const QRect &clip, QImage &donor, const QRect &donorBounds);
+QRect paintDefaultDonor(const PixelRegion &mask, const std::vector<QRect> &grownBoxes,
+                        const QRect &clip, QImage &donor, const QRect &donorBounds);
 
 // Clears the donor pixels under painted mask pixels within r.
 void removeMaskFromDonor(const QImage &mask, QImage &donor, const QRect &r);

@@ -5,8 +5,8 @@
 #include <vector>
 
 // Runs of one word in a layer's row: filled (long ones past the caches, from any alignment, with
-// a fence of their own or one after all of them) and found, against plain loops, with the words around them left alone; and runs of one byte in a
-// row of indices, found.
+// a fence of their own or one after all of them) and found, against plain loops, with the words
+// around them left alone; and runs of one byte in a row of indices, found.
 class TestEngineWordRuns : public QObject {
     Q_OBJECT
 

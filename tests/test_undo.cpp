@@ -371,11 +371,16 @@ void TestUndo::defaultDonorFollowsEveryStep_data()
 {
     QTest::addColumn<uint>("seed");
     QTest::addColumn<bool>("withWand");
+    QTest::addColumn<bool>("wholePhoto");
     for (uint seed = 1; seed <= 12; ++seed)
-        QTest::addRow("seed %u", seed) << seed << false;
+        QTest::addRow("seed %u", seed) << seed << false << false;
     // The wand's clicks into an empty mask give the donor their own region.
     for (uint seed = 1; seed <= 8; ++seed)
-        QTest::addRow("seed %u with the wand", seed) << seed << true;
+        QTest::addRow("seed %u with the wand", seed) << seed << true << false;
+    // A quarter of the wand's clicks take the whole photo: a mask that covers its box leaves
+    // no donor pixel, and the steps after it start from a donor that holds nothing.
+    for (uint seed = 1; seed <= 6; ++seed)
+        QTest::addRow("seed %u with the wand over the whole photo", seed) << seed << true << true;
 }
 
 // A long random history of strokes (and in some rows clicks of the magic wand) that join, split
@@ -387,6 +392,7 @@ void TestUndo::defaultDonorFollowsEveryStep()
 {
     QFETCH(uint, seed);
     QFETCH(bool, withWand);
+    QFETCH(bool, wholePhoto);
     QRandomGenerator random(seed);
     ScribbleArea area;
     area.setImage(photo(120, 80));
@@ -445,7 +451,9 @@ void TestUndo::defaultDonorFollowsEveryStep()
                 block(area, r);
             } else if (withWand && choice < 17) {
                 const QPoint seed(std::max(r.left(), 0), std::max(r.top(), 0));
-                wand(area, random.bounded(2), seed, random.bounded(5, 60));
+                const int tolerance =
+                    wholePhoto && random.bounded(4) == 0 ? 255 : random.bounded(5, 60);
+                wand(area, random.bounded(2), seed, tolerance);
             } else {
                 edit(area, 0, 0, r);
             }
