@@ -86,6 +86,28 @@ void timeDabs(ScribbleArea &area, const char *label, const QPoint &around, int c
     std::fflush(stdout);
 }
 
+// Repaints of the whole view, the part of a gesture that follows from what it changed.
+void timeRepaints(ScribbleArea &area, const char *label)
+{
+    if (!std::strstr(label, only))
+        return;
+    const int count = 10;
+    double wall = 0;
+    double cpu = 0;
+    for (int i = 0; i < count; ++i) {
+        perfControl("enable\n");
+        QElapsedTimer timer;
+        const double c = cpuMs();
+        timer.start();
+        area.repaint();
+        wall += timer.nsecsElapsed() / 1e6;
+        cpu += cpuMs() - c;
+        perfControl("disable\n");
+    }
+    std::printf("  repaint %-24s %7.2f ms (processor %6.2f)\n", label, wall / count, cpu / count);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -182,6 +204,10 @@ int main(int argc, char **argv)
         send(*area, QEvent::MouseButtonRelease, near);
         settle();
         timeDabs(*area, "after a dab, mask spanning it", near, 5, false);
+        timeRepaints(*area, "whole view, mask spanning it");
+        area->setShowDonor(false);
+        timeRepaints(*area, "whole view, donor hidden");
+        area->setShowDonor(true);
     }
     return 0;
 }
