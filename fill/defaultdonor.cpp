@@ -13,16 +13,16 @@ namespace {
 
 // Most of a donor stays as it was from one mask edit to the next: where it may hold pixels, the
 // words that hold their value already are only read, since a line of memory only read costs about
-// half of one written back. Under the mask, words are compared a block at a time and only a block
-// that differs is written. Where the donor holds none, only its new pixels are written.
+// half of one written back, and words are compared a block at a time where only some of them
+// change. Where the donor holds none, only its new pixels are written.
 constexpr int Block = 16;
 
-// Sets the pixels from..to of a donor row to value, long runs past the caches without a fence;
-// where the donor may hold pixels already
-// (donorThere), the words up to the first that differs are skipped. From there the run is written
-// whole: a run that changes at all mostly changes throughout (a box lost or gained), and looking
-// for the blocks that differ, one after the other, took six times as long as writing them all past
-// the caches.
+// Sets the pixels from..to of a donor row to value, long runs past the caches without a fence.
+// Where the donor may hold pixels already (donorThere), the words up to the first that differs
+// are skipped. A long run that changes at all mostly changes throughout (a box lost or gained):
+// from there it is written whole, which took a sixth of the time of looking for the blocks that
+// differ one after the other. In a short run only the blocks that differ are written, since
+// writing the rest of it past the caches cost more than reading it.
 void fillRun(uchar *row, int depth, int from, int to, uint value, bool donorThere)
 {
     if (depth != 32) {
@@ -30,9 +30,22 @@ void fillRun(uchar *row, int depth, int from, int to, uint value, bool donorTher
         return;
     }
     quint32 *words = reinterpret_cast<quint32 *>(row);
-    const int first = donorThere ? wordRunEnd(words, from, to + 1, value) : from;
-    if (first <= to)
-        streamWords(words + first, to - first + 1, value);
+    if (!donorThere) {
+        streamWords(words + from, to - from + 1, value);
+        return;
+    }
+    constexpr int LongRun = 2048;
+    int x = wordRunEnd(words, from, to + 1, value);
+    if (to - from + 1 >= LongRun) {
+        if (x <= to)
+            streamWords(words + x, to - x + 1, value);
+        return;
+    }
+    for (; x <= to; x = wordRunEnd(words, x, to + 1, value)) {
+        const int end = std::min(to + 1, x + Block);
+        std::fill(words + x, words + end, value);
+        x = end;
+    }
 }
 
 // Sets the donor pixels from..to of row y to value, or to 0 under painted mask pixels. Without

@@ -99,6 +99,8 @@ private slots:
     void defaultDonor_data();
     void defaultDonor();
     void replacesEarlierDonor();
+    void paintsOverEarlierDonor_data();
+    void paintsOverEarlierDonor();
     void matchesContourSearch_data();
     void matchesContourSearch();
     void removeMaskFromDonor();
@@ -168,6 +170,59 @@ void TestEngineDonor::replacesEarlierDonor()
     donor.fill(Green);
     QCOMPARE(computeDefaultDonor(mask, QRect(), donor), QRect());
     verifyDonor(donor, mask, {});
+}
+
+void TestEngineDonor::paintsOverEarlierDonor_data()
+{
+    QTest::addColumn<QVector<QRect>>("earlier");
+    QTest::addColumn<QVector<QRect>>("blocks");
+    QTest::addColumn<QVector<QRect>>("boxes");
+
+    // Rows wider than the runs that are written whole past the caches once they differ.
+    const QVector<QRect> block{QRect(1200, 2, 40, 2)};
+    QTest::newRow("the rectangle over two boxes turned back into them")
+        << QVector<QRect>{QRect(0, 0, 2600, 6)} << QVector<QRect>{QRect(5, 2, 6, 2)}
+        << QVector<QRect>{QRect(0, 0, 20, 6), QRect(2500, 1, 100, 4)};
+    QTest::newRow("long runs that begin with words that need no change")
+        << QVector<QRect>{QRect(1500, 0, 1100, 6), QRect(0, 0, 3, 6)} << block
+        << QVector<QRect>{QRect(1100, 0, 300, 6)};
+    QTest::newRow("the same boxes again: nothing changes")
+        << QVector<QRect>{QRect(1100, 0, 300, 6)} << block
+        << QVector<QRect>{QRect(1100, 0, 300, 6)};
+    QTest::newRow("a mask that covers its box leaves no donor")
+        << QVector<QRect>{QRect(0, 0, 2600, 6)} << QVector<QRect>{QRect(0, 0, 2600, 6)}
+        << QVector<QRect>{QRect(0, 0, 2600, 6)};
+}
+
+// Painted over the donor that an earlier mask left, inside its bounds, the default donor is the
+// one of the new boxes, and the rectangle returned holds every pixel it set.
+void TestEngineDonor::paintsOverEarlierDonor()
+{
+    QFETCH(QVector<QRect>, earlier);
+    QFETCH(QVector<QRect>, blocks);
+    QFETCH(QVector<QRect>, boxes);
+
+    const QSize size(2600, 6);
+    QImage mask = layer(size, false);
+    for (const QRect &block : blocks)
+        paint(mask, block, Red);
+    QImage donor = layer(size, false);
+    QRect held;
+    for (const QRect &r : earlier) {
+        paint(donor, r, Green);
+        held |= r;
+    }
+    const QRect set =
+        paintDefaultDonor(mask, mask.rect(), std::vector<QRect>(boxes.begin(), boxes.end()),
+                          donor.rect(), donor, held);
+    verifyDonor(donor, mask, boxes);
+    QRect tight;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (donor.pixel(x, y) != 0)
+                tight |= QRect(x, y, 1, 1);
+    QVERIFY2(set.contains(tight) || tight.isNull(), "a set pixel lies outside the rectangle");
+    QCOMPARE(set.isNull(), tight.isNull());
 }
 
 void TestEngineDonor::matchesContourSearch_data()
