@@ -34,7 +34,6 @@ void fillRun(uchar *row, int depth, int from, int to, uint value, bool donorTher
         streamWords(words + from, to - from + 1, value);
         return;
     }
-    constexpr int LongRun = 2048;
     int x = wordRunEnd(words, from, to + 1, value);
     if (to - from + 1 >= LongRun) {
         if (x <= to)

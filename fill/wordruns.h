@@ -15,24 +15,29 @@
 
 // Runs of words written past the caches: the layers of a large photo are many times their size,
 // and an ordinary store first reads each line it writes, which makes a whole-layer fill take about
-// twice as long. Such stores are ordered only by a fence, which costs about as much as storing a
-// few thousand words.
+// twice as long. A run shorter than LongRun is stored as usual: it may well be in the caches,
+// which a store past them would evict. Such stores are ordered only by a fence, which costs
+// about as much as storing a few thousand words.
+constexpr qsizetype LongRun = 2048;
 
-// Sets n words to one word past the caches, four at a time from the first 16-byte boundary, and
-// leaves the fence to the caller.
-inline void streamRun(quint32 *words, qsizetype n, quint32 word)
+// Sets n words to one word, a long run past the caches, and leaves the fence to the caller
+// (fenceStreams): the many runs of one painting wait for it once.
+inline void streamWords(quint32 *words, qsizetype n, quint32 word)
 {
 #ifdef __SSE2__
-    qsizetype i = 0;
-    for (; i < n && (reinterpret_cast<std::uintptr_t>(words + i) & 15) != 0; ++i)
-        words[i] = word;
-    const __m128i four = _mm_set1_epi32(int(word));
-    for (; i + 4 <= n; i += 4)
-        _mm_stream_si128(reinterpret_cast<__m128i *>(words + i), four);
-    std::fill(words + i, words + n, word);
-#else
-    std::fill(words, words + n, word);
+    if (n >= LongRun) {
+        // Up to the first 16-byte boundary one by one, then four words a store.
+        qsizetype i = 0;
+        for (; (reinterpret_cast<std::uintptr_t>(words + i) & 15) != 0; ++i)
+            words[i] = word;
+        const __m128i four = _mm_set1_epi32(int(word));
+        for (; i + 4 <= n; i += 4)
+            _mm_stream_si128(reinterpret_cast<__m128i *>(words + i), four);
+        std::fill(words + i, words + n, word);
+        return;
+    }
 #endif
+    std::fill(words, words + n, word);
 }
 
 // Makes every store past the caches so far visible before the stores that follow.
@@ -43,25 +48,11 @@ inline void fenceStreams()
 #endif
 }
 
-// Sets n words to one word; a run long enough to pay for its own fence goes past the caches.
+// Sets n words to one word, a long run past the caches, with its own fence.
 inline void fillWords(quint32 *words, qsizetype n, quint32 word)
 {
-    if (n < 2048) {
-        std::fill(words, words + n, word);
-        return;
-    }
-    streamRun(words, n, word);
+    streamWords(words, n, word);
     fenceStreams();
-}
-
-// The same for the many runs of one painting, which calls fenceStreams once at its end: without a
-// fence of its own, a run of a few hundred words is written faster past the caches.
-inline void streamWords(quint32 *words, qsizetype n, quint32 word)
-{
-    if (n < 256)
-        std::fill(words, words + n, word);
-    else
-        streamRun(words, n, word);
 }
 
 // Sets every word of a 32-bit layer inside r (cut to the layer) to 0.

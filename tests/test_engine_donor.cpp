@@ -33,6 +33,15 @@ void paint(QImage &image, const QRect &r, uint word)
     }
 }
 
+// A mask layer with the blocks painted red.
+QImage maskWith(QSize size, bool bytes, const QVector<QRect> &blocks)
+{
+    QImage mask = layer(size, bytes);
+    for (const QRect &block : blocks)
+        paint(mask, block, Red);
+    return mask;
+}
+
 bool isSet(const QImage &image, int x, int y)
 {
     return image.depth() == 32 ? image.pixel(x, y) != 0 : image.constScanLine(y)[x] != 0;
@@ -151,9 +160,7 @@ void TestEngineDonor::defaultDonor()
     QFETCH(QVector<QRect>, boxes);
 
     const QSize size(100, 60);
-    QImage mask = layer(size, bytes);
-    for (const QRect &block : blocks)
-        paint(mask, block, Red);
+    const QImage mask = maskWith(size, bytes, blocks);
     QImage donor = layer(size, bytes);
 
     QRect united;
@@ -203,9 +210,7 @@ void TestEngineDonor::paintsOverEarlierDonor()
     QFETCH(QVector<QRect>, boxes);
 
     const QSize size(2600, 6);
-    QImage mask = layer(size, false);
-    for (const QRect &block : blocks)
-        paint(mask, block, Red);
+    const QImage mask = maskWith(size, false, blocks);
     QImage donor = layer(size, false);
     QRect held;
     for (const QRect &r : earlier) {

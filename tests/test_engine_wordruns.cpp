@@ -24,7 +24,7 @@ void TestEngineWordRuns::fillWords_data()
     QTest::addColumn<int>("offset");
     QTest::addColumn<int>("length");
     for (int offset : {0, 1, 3})
-        for (int length : {0, 1, 15, 16, 17, 255, 256, 257, 2047, 2048, 2049, 2051, 9000})
+        for (int length : {0, 1, 15, 16, 17, 2047, 2048, 2049, 2051, 9000})
             QTest::addRow("%d words from word %d", length, offset) << offset << length;
 }
 
