@@ -20,10 +20,10 @@
 
 namespace {
 
-using GuiThread::cpuMs;
-using GuiThread::perfControl;
+using GuiThread::Cost;
 using GuiThread::send;
 using GuiThread::settle;
+using GuiThread::timed;
 
 // Only the dabs whose label contains this are timed (all of them when it is empty).
 const char *only = "";
@@ -63,18 +63,13 @@ void timeDabs(ScribbleArea &area, const char *label, const QPoint &around, int c
     double worst = 0;
     for (int i = 0; i < count; ++i) {
         const QPoint p = around + QPoint((i % 5) * 37 - 74, (i / 5 % 4) * 29 - 44);
-        perfControl("enable\n");
-        QElapsedTimer timer;
-        const double c = cpuMs();
-        timer.start();
-        send(area, QEvent::MouseButtonPress, p);
-        send(area, QEvent::MouseButtonRelease, p);
-        QApplication::processEvents();
-        const double t = timer.nsecsElapsed() / 1e6;
-        cpu += cpuMs() - c;
-        perfControl("disable\n");
-        wall += t;
-        worst = std::max(worst, t);
+        const Cost dab = timed([&area, &p] {
+            send(area, QEvent::MouseButtonPress, p);
+            send(area, QEvent::MouseButtonRelease, p);
+        });
+        wall += dab.wall;
+        cpu += dab.cpu;
+        worst = std::max(worst, dab.wall);
         settle();
         if (undoEach) {
             area.undoStack->undo();
@@ -95,14 +90,9 @@ void timeRepaints(ScribbleArea &area, const char *label)
     double wall = 0;
     double cpu = 0;
     for (int i = 0; i < count; ++i) {
-        perfControl("enable\n");
-        QElapsedTimer timer;
-        const double c = cpuMs();
-        timer.start();
-        area.repaint();
-        wall += timer.nsecsElapsed() / 1e6;
-        cpu += cpuMs() - c;
-        perfControl("disable\n");
+        const Cost repaint = timed([&area] { area.repaint(); });
+        wall += repaint.wall;
+        cpu += repaint.cpu;
     }
     std::printf("  repaint %-24s %7.2f ms (processor %6.2f)\n", label, wall / count, cpu / count);
     std::fflush(stdout);

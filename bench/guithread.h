@@ -4,11 +4,13 @@
 #include "canvas/scribblearea.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QThread>
 
 #include <cstdio>
 #include <ctime>
+#include <functional>
 
 // What the canvas benchmarks do on the GUI thread: mouse events aimed at image pixels, the
 // thread's own processor time, and waiting for the history's worker.
@@ -45,6 +47,26 @@ inline void perfControl(const char *command)
         std::fputs(command, control);
         std::fflush(control);
     }
+}
+
+// Wall-clock and GUI-thread processor time of some work with the repaints it asks for.
+struct Cost {
+    double wall = 0;
+    double cpu = 0;
+};
+
+// Times work and the events it leaves behind (its repaints); only this is profiled.
+inline Cost timed(const std::function<void()> &work)
+{
+    perfControl("enable\n");
+    QElapsedTimer timer;
+    const double cpu = cpuMs();
+    timer.start();
+    work();
+    QApplication::processEvents();
+    const Cost cost{timer.nsecsElapsed() / 1e6, cpuMs() - cpu};
+    perfControl("disable\n");
+    return cost;
 }
 
 // Gives the history's worker time to write every pending file, so that the next figure does not

@@ -14,7 +14,6 @@
 #include "tools/polygonallassotool.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -30,16 +29,10 @@
 
 namespace {
 
-using GuiThread::cpuMs;
-using GuiThread::perfControl;
+using GuiThread::Cost;
 using GuiThread::send;
 using GuiThread::settle;
-
-// Wall-clock and GUI-thread processor time of some work with the repaints it asks for.
-struct Cost {
-    double wall = 0;
-    double cpu = 0;
-};
+using GuiThread::timed;
 
 // Only the figures whose name contains this are printed: all when it is empty.
 QByteArray only;
@@ -49,19 +42,6 @@ int repeats = 1;
 bool chosen(const char *name)
 {
     return QByteArray(name).contains(only);
-}
-
-Cost timed(const std::function<void()> &work)
-{
-    perfControl("enable\n");
-    QElapsedTimer timer;
-    const double cpu = cpuMs();
-    timer.start();
-    work();
-    QApplication::processEvents();
-    const Cost cost{timer.nsecsElapsed() / 1e6, cpuMs() - cpu};
-    perfControl("disable\n");
-    return cost;
 }
 
 // The figures of the middle run of several, each figure on its own.
