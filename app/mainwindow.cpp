@@ -11,7 +11,7 @@
 #include "canvas/draggablescrollarea.h"
 #include "canvas/imagechangecommand.h"
 #include "canvas/scribblearea.h"
-#include "fill/vantifythread.h"
+#include "app/vantifythread.h"
 #include "tools/lassotool.h"
 #include "tools/linetool.h"
 #include "tools/magicwandtool.h"

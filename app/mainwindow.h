@@ -1,7 +1,7 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
-#include "app/exifblock.h"
+#include "files/exifblock.h"
 #include "fill/fillrequest.h"
 
 #include <QImage>

@@ -4,7 +4,7 @@
 
 #include "app/mainwindow.h"
 
-#include "app/imagefileio.h"
+#include "files/imagefileio.h"
 #include "app/qualitydlg.h"
 #include "app/sliderspinbox.h"
 #include "canvas/scribblearea.h"

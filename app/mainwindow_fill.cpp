@@ -12,7 +12,7 @@
 #include "canvas/imagechangecommand.h"
 #include "canvas/scribblearea.h"
 #include "fill/filldriver.h"
-#include "fill/vantifythread.h"
+#include "app/vantifythread.h"
 
 #include <QMessageBox>
 #include <QProgressDialog>

@@ -10,11 +10,11 @@
 // turn, twice each, and the best of each is compared: speed-up in elapsed time, CPU time against
 // one thread, equal pixels. The cases before them run on all cores. Finally a fill on all cores is
 // cancelled after two and after eight seconds, and the time it takes to end is printed.
-#include "app/imagefileio.h"
-#include "bench/processmemory.h"
+#include "files/imagefileio.h"
+#include "processmemory.h"
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
-#include "fill/layerrow.h"
+#include "mask/layerrow.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -3,8 +3,8 @@
 // the gesture followed at once by Undo, timed as one. Also the outline cursor and the resident
 // memory of a wand click.
 
-#include "bench/guithread.h"
-#include "bench/processmemory.h"
+#include "guithread.h"
+#include "processmemory.h"
 #include "canvas/draggablescrollarea.h"
 #include "canvas/imagechangecommand.h"
 #include "canvas/scribblearea.h"

@@ -3,7 +3,7 @@
 #include "canvas/indexedimage.h"
 #include "canvas/pixelfile.h"
 #include "canvas/scribblearea.h"
-#include "fill/wordruns.h"
+#include "mask/wordruns.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 #include "canvas/indexedimage.h"
 #include "canvas/pixelfile.h"
 #include "canvas/scribblearea.h"
-#include "fill/defaultdonor.h"
-#include "fill/pixelregion.h"
-#include "fill/wordruns.h"
+#include "mask/defaultdonor.h"
+#include "mask/pixelregion.h"
+#include "mask/wordruns.h"
 
 #include <QRegion>
 

@@ -1,8 +1,8 @@
 #include "canvas/indexedimage.h"
 
-#include "fill/largepages.h"
-#include "fill/pixelregion.h"
-#include "fill/wordruns.h"
+#include "runtime/largepages.h"
+#include "mask/pixelregion.h"
+#include "mask/wordruns.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,8 +2,8 @@
 
 #include "canvas/pendingpixels.h"
 #include "canvas/pixelwriter.h"
-#include "fill/largepages.h"
-#include "fill/wordruns.h"
+#include "runtime/largepages.h"
+#include "mask/wordruns.h"
 
 #include <QImageReader>
 

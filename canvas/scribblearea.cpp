@@ -4,12 +4,12 @@
 #include "canvas/defaultdonorcommand.h"
 #include "canvas/linechangecommand.h"
 #include "canvas/pixelwriter.h"
-#include "fill/defaultdonor.h"
+#include "mask/defaultdonor.h"
 #include "fill/fillrequest.h"
 #include "fill/guidancemap.h"
-#include "fill/largepages.h"
-#include "fill/layerscan.h"
-#include "fill/pixelregion.h"
+#include "runtime/largepages.h"
+#include "mask/layerscan.h"
+#include "mask/pixelregion.h"
 #include "tools/abstracttool.h"
 
 #include <QMouseEvent>

@@ -2,7 +2,7 @@
 #define SCRIBBLEAREA_H
 
 #include "canvas/imageviewer.h"
-#include "fill/maskregions.h"
+#include "mask/maskregions.h"
 
 #include <QLine>
 #include <QRect>

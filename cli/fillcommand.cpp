@@ -1,7 +1,7 @@
 #include "fillcommand.h"
 
-#include "app/exifblock.h"
-#include "app/imagefileio.h"
+#include "files/exifblock.h"
+#include "files/imagefileio.h"
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
 

@@ -1,6 +1,6 @@
 #include "exiffixture.h"
 
-#include "app/databufbytes.h"
+#include "files/databufbytes.h"
 
 #include <QBuffer>
 #include <QFile>

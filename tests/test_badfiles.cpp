@@ -1,4 +1,4 @@
-#include "app/exifblock.h"
+#include "files/exifblock.h"
 #include "badfiles.h"
 #include "exiffixture.h"
 #include "test_mainwindow_helpers.h"

@@ -1,8 +1,8 @@
 // The default donor area, the cutting of the mask out of the donor layer and the bounds of a
 // layer's pixels.
-#include "fill/defaultdonor.h"
-#include "fill/layerscan.h"
-#include "fill/pixelregion.h"
+#include "mask/defaultdonor.h"
+#include "mask/layerscan.h"
+#include "mask/pixelregion.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

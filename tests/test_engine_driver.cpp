@@ -1,12 +1,12 @@
 // The multi-scale fill driver: outcomes, cancelling, progress, the debug line, and equal results
 // from the canvas's 32-bit layers and the command-line filler's 8-bit layers.
 #include "addressspacecap.h"
-#include "fill/defaultdonor.h"
+#include "mask/defaultdonor.h"
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
 #include "fill/guidancemap.h"
-#include "fill/layerscan.h"
-#include "fill/pixelgrid.h"
+#include "mask/layerscan.h"
+#include "fill/classic/pixelgrid.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // The guidance image painted from the guide lines.
 #include "fill/guidancemap.h"
-#include "fill/pixelgrid.h"
+#include "fill/classic/pixelgrid.h"
 
 #include <QtTest>
 #include <cstdlib>

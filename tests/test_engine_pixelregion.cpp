@@ -1,5 +1,5 @@
-#include "fill/largepages.h"
-#include "fill/pixelregion.h"
+#include "runtime/largepages.h"
+#include "mask/pixelregion.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "fill/regiongrower.h"
+#include "mask/regiongrower.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // The texture synthesizer: its generator, spiral, costs, progress, and the rules for targets
 // without neighbours, for cancelling and for targets that no candidate fits.
-#include "fill/pixelgrid.h"
-#include "fill/spiralwalker.h"
-#include "fill/texturesynthesizer.h"
+#include "fill/classic/pixelgrid.h"
+#include "fill/classic/spiralwalker.h"
+#include "fill/classic/texturesynthesizer.h"
 
 #include <QtTest>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "fill/wordruns.h"
+#include "mask/wordruns.h"
 
 #include <QtTest>
 

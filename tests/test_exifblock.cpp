@@ -1,5 +1,5 @@
-#include "app/databufbytes.h"
-#include "app/exifblock.h"
+#include "files/databufbytes.h"
+#include "files/exifblock.h"
 #include "exiffixture.h"
 
 #include <QDir>

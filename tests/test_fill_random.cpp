@@ -1,10 +1,10 @@
-#include "fill/defaultdonor.h"
+#include "mask/defaultdonor.h"
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
 #include "fill/guidancemap.h"
-#include "fill/layerscan.h"
-#include "fill/pixelgrid.h"
-#include "fill/texturesynthesizer.h"
+#include "mask/layerscan.h"
+#include "fill/classic/pixelgrid.h"
+#include "fill/classic/texturesynthesizer.h"
 
 #include <QPainter>
 #include <QSet>

@@ -2,8 +2,8 @@
 // thread, and reports the same progress, also when cancelled halfway.
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
-#include "fill/pixelgrid.h"
-#include "fill/targetsearch.h"
+#include "fill/classic/pixelgrid.h"
+#include "fill/classic/targetsearch.h"
 
 #include <QPainter>
 #include <QtTest>

@@ -2,7 +2,7 @@
 
 #include "addressspacecap.h"
 #include "app/sliderspinbox.h"
-#include "fill/vantifythread.h"
+#include "app/vantifythread.h"
 
 #include <QMutex>
 #include <QProgressBar>

@@ -1,6 +1,6 @@
 // Reading and writing image files.
-#include "app/exifblock.h"
-#include "app/imagefileio.h"
+#include "files/exifblock.h"
+#include "files/imagefileio.h"
 
 #include <QDir>
 #include <QTemporaryDir>

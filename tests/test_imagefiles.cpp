@@ -1,4 +1,4 @@
-#include "app/imagefileio.h"
+#include "files/imagefileio.h"
 #include "app/qualitydlg.h"
 #include "exiffixture.h"
 #include "test_mainwindow_helpers.h"

@@ -5,7 +5,7 @@
 #include "canvas/maskchangecommand.h"
 #include "canvas/pixelfile.h"
 #include "canvas/scribblearea.h"
-#include "fill/defaultdonor.h"
+#include "mask/defaultdonor.h"
 #include "tools/magicwandtool.h"
 #include "unwritabletemp.h"
 

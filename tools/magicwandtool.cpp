@@ -2,8 +2,8 @@
 
 #include "canvas/maskchangecommand.h"
 #include "canvas/scribblearea.h"
-#include "fill/regiongrower.h"
-#include "fill/wordruns.h"
+#include "mask/regiongrower.h"
+#include "mask/wordruns.h"
 
 #include <QMouseEvent>
 #include <QUndoStack>

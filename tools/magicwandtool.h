@@ -1,7 +1,7 @@
 #ifndef MAGICWANDTOOL_H
 #define MAGICWANDTOOL_H
 
-#include "fill/pixelregion.h"
+#include "mask/pixelregion.h"
 #include "tools/abstracttool.h"
 
 #include <QPoint>

@@ -1,9 +1,9 @@
-#include "defaultdonor.h"
+#include "mask/defaultdonor.h"
 
-#include "layerrow.h"
-#include "maskregions.h"
-#include "pixelregion.h"
-#include "wordruns.h"
+#include "mask/layerrow.h"
+#include "mask/maskregions.h"
+#include "mask/pixelregion.h"
+#include "mask/wordruns.h"
 
 #include <algorithm>
 #include <cstring>

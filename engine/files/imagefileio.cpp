@@ -1,6 +1,6 @@
-#include "imagefileio.h"
+#include "files/imagefileio.h"
 
-#include "app/exifblock.h"
+#include "files/exifblock.h"
 
 #include <QBuffer>
 #include <QFileInfo>

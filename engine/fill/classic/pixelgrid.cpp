@@ -1,7 +1,7 @@
-#include "pixelgrid.h"
+#include "fill/classic/pixelgrid.h"
 
-#include "layerrow.h"
-#include "workerteam.h"
+#include "mask/layerrow.h"
+#include "runtime/workerteam.h"
 
 #include <memory>
 #include <new>

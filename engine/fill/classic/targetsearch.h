@@ -1,8 +1,8 @@
 #ifndef TARGETSEARCH_H
 #define TARGETSEARCH_H
 
-#include "pixelgrid.h"
-#include "spiralwalker.h"
+#include "fill/classic/pixelgrid.h"
+#include "fill/classic/spiralwalker.h"
 
 #include <QPoint>
 #include <QRect>

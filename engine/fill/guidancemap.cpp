@@ -1,4 +1,4 @@
-#include "guidancemap.h"
+#include "fill/guidancemap.h"
 
 #include <QLineF>
 #include <QLinearGradient>

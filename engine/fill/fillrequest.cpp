@@ -1,9 +1,9 @@
-#include "fillrequest.h"
+#include "fill/fillrequest.h"
 
-#include "defaultdonor.h"
-#include "guidancemap.h"
-#include "layerrow.h"
-#include "layerscan.h"
+#include "mask/defaultdonor.h"
+#include "fill/guidancemap.h"
+#include "mask/layerrow.h"
+#include "mask/layerscan.h"
 
 #include <algorithm>
 #include <new>

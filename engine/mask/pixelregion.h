@@ -1,7 +1,7 @@
 #ifndef PIXELREGION_H
 #define PIXELREGION_H
 
-#include "largepages.h"
+#include "runtime/largepages.h"
 
 #include <QRect>
 #include <QtGlobal>

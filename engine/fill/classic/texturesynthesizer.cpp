@@ -1,6 +1,6 @@
-#include "texturesynthesizer.h"
+#include "fill/classic/texturesynthesizer.h"
 
-#include "workerteam.h"
+#include "runtime/workerteam.h"
 
 #include <algorithm>
 #include <new>

@@ -1,9 +1,9 @@
-#include "filldriver.h"
+#include "fill/filldriver.h"
 
-#include "fillrequest.h"
-#include "pixelgrid.h"
-#include "texturesynthesizer.h"
-#include "workerteam.h"
+#include "fill/fillrequest.h"
+#include "fill/classic/pixelgrid.h"
+#include "fill/classic/texturesynthesizer.h"
+#include "runtime/workerteam.h"
 
 #include <QDebug>
 #include <QElapsedTimer>

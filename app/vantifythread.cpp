@@ -1,4 +1,4 @@
-#include "fill/vantifythread.h"
+#include "app/vantifythread.h"
 
 #include "app/mainwindow.h"
 #include "fill/filldriver.h"

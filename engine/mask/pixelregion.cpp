@@ -1,4 +1,4 @@
-#include "pixelregion.h"
+#include "mask/pixelregion.h"
 
 #include <algorithm>
 #include <new>

@@ -1,8 +1,8 @@
-#include "maskregions.h"
+#include "mask/maskregions.h"
 
-#include "pixelgrid.h"
-#include "pixelregion.h"
-#include "wordruns.h"
+#include "fill/classic/pixelgrid.h"
+#include "mask/pixelregion.h"
+#include "mask/wordruns.h"
 
 #include <algorithm>
 

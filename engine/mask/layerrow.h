@@ -1,7 +1,7 @@
 #ifndef LAYERROW_H
 #define LAYERROW_H
 
-#include "pixelgrid.h"
+#include "fill/classic/pixelgrid.h"
 
 #include <QImage>
 

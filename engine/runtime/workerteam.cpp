@@ -1,4 +1,4 @@
-#include "workerteam.h"
+#include "runtime/workerteam.h"
 
 #include <new>
 #include <system_error>

@@ -1,9 +1,9 @@
 #ifndef TEXTURESYNTHESIZER_H
 #define TEXTURESYNTHESIZER_H
 
-#include "pixelgrid.h"
-#include "spiralwalker.h"
-#include "targetsearch.h"
+#include "fill/classic/pixelgrid.h"
+#include "fill/classic/spiralwalker.h"
+#include "fill/classic/targetsearch.h"
 
 #include <QObject>
 #include <QPoint>

@@ -1,6 +1,6 @@
-#include "app/exifblock.h"
+#include "files/exifblock.h"
 
-#include "app/databufbytes.h"
+#include "files/databufbytes.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "largepages.h"
+#include "runtime/largepages.h"
 
 #include <algorithm>
 #include <cstdlib>

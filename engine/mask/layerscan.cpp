@@ -1,7 +1,7 @@
-#include "layerscan.h"
+#include "mask/layerscan.h"
 
-#include "pixelregion.h"
-#include "wordruns.h"
+#include "mask/pixelregion.h"
+#include "mask/wordruns.h"
 
 #include <algorithm>
 

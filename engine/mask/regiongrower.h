@@ -1,7 +1,7 @@
 #ifndef REGIONGROWER_H
 #define REGIONGROWER_H
 
-#include "pixelregion.h"
+#include "mask/pixelregion.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "targetsearch.h"
+#include "fill/classic/targetsearch.h"
 
 #include <algorithm>
 
