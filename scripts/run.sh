@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$(nproc)"
-exec build/app/vantify "${1:-resources/sample.jpg}"
+exec build/window/app/vantify "${1:-resources/sample.jpg}"

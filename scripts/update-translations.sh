@@ -1,5 +1,5 @@
 #!/bin/sh
-# Brings the translation sources vantify_*.ts up to date with the texts in app/: new texts are
+# Brings the translation sources vantify_*.ts up to date with the texts in window/app/: new texts are
 # added unfinished, texts no longer in the code are dropped. Translate every unfinished entry
 # before committing; the build compiles the catalogues with lrelease.
 # Usage: scripts/update-translations.sh [FOLDER]   (default: resources/translations)
@@ -13,6 +13,6 @@ languages="de es fr hu it ja ko nb_NO nl pt_BR ru zh"
 
 cd "$root"
 for lang in $languages; do
-    "$lupdate" -silent -locations none -no-obsolete -target-language "$lang" -I . app \
+    "$lupdate" -silent -locations none -no-obsolete -target-language "$lang" -I window window/app \
         -ts "$folder/vantify_$lang.ts"
 done

@@ -3,7 +3,7 @@
 #include "canvas/imagechangecommand.h"
 #include "canvas/linechangecommand.h"
 #include "canvas/maskchangecommand.h"
-#include "canvas/pixelfile.h"
+#include "history/pixelfile.h"
 #include "canvas/scribblearea.h"
 #include "mask/defaultdonor.h"
 #include "tools/magicwandtool.h"

@@ -1,9 +1,9 @@
 #include "canvas/imagechangecommand.h"
 #include "canvas/maskchangecommand.h"
-#include "canvas/pendingpixels.h"
-#include "canvas/pixelchanges.h"
-#include "canvas/pixelfile.h"
-#include "canvas/pixelwriter.h"
+#include "history/pendingpixels.h"
+#include "history/pixelchanges.h"
+#include "history/pixelfile.h"
+#include "history/pixelwriter.h"
 #include "canvas/scribblearea.h"
 #include "unwritabletemp.h"
 

@@ -1,7 +1,7 @@
 #include "canvas/defaultdonorcommand.h"
 
-#include "canvas/indexedimage.h"
-#include "canvas/pixelfile.h"
+#include "history/indexedimage.h"
+#include "history/pixelfile.h"
 #include "canvas/scribblearea.h"
 #include "mask/defaultdonor.h"
 #include "mask/pixelregion.h"

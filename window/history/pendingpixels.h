@@ -1,7 +1,7 @@
 #ifndef PENDINGPIXELS_H
 #define PENDINGPIXELS_H
 
-#include "canvas/pixelchanges.h"
+#include "history/pixelchanges.h"
 
 #include <QImage>
 #include <QRect>

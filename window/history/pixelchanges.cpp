@@ -1,4 +1,4 @@
-#include "canvas/pixelchanges.h"
+#include "history/pixelchanges.h"
 
 #include <QIODevice>
 #include <QtEndian>

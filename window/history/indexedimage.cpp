@@ -1,4 +1,4 @@
-#include "canvas/indexedimage.h"
+#include "history/indexedimage.h"
 
 #include "runtime/largepages.h"
 #include "mask/pixelregion.h"

@@ -1,6 +1,6 @@
-#include "canvas/pendingpixels.h"
+#include "history/pendingpixels.h"
 
-#include "canvas/indexedimage.h"
+#include "history/indexedimage.h"
 
 #include <QDir>
 #include <QImageWriter>

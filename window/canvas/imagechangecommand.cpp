@@ -1,7 +1,7 @@
 #include "canvas/imagechangecommand.h"
 
-#include "canvas/pixelchanges.h"
-#include "canvas/pixelfile.h"
+#include "history/pixelchanges.h"
+#include "history/pixelfile.h"
 #include "canvas/scribblearea.h"
 
 // A shared copy is enough: the fill writes into an image of its own, which replaces the working

@@ -1,8 +1,8 @@
 #include "canvas/maskchangecommand.h"
 
 #include "canvas/defaultdonorcommand.h"
-#include "canvas/indexedimage.h"
-#include "canvas/pixelfile.h"
+#include "history/indexedimage.h"
+#include "history/pixelfile.h"
 #include "canvas/scribblearea.h"
 #include "mask/wordruns.h"
 

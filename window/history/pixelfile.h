@@ -1,7 +1,7 @@
 #ifndef PIXELFILE_H
 #define PIXELFILE_H
 
-#include "canvas/pixelchanges.h"
+#include "history/pixelchanges.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,6 +1,6 @@
-#include "canvas/pixelwriter.h"
+#include "history/pixelwriter.h"
 
-#include "canvas/pendingpixels.h"
+#include "history/pendingpixels.h"
 
 PixelWriter::~PixelWriter()
 {

@@ -3,7 +3,7 @@
 #include "canvas/clearcommand.h"
 #include "canvas/defaultdonorcommand.h"
 #include "canvas/linechangecommand.h"
-#include "canvas/pixelwriter.h"
+#include "history/pixelwriter.h"
 #include "mask/defaultdonor.h"
 #include "fill/fillrequest.h"
 #include "fill/guidancemap.h"

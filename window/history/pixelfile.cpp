@@ -1,7 +1,7 @@
-#include "canvas/pixelfile.h"
+#include "history/pixelfile.h"
 
-#include "canvas/pendingpixels.h"
-#include "canvas/pixelwriter.h"
+#include "history/pendingpixels.h"
+#include "history/pixelwriter.h"
 #include "runtime/largepages.h"
 #include "mask/wordruns.h"
 

@@ -1,7 +1,7 @@
 #include "canvas/clearcommand.h"
 
-#include "canvas/indexedimage.h"
-#include "canvas/pixelfile.h"
+#include "history/indexedimage.h"
+#include "history/pixelfile.h"
 #include "canvas/scribblearea.h"
 #include "mask/wordruns.h"
 
