@@ -1,10 +1,10 @@
 // Memory of a long history of marker strokes on 24- and 50-megapixel photos, and the time of one
 // marker dab (press, release and repaint) with a small mask and with a mask spread over the photo.
 
-#include "guithread.h"
-#include "processmemory.h"
 #include "canvas/draggablescrollarea.h"
 #include "canvas/scribblearea.h"
+#include "guithread.h"
+#include "processmemory.h"
 #include "tools/markertool.h"
 
 #include <QApplication>

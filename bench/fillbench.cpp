@@ -11,10 +11,10 @@
 // one thread, equal pixels. The cases before them run on all cores. Finally a fill on all cores is
 // cancelled after two and after eight seconds, and the time it takes to end is printed.
 #include "files/imagefileio.h"
-#include "processmemory.h"
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
 #include "mask/layerrow.h"
+#include "processmemory.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -3,11 +3,11 @@
 // the gesture followed at once by Undo, timed as one. Also the outline cursor and the resident
 // memory of a wand click.
 
-#include "guithread.h"
-#include "processmemory.h"
 #include "canvas/draggablescrollarea.h"
 #include "canvas/imagechangecommand.h"
 #include "canvas/scribblearea.h"
+#include "guithread.h"
+#include "processmemory.h"
 #include "tools/lassotool.h"
 #include "tools/magicwandtool.h"
 #include "tools/markertool.h"

@@ -1,12 +1,13 @@
 // The multi-scale fill driver: outcomes, cancelling, progress, the debug line, and equal results
 // from the canvas's 32-bit layers and the command-line filler's 8-bit layers.
 #include "addressspacecap.h"
-#include "mask/defaultdonor.h"
+#include "fill/classic/pixelgrid.h"
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
 #include "fill/guidancemap.h"
+#include "mask/defaultdonor.h"
 #include "mask/layerscan.h"
-#include "fill/classic/pixelgrid.h"
+#include "mask/luma.h"
 
 #include <QtTest>
 

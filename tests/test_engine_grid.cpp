@@ -1,6 +1,6 @@
 // The pixel grid: level steps, level counts, classification, colours and write-back.
-#include "fill/filldriver.h"
 #include "fill/classic/pixelgrid.h"
+#include "fill/filldriver.h"
 
 #include <QtTest>
 

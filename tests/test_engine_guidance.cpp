@@ -1,6 +1,6 @@
 // The guidance image painted from the guide lines.
 #include "fill/guidancemap.h"
-#include "fill/classic/pixelgrid.h"
+#include "mask/luma.h"
 
 #include <QtTest>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // Pins the exact output of whole fills, so that a change to the engine's speed or memory use is
 // proven not to change a single pixel.
-#include "mask/defaultdonor.h"
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
 #include "fill/guidancemap.h"
+#include "mask/defaultdonor.h"
 
 #include <QCryptographicHash>
 #include <QPainter>

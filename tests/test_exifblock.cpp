@@ -1,6 +1,6 @@
 #include "files/databufbytes.h"
-#include "files/exifblock.h"
 #include "exiffixture.h"
+#include "files/exifblock.h"
 
 #include <QDir>
 #include <QImage>

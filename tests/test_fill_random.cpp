@@ -1,10 +1,10 @@
 #include "mask/defaultdonor.h"
+#include "fill/classic/pixelgrid.h"
+#include "fill/classic/texturesynthesizer.h"
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
 #include "fill/guidancemap.h"
 #include "mask/layerscan.h"
-#include "fill/classic/pixelgrid.h"
-#include "fill/classic/texturesynthesizer.h"
 
 #include <QPainter>
 #include <QSet>

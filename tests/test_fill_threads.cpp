@@ -1,9 +1,9 @@
 // The fill on several threads: every thread count gives the same pixels, word for word, as one
 // thread, and reports the same progress, also when cancelled halfway.
-#include "fill/filldriver.h"
-#include "fill/fillrequest.h"
 #include "fill/classic/pixelgrid.h"
 #include "fill/classic/targetsearch.h"
+#include "fill/filldriver.h"
+#include "fill/fillrequest.h"
 
 #include <QPainter>
 #include <QtTest>

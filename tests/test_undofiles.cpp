@@ -1,10 +1,10 @@
 #include "canvas/imagechangecommand.h"
 #include "canvas/maskchangecommand.h"
+#include "canvas/scribblearea.h"
 #include "history/pendingpixels.h"
 #include "history/pixelchanges.h"
 #include "history/pixelfile.h"
 #include "history/pixelwriter.h"
-#include "canvas/scribblearea.h"
 #include "unwritabletemp.h"
 
 #include <QBuffer>

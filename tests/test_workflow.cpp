@@ -1,8 +1,8 @@
 #include "files/imagefileio.h"
 #include "app/qualitydlg.h"
 #include "app/sliderspinbox.h"
-#include "exiffixture.h"
 #include "app/vantifythread.h"
+#include "exiffixture.h"
 #include "test_mainwindow_helpers.h"
 
 #include <QSettings>

@@ -1,8 +1,8 @@
 #include "fill/filldriver.h"
 
-#include "fill/fillrequest.h"
 #include "fill/classic/pixelgrid.h"
 #include "fill/classic/texturesynthesizer.h"
+#include "fill/fillrequest.h"
 #include "runtime/workerteam.h"
 
 #include <QDebug>

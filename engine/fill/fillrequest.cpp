@@ -1,7 +1,7 @@
 #include "fill/fillrequest.h"
 
-#include "mask/defaultdonor.h"
 #include "fill/guidancemap.h"
+#include "mask/defaultdonor.h"
 #include "mask/layerrow.h"
 #include "mask/layerscan.h"
 

@@ -1,7 +1,7 @@
 #ifndef LAYERROW_H
 #define LAYERROW_H
 
-#include "fill/classic/pixelgrid.h"
+#include "mask/luma.h"
 
 #include <QImage>
 

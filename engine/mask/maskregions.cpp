@@ -1,6 +1,6 @@
 #include "mask/maskregions.h"
 
-#include "fill/classic/pixelgrid.h"
+#include "mask/luma.h"
 #include "mask/pixelregion.h"
 #include "mask/wordruns.h"
 

@@ -4,10 +4,10 @@
 
 #include "app/mainwindow.h"
 
-#include "files/imagefileio.h"
 #include "app/qualitydlg.h"
 #include "app/sliderspinbox.h"
 #include "canvas/scribblearea.h"
+#include "files/imagefileio.h"
 
 #include <QAction>
 #include <QDockWidget>

@@ -9,10 +9,10 @@
 
 #include "app/mainwindow.h"
 
+#include "app/vantifythread.h"
 #include "canvas/imagechangecommand.h"
 #include "canvas/scribblearea.h"
 #include "fill/filldriver.h"
-#include "app/vantifythread.h"
 
 #include <QMessageBox>
 #include <QProgressDialog>

@@ -1,8 +1,8 @@
 #include "canvas/clearcommand.h"
 
+#include "canvas/scribblearea.h"
 #include "history/indexedimage.h"
 #include "history/pixelfile.h"
-#include "canvas/scribblearea.h"
 #include "mask/wordruns.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "canvas/defaultdonorcommand.h"
 
+#include "canvas/scribblearea.h"
 #include "history/indexedimage.h"
 #include "history/pixelfile.h"
-#include "canvas/scribblearea.h"
 #include "mask/defaultdonor.h"
 #include "mask/pixelregion.h"
 #include "mask/wordruns.h"

@@ -1,8 +1,8 @@
 #include "canvas/imagechangecommand.h"
 
+#include "canvas/scribblearea.h"
 #include "history/pixelchanges.h"
 #include "history/pixelfile.h"
-#include "canvas/scribblearea.h"
 
 // A shared copy is enough: the fill writes into an image of its own, which replaces the working
 // image only when the fill is done, so the pixels seen here stay as they are until setRect().

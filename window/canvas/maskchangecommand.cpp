@@ -1,9 +1,9 @@
 #include "canvas/maskchangecommand.h"
 
 #include "canvas/defaultdonorcommand.h"
+#include "canvas/scribblearea.h"
 #include "history/indexedimage.h"
 #include "history/pixelfile.h"
-#include "canvas/scribblearea.h"
 #include "mask/wordruns.h"
 
 #include <algorithm>

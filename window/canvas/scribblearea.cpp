@@ -3,13 +3,13 @@
 #include "canvas/clearcommand.h"
 #include "canvas/defaultdonorcommand.h"
 #include "canvas/linechangecommand.h"
-#include "history/pixelwriter.h"
-#include "mask/defaultdonor.h"
 #include "fill/fillrequest.h"
 #include "fill/guidancemap.h"
-#include "runtime/largepages.h"
+#include "history/pixelwriter.h"
+#include "mask/defaultdonor.h"
 #include "mask/layerscan.h"
 #include "mask/pixelregion.h"
+#include "runtime/largepages.h"
 #include "tools/abstracttool.h"
 
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #include "history/indexedimage.h"
 
-#include "runtime/largepages.h"
 #include "mask/pixelregion.h"
 #include "mask/wordruns.h"
+#include "runtime/largepages.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,8 +2,8 @@
 
 #include "history/pendingpixels.h"
 #include "history/pixelwriter.h"
-#include "runtime/largepages.h"
 #include "mask/wordruns.h"
+#include "runtime/largepages.h"
 
 #include <QImageReader>
 

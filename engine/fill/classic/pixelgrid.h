@@ -98,10 +98,4 @@ private:
 // Converts a 32-bit image into an 8-bit, 3-channel matrix of blue, green and red.
 void imageToMat(const QImage &image, cv::Mat &matrix, WorkerTeam *team = nullptr);
 
-// The luminance (11 R + 16 G + 5 B) / 32 of a colour word.
-inline int lumaOf(QRgb word)
-{
-    return (11 * qRed(word) + 16 * qGreen(word) + 5 * qBlue(word)) >> 5;
-}
-
 #endif // PIXELGRID_H
