@@ -205,7 +205,23 @@ int FillCommand::run(const QStringList &arguments)
         QTextStream(stdout) << helpText();
         return Success;
     }
+    FillRequest request;
+    int code = checkOutput();
+    if (code == Success)
+        code = readRequest(request);
+    if (code == Success)
+        code = fill(request);
+    if (code != Success)
+        return code;
+    QString error;
+    if (!ImageFileIO::write(request.image, outputPath, quality, ExifBlock::fromFile(photoPath),
+                            &error))
+        return fail(OutputUnwritable, QStringLiteral("cannot write %1: %2").arg(outputPath, error));
+    return Success;
+}
 
+int FillCommand::checkOutput() const
+{
     // Find out before the work whether the result can be written at all.
     if (ImageFileIO::formatFor(outputPath).isEmpty() ||
         !QStringList{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
@@ -220,7 +236,11 @@ int FillCommand::run(const QStringList &arguments)
         return fail(OutputUnwritable,
                     QStringLiteral("cannot write %1: the folder %2 is missing or not writable")
                         .arg(outputPath, QDir::toNativeSeparators(outputFolder.filePath())));
+    return Success;
+}
 
+int FillCommand::readRequest(FillRequest &request) const
+{
     // The photo is decoded on a thread of its own while the layers are decoded here.
     std::future<std::pair<QImage, QString>> photoRead = std::async(std::launch::async, [this] {
         QString photoError;
@@ -266,8 +286,12 @@ int FillCommand::run(const QStringList &arguments)
         if (layers[i].isNull())
             return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
     }
-    FillRequest request;
-    switch (request.prepare(std::move(photo), std::move(layers[0]), std::move(layers[1]), lines)) {
+    return prepare(request, std::move(photo), std::move(layers[0]), std::move(layers[1]));
+}
+
+int FillCommand::prepare(FillRequest &request, QImage photo, QImage mask, QImage donor) const
+{
+    switch (request.prepare(std::move(photo), std::move(mask), std::move(donor), lines)) {
     case FillRequest::Readiness::Ready:
         break;
     case FillRequest::Readiness::EmptyMask:
@@ -278,7 +302,11 @@ int FillCommand::run(const QStringList &arguments)
     case FillRequest::Readiness::OutOfMemory:
         return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
     }
+    return Success;
+}
 
+int FillCommand::fill(FillRequest &request)
+{
     if (threads == 0)
         threads = QThread::idealThreadCount();
     const bool showBar = !quiet && isatty(STDERR_FILENO);
@@ -292,9 +320,5 @@ int FillCommand::run(const QStringList &arguments)
     }
     if (outcome == FillOutcome::OutOfMemory)
         return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
-
-    if (!ImageFileIO::write(request.image, outputPath, quality, ExifBlock::fromFile(photoPath),
-                            &error))
-        return fail(OutputUnwritable, QStringLiteral("cannot write %1: %2").arg(outputPath, error));
     return Success;
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+class FillRequest;
+
 // The command-line filler: reads a photo, a mask and an optional donor area, fills the masked
 // pixels with the program's engine and writes the result.
 class FillCommand {
@@ -38,6 +40,11 @@ private:
     bool parse(const QStringList &arguments);
     // Reads an option's whole number within low ... high, or sets the parse error.
     bool parseNumber(const QString &option, const QString &value, int low, int high, int &number);
+    // The steps of run: each returns Success or the exit code, its message written.
+    int checkOutput() const;
+    int readRequest(FillRequest &request) const;
+    int prepare(FillRequest &request, QImage photo, QImage mask, QImage donor) const;
+    int fill(FillRequest &request);
     int fail(int code, const QString &message) const;
     void showProgress(int value);
 
