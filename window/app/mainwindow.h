@@ -21,6 +21,7 @@ class MarkerTool;
 class PolygonalLassoTool;
 class QAction;
 class QDockWidget;
+class QHBoxLayout;
 class QProgressDialog;
 class QPushButton;
 class QStackedWidget;
@@ -153,6 +154,16 @@ private:
     void createMenus();
     void createToolBars();
     void createToolsDock();
+    QWidget *createToolRow(QWidget *group);
+    void createToolPages(QWidget *group);
+    QWidget *createMarkerPage();
+    QWidget *createLassoPage();
+    QWidget *createPolygonPage();
+    QWidget *createMagicWandPage();
+    QWidget *createLinePage();
+    void createSelectionModePanel(QWidget *group);
+    void createLayerModePanel(QWidget *group);
+    QHBoxLayout *createActionRow(QWidget *panel);
     void readSettings();
     void writeSettings();
 

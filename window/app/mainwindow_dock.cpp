@@ -81,8 +81,35 @@ void MainWindow::createToolsDock()
 
     auto *panel = new QWidget(toolsDock);
     auto *group = new QGroupBox(tr("Tools"), panel);
+    QWidget *toolRow = createToolRow(group);
+    createToolPages(group);
+    createSelectionModePanel(group);
+    createLayerModePanel(group);
+    auto *groupLayout = new QVBoxLayout(group);
+    groupLayout->addWidget(toolRow);
+    groupLayout->addWidget(toolPages);
+    groupLayout->addWidget(selectionModePanel);
+    groupLayout->addWidget(layerModePanel);
 
-    // The tool row.
+    auto *panelLayout = new QVBoxLayout(panel);
+    panelLayout->addWidget(group);
+    panelLayout->addSpacing(10);
+    panelLayout->addLayout(createActionRow(panel));
+    // The controls keep their own height at the top of a tall dock instead of being spread out.
+    panelLayout->addStretch();
+
+    // Like every shortcut of a widget, it works only while the panel shows, so with an image.
+    auto *deleteShortcut = new QShortcut(QKeySequence::Delete, panel);
+    connect(deleteShortcut, &QShortcut::activated, scribbleArea, &ScribbleArea::clearMask);
+
+    toolsDock->setWidget(panel);
+    addDockWidget(Qt::LeftDockWidgetArea, toolsDock);
+    toolsDock->hide();
+}
+
+// The row of tool buttons, one per tool.
+QWidget *MainWindow::createToolRow(QWidget *group)
+{
     auto *toolRow = new QWidget(group);
     QHBoxLayout *toolLayout = buttonRow();
     toolRow->setLayout(toolLayout);
@@ -118,10 +145,26 @@ void MainWindow::createToolsDock()
     }
     markerBtn = toolRow->findChild<QPushButton *>(QStringLiteral("markerBtn"));
     markerBtn->setChecked(true);
+    return toolRow;
+}
 
-    // One page per tool, in the order of the tool row.
+// One page per tool, in the order of the tool row.
+void MainWindow::createToolPages(QWidget *group)
+{
     toolPages = new QStackedWidget(group);
+    const QList<QWidget *> pages = {createMarkerPage(), createLassoPage(), createPolygonPage(),
+                                    createMagicWandPage(), createLinePage()};
+    // A closing stretch keeps every page's controls at the top. (Aligning the layout to the top
+    // instead would give word-wrapped help texts only their unwrapped height and cut them off.)
+    for (QWidget *widget : pages) {
+        static_cast<QVBoxLayout *>(widget->layout())->addStretch();
+        toolPages->addWidget(widget);
+    }
+    connect(toolPages, &QStackedWidget::currentChanged, this, &MainWindow::currentToolChanged);
+}
 
+QWidget *MainWindow::createMarkerPage()
+{
     QWidget *markerPage = page(toolPages);
     markerPage->layout()->addWidget(markerSizeBox);
     markerPage->layout()->addWidget(
@@ -130,18 +173,30 @@ void MainWindow::createToolsDock()
             this, &MainWindow::decreaseMarkerSize);
     connect(new QShortcut(QKeySequence(Qt::Key_BracketRight), markerPage), &QShortcut::activated,
             this, &MainWindow::increaseMarkerSize);
+    return markerPage;
+}
 
+QWidget *MainWindow::createLassoPage()
+{
     QWidget *lassoPage = page(toolPages);
     lassoPage->layout()->addWidget(
         helpText(tr("The Lasso Tool is easy to use and understand.\nYou simply drag a freehand "
                     "selection around the object or area you want to select, similar to the way "
                     "you would outline something on a piece of paper with a pencil."),
                  lassoPage));
+    return lassoPage;
+}
 
+QWidget *MainWindow::createPolygonPage()
+{
     QWidget *polygonPage = page(toolPages);
     polygonPage->layout()->addWidget(
         helpText(tr("Polygonal Lasso tool allows to creates polygonal selection."), polygonPage));
+    return polygonPage;
+}
 
+QWidget *MainWindow::createMagicWandPage()
+{
     QWidget *magicWandPage = page(toolPages);
     magicWandPage->layout()->addWidget(
         helpText(tr("The Magic Wand tool automatically selects an area based on color values and "
@@ -153,7 +208,11 @@ void MainWindow::createToolsDock()
                     "on the initial point.\nThe higher the tolerance, the larger the resulting "
                     "selection."),
                  magicWandPage));
+    return magicWandPage;
+}
 
+QWidget *MainWindow::createLinePage()
+{
     QWidget *linePage = page(toolPages);
     auto *lineLayout = static_cast<QVBoxLayout *>(linePage->layout());
     lineLayout->addWidget(helpText(
@@ -172,16 +231,12 @@ void MainWindow::createToolsDock()
     connect(clearLineBtn, &QPushButton::clicked, scribbleArea, &ScribbleArea::clearLines);
     connect(scribbleArea, &ScribbleArea::linesChanged, clearLineBtn, &QPushButton::setEnabled);
     lineLayout->addWidget(clearLineBtn);
+    return linePage;
+}
 
-    // A closing stretch keeps every page's controls at the top. (Aligning the layout to the top
-    // instead would give word-wrapped help texts only their unwrapped height and cut them off.)
-    for (QWidget *widget : {markerPage, lassoPage, polygonPage, magicWandPage, linePage}) {
-        static_cast<QVBoxLayout *>(widget->layout())->addStretch();
-        toolPages->addWidget(widget);
-    }
-    connect(toolPages, &QStackedWidget::currentChanged, this, &MainWindow::currentToolChanged);
-
-    // Select or deselect.
+// Select or deselect.
+void MainWindow::createSelectionModePanel(QWidget *group)
+{
     selectionModePanel = new QWidget(group);
     QHBoxLayout *selectionLayout = buttonRow();
     selectionModePanel->setLayout(selectionLayout);
@@ -196,8 +251,11 @@ void MainWindow::createToolsDock()
     connect(deselectBtn, &QPushButton::clicked, this, &MainWindow::setDeselectMode);
     selectionLayout->addWidget(selectBtn, 1);
     selectionLayout->addWidget(deselectBtn, 1);
+}
 
-    // Mask or donor, with the donor's help text below.
+// Mask or donor, with the donor's help text below.
+void MainWindow::createLayerModePanel(QWidget *group)
+{
     layerModePanel = new QWidget(group);
     auto *layerLayout = new QVBoxLayout(layerModePanel);
     layerLayout->setContentsMargins(0, 0, 0, 0);
@@ -218,14 +276,11 @@ void MainWindow::createToolsDock()
            "area.</p><a style=\"color: #307AD3;\" href=\"%1\">Read the tutorial</a>")
             .arg(Website::page(QStringLiteral("/vantify-how-to-change-donor-area.html"))),
         layerModePanel));
+}
 
-    auto *groupLayout = new QVBoxLayout(group);
-    groupLayout->addWidget(toolRow);
-    groupLayout->addWidget(toolPages);
-    groupLayout->addWidget(selectionModePanel);
-    groupLayout->addWidget(layerModePanel);
-
-    // Clear the selection, start the fill.
+// Clear the selection, start the fill.
+QHBoxLayout *MainWindow::createActionRow(QWidget *panel)
+{
     clearBtn =
         new QPushButton(resourceIcon(QStringLiteral("clear"), true), tr("Clear\nSelection"), panel);
     clearBtn->setObjectName(QStringLiteral("clearBtn"));
@@ -242,21 +297,7 @@ void MainWindow::createToolsDock()
     QHBoxLayout *actionRow = new QHBoxLayout;
     actionRow->addWidget(clearBtn);
     actionRow->addWidget(vantifyBtn);
-
-    auto *panelLayout = new QVBoxLayout(panel);
-    panelLayout->addWidget(group);
-    panelLayout->addSpacing(10);
-    panelLayout->addLayout(actionRow);
-    // The controls keep their own height at the top of a tall dock instead of being spread out.
-    panelLayout->addStretch();
-
-    // Like every shortcut of a widget, it works only while the panel shows, so with an image.
-    auto *deleteShortcut = new QShortcut(QKeySequence::Delete, panel);
-    connect(deleteShortcut, &QShortcut::activated, scribbleArea, &ScribbleArea::clearMask);
-
-    toolsDock->setWidget(panel);
-    addDockWidget(Qt::LeftDockWidgetArea, toolsDock);
-    toolsDock->hide();
+    return actionRow;
 }
 
 void MainWindow::setMarker()
