@@ -80,19 +80,20 @@ void TestBadFiles::openBadFile()
     const QString path = QDir::temp().filePath(name);
     QVERIFY(ExifFixture::writeFile(path, bytes));
 
-    // A photo is open before, so that a refused file is seen to replace it.
+    // A photo is open before, so that a refused file is seen to leave it in place.
     window = openWindow(samplePhoto());
     QVERIFY(window->scribbleArea->image);
+    const QString before = window->windowFilePath();
     QStringList messages;
     answerMessages(messages);
     window->loadFile(path);
 
     if (!loadedSize.isValid()) {
         QCOMPARE(messages, QStringList{QStringLiteral("Cannot read file %1.").arg(path)});
-        QVERIFY(!window->scribbleArea->image);
-        QCOMPARE(window->windowFilePath(), QString());
-        QVERIFY(!window->toolsDock->isVisible());
-        QVERIFY(!window->saveAsAct->isEnabled());
+        QCOMPARE(window->scribbleArea->image->size(), QSize(600, 400));
+        QCOMPARE(window->windowFilePath(), before);
+        QVERIFY(window->toolsDock->isVisible());
+        QVERIFY(window->saveAsAct->isEnabled());
         return;
     }
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
@@ -115,8 +116,8 @@ void TestBadFiles::refusedFileKeepsTheHistory_data()
 #endif
 }
 
-// A file refused for whatever reason ends alike: the read error, no photo, and the previous
-// photo's layers and history as they were.
+// A file refused for whatever reason ends alike: the read error, and the open photo with its
+// layers and history as they were, Undo included.
 void TestBadFiles::refusedFileKeepsTheHistory()
 {
     QFETCH(QString, name);
@@ -136,13 +137,15 @@ void TestBadFiles::refusedFileKeepsTheHistory()
     answerMessages(messages);
     window->loadFile(path);
     QCOMPARE(messages, QStringList{QStringLiteral("Cannot read file %1.").arg(path)});
-    QVERIFY(!area->image);
-    QCOMPARE(window->windowFilePath(), QString());
-    QVERIFY(!window->toolsDock->isVisible());
-    QVERIFY(!window->zoomInAct->isEnabled());
+    QCOMPARE(area->image->size(), QSize(600, 400));
+    QCOMPARE(window->windowFilePath(), QFileInfo(samplePhoto()).canonicalFilePath());
+    QVERIFY(window->toolsDock->isVisible());
+    QVERIFY(window->zoomInAct->isEnabled());
     QVERIFY(*area->mask == mask);
     QCOMPARE(area->maskRect, maskRect);
     QCOMPARE(area->undoStack->count(), history);
+    window->undoAct->trigger();
+    QVERIFY(area->maskRect.isEmpty());
     QFile::remove(path);
 }
 

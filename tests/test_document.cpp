@@ -11,7 +11,7 @@ class TestDocument : public QObject {
 private slots:
     void freshPhotoHasEmptyState();
     void secondPhotoOfSameSizeLeavesNothingBehind();
-    void nullImageOnlyDropsTheWorkingImage();
+    void nullImageIsRefused();
     void scanLayer_data();
     void scanLayer();
     void addingGrowsBoundsErasingMakesThemTight();
@@ -78,19 +78,23 @@ void TestDocument::secondPhotoOfSameSizeLeavesNothingBehind()
     QCOMPARE(maskSpy.count(), 0);
 }
 
-void TestDocument::nullImageOnlyDropsTheWorkingImage()
+// Nothing to install leaves the document, its history included, as it was.
+void TestDocument::nullImageIsRefused()
 {
     ScribbleArea area;
     area.setImage(photo(20, 10));
     area.mask->setPixel(1, 1, ScribbleArea::maskColour);
     area.setMaskRect(QRect(1, 1, 1, 1));
     area.lines.append(QLine(0, 0, 5, 5));
+    area.undoStack->push(new QUndoCommand);
 
-    area.setImage(nullptr);
-    QVERIFY(!area.image);
+    QVERIFY(!area.setImage(nullptr));
+    QVERIFY(!area.setImage(new QImage));
+    QCOMPARE(area.image->size(), QSize(20, 10));
     QCOMPARE(area.mask->pixel(1, 1), ScribbleArea::maskColour);
     QCOMPARE(area.maskRect, QRect(1, 1, 1, 1));
     QCOMPARE(area.lines.size(), 1);
+    QCOMPARE(area.undoStack->count(), 1);
 }
 
 void TestDocument::scanLayer_data()

@@ -405,23 +405,31 @@ void TestImageFiles::loadMask()
 }
 
 // A failed load drops the photo that was open before it.
+// With no photo open, a file that cannot be read leaves none: nothing but Open is enabled. With
+// one open, that photo stays.
 void TestImageFiles::failedLoadLeavesNoImage()
 {
-    QVERIFY(writeFile(tempPath("photo.png"), encode(filled(60, 40, 0xff808080), "PNG")));
-    window->loadFile(tempPath("photo.png"));
-    QVERIFY(window->toolsDock->isVisible());
     window->loadFile(tempPath("missing.png"));
     verifyOneMessage(*driver, window, QMessageBox::Warning,
                      QString("Cannot read file %1.").arg(tempPath("missing.png")));
     QVERIFY(!window->scribbleArea->image);
     QVERIFY(!window->toolsDock->isVisible());
-    QCOMPARE(window->windowFilePath(), QString());
     for (QAction *action :
          {window->saveAsAct, window->loadMaskAct, window->saveMaskAct, window->zoomInAct,
           window->zoomOutAct, window->zoomToFitAct, window->normalSizeAct})
         QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
     QVERIFY(!window->viewOriginalButton->isEnabled());
     QVERIFY(window->openAct->isEnabled());
+
+    QVERIFY(writeFile(tempPath("photo.png"), encode(filled(60, 40, 0xff808080), "PNG")));
+    window->loadFile(tempPath("photo.png"));
+    driver->messages.clear();
+    window->loadFile(tempPath("missing.png"));
+    verifyOneMessage(*driver, window, QMessageBox::Warning,
+                     QString("Cannot read file %1.").arg(tempPath("missing.png")));
+    QCOMPARE(window->scribbleArea->image->size(), QSize(60, 40));
+    QVERIFY(window->toolsDock->isVisible());
+    QVERIFY(window->windowFilePath().endsWith(QStringLiteral("photo.png")));
 }
 
 static quint32 crc32(const QByteArray &bytes)

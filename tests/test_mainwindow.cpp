@@ -38,9 +38,8 @@ private slots:
 
     void startState();
     void enabledStatesFollowTheDocument();
-    void failedLoadDisablesEverything();
+    void failedLoadKeepsTheDocument();
     void loadResetsTheTools();
-    void loadEndsTheSelection_data();
     void loadEndsTheSelection();
     void toolButtons_data();
     void toolButtons();
@@ -173,14 +172,20 @@ void TestMainWindow::enabledStatesFollowTheDocument()
     QVERIFY(!window->saveMaskAct->isEnabled());
 }
 
-void TestMainWindow::failedLoadDisablesEverything()
+// A file that cannot be read replaces nothing: the photo, its history, its modified state and
+// every control stay as they were, and Undo still works on the photo.
+void TestMainWindow::failedLoadKeepsTheDocument()
 {
     window = openWindow(samplePhoto());
+    markAt(window, QPoint(300, 200));
     const QString notAnImage = QDir::temp().filePath(QStringLiteral("notes.png"));
     QFile file(notAnImage);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("not a picture");
     file.close();
+    const QString openFile = window->windowFilePath();
+    const QRect maskRect = window->scribbleArea->maskRect;
+    const int steps = window->scribbleArea->undoStack->count();
 
     QString message;
     whenModal(window, [&message](QWidget *modal) {
@@ -190,13 +195,18 @@ void TestMainWindow::failedLoadDisablesEverything()
     window->loadFile(notAnImage);
 
     QCOMPARE(message, QStringLiteral("Cannot read file %1.").arg(notAnImage));
-    QVERIFY(!window->scribbleArea->image);
-    QVERIFY(!window->toolsDock->isVisible());
+    QCOMPARE(window->scribbleArea->image->size(), QSize(600, 400));
+    QCOMPARE(window->windowFilePath(), openFile);
+    QVERIFY(!window->isWindowModified());
+    QVERIFY(window->toolsDock->isVisible());
     for (QAction *action : {window->saveAsAct, window->loadMaskAct, window->zoomInAct,
-                            window->zoomOutAct, window->normalSizeAct, window->zoomToFitAct})
-        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
-    QVERIFY(!window->viewOriginalButton->isEnabled());
-    QVERIFY(window->windowFilePath().isEmpty());
+                            window->zoomToFitAct, window->saveMaskAct})
+        QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+    QVERIFY(window->viewOriginalButton->isEnabled());
+    QCOMPARE(window->scribbleArea->maskRect, maskRect);
+    QCOMPARE(window->scribbleArea->undoStack->count(), steps);
+    window->undoAct->trigger();
+    QVERIFY(window->scribbleArea->maskRect.isEmpty());
 }
 
 void TestMainWindow::loadResetsTheTools()
@@ -223,18 +233,10 @@ void TestMainWindow::loadResetsTheTools()
     QCOMPARE(window->markerSizeBox->slider->value(), 7);
 }
 
-void TestMainWindow::loadEndsTheSelection_data()
-{
-    QTest::addColumn<bool>("readable");
-    QTest::newRow("another photo") << true;
-    QTest::newRow("a file that cannot be read") << false;
-}
-
-// Neither another photo nor a failed load has a mask or guide lines: nothing that acts on them
-// stays enabled, and the previous photo's mask cannot be saved.
+// Another photo has no mask or guide lines: nothing that acts on them stays enabled, and the
+// previous photo's history is gone.
 void TestMainWindow::loadEndsTheSelection()
 {
-    QFETCH(bool, readable);
     window = openWindow(samplePhoto());
     markAt(window, QPoint(300, 200));
     drawLine(window, QPoint(100, 100), QPoint(200, 150));
@@ -244,33 +246,11 @@ void TestMainWindow::loadEndsTheSelection()
     for (QObject *control : selectionControls)
         QVERIFY2(control->property("enabled").toBool(), qPrintable(control->objectName()));
 
-    QString next = writePhoto(QStringLiteral("other.png"), 300, 200);
-    if (!readable) {
-        next = QDir::temp().filePath(QStringLiteral("notes.png"));
-        QFile file(next);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("not a picture");
-        file.close();
-        whenModal(window, [](QWidget *modal) { clickMessageButton(modal, QStringLiteral("OK")); });
-    }
-    window->loadFile(next);
-    QCOMPARE(bool(window->scribbleArea->image), readable);
+    window->loadFile(writePhoto(QStringLiteral("other.png"), 300, 200));
+    QCOMPARE(window->scribbleArea->image->size(), QSize(300, 200));
     for (QObject *control : selectionControls)
         QVERIFY2(!control->property("enabled").toBool(), qPrintable(control->objectName()));
-    if (readable)
-        return;
-
-    // Undoing the old photo's steps brings back its mask, still without a photo to save it for.
-    window->undoAct->trigger();
-    window->undoAct->trigger();
-    window->redoAct->trigger();
-    QVERIFY(!window->scribbleArea->maskRect.isEmpty());
-    QVERIFY(!window->saveMaskAct->isEnabled());
-    const QString maskFile = QDir::temp().filePath(QStringLiteral("stale-mask.png"));
-    QFile::remove(maskFile);
-    whenModal(window, [maskFile](QWidget *modal) { acceptFileDialog(modal, maskFile); });
-    QVERIFY(QMetaObject::invokeMethod(window, "saveMask"));
-    QVERIFY(!QFile::exists(maskFile));
+    QVERIFY(!window->scribbleArea->undoStack->canUndo());
 }
 
 void TestMainWindow::toolButtons_data()

@@ -171,8 +171,8 @@ private slots:
     void loadMaskOfAnotherSizeChangesNothing();
     void fillIsOneStepWithTheClearing();
     void pushAfterUndoRemovesDiscardedFiles();
-    void unwritableTemporaryFolderSkipsSteps();
-    void unreadableFilesSkipSteps();
+    void unwritableTemporaryFolderKeepsSteps();
+    void unreadableFilesAreReported();
 };
 
 void TestUndo::pastingKeepsWordsUnchanged_data()
@@ -653,46 +653,45 @@ void TestUndo::pushAfterUndoRemovesDiscardedFiles()
     QCOMPARE(pixelFiles(), atStart);
 }
 
-void TestUndo::unwritableTemporaryFolderSkipsSteps()
+// No file can be created: every step keeps its pixels in memory, and Undo and Redo restore them.
+void TestUndo::unwritableTemporaryFolderKeepsSteps()
 {
     UnwritableTemp unwritable;
     ScribbleArea area;
     area.setImage(photo(60, 40));
+    QSignalSpy lost(&area, &ScribbleArea::stepLost);
+    const State start = capture(area);
     edit(area, 1, 0, QRect(40, 20, 15, 15));
+    const State donorPainted = capture(area);
     edit(area, 0, 0, QRect(10, 10, 9, 9));
     const State edited = capture(area);
-    QCOMPARE(area.maskRect, QRect(10, 10, 9, 9));
-
-    // Nothing was stored: Undo leaves the mask and its bounds, the donor's child still runs and
-    // finds no file for the painted donor.
-    area.undoStack->undo();
-    QVERIFY(*area.mask == edited.mask);
-    QCOMPARE(area.maskRect, edited.maskRect);
-    QCOMPARE(area.donorRect, QRect(40, 20, 15, 15));
-    QCOMPARE(area.donor->pixel(47, 27), 0u);
-    area.undoStack->redo();
-    QCOMPARE(area.maskRect, edited.maskRect);
-    QCOMPARE(area.donorRect, edited.donorRect);
-
-    // Clearing: the bounds come back, the pixels cannot.
     area.clearMask();
-    area.undoStack->undo();
-    QCOMPARE(area.maskRect, edited.maskRect);
-    QCOMPARE(area.mask->pixel(14, 14), 0u);
-    area.undoStack->redo();
-
+    const State cleared = capture(area);
     auto *command = new ImageChangeCommand(&area);
     area.image->setPixel(3, 3, 0xff000000);
     command->setRect(QRect(0, 0, 10, 10));
     area.undoStack->push(command);
-    area.undoStack->undo();
-    QCOMPARE(area.image->pixel(3, 3), 0xff000000u);
+    const State filled = capture(area);
+
+    const State states[] = {start, donorPainted, edited, cleared, filled};
+    for (int i = 3; i >= 0; --i) {
+        area.undoStack->undo();
+        compareState(capture(area), states[i]);
+    }
+    for (int i = 1; i <= 4; ++i) {
+        area.undoStack->redo();
+        compareState(capture(area), states[i]);
+    }
+    QCOMPARE(lost.count(), 0);
 }
 
-void TestUndo::unreadableFilesSkipSteps()
+// Files that cannot be read back: Undo changes nothing, says so once, and the step leaves the
+// history.
+void TestUndo::unreadableFilesAreReported()
 {
     ScribbleArea area;
     area.setImage(photo(60, 40));
+    edit(area, 0, 0, QRect(40, 20, 5, 5));
     const QSet<QString> atStart = pixelFiles();
     edit(area, 0, 0, QRect(10, 10, 9, 9));
     const State edited = capture(area);
@@ -703,14 +702,21 @@ void TestUndo::unreadableFilesSkipSteps()
             QVERIFY(QFile::resize(it.value(), 0));
     }
 
-    QSignalSpy spy(&area, &ScribbleArea::maskChanged);
+    QSignalSpy changed(&area, &ScribbleArea::maskChanged);
+    QSignalSpy lost(&area, &ScribbleArea::stepLost);
     area.undoStack->undo();
-    QVERIFY(*area.mask == edited.mask);
-    QCOMPARE(area.maskRect, edited.maskRect);
-    QCOMPARE(spy.count(), 0);
-    // The default donor child still ran: with no earlier donor it clears the layer.
-    QVERIFY(area.donorRect.isNull());
-    QCOMPARE(area.donor->pixel(8, 8), 0u);
+    compareState(capture(area), edited);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(lost.count(), 1);
+    QCOMPARE(area.undoStack->count(), 1);
+    QCOMPARE(area.undoStack->index(), 1);
+    QVERIFY(!area.undoStack->canRedo());
+
+    // The step before it finds the bounds from the pixels: the lost step's stay inside them.
+    area.undoStack->undo();
+    QCOMPARE(area.maskRect, QRect(10, 10, 9, 9));
+    QCOMPARE(area.mask->pixel(42, 22), 0u);
+    QCOMPARE(lost.count(), 1);
 }
 
 QTEST_MAIN(TestUndo)

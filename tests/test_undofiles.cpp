@@ -144,7 +144,7 @@ private slots:
     void undoRightAfterEditsWaitsForItsFile_data();
     void undoRightAfterEditsWaitsForItsFile();
     void closingWithWritesPendingLeavesNoFile();
-    void unwritableTemporaryFolderSkipsLargeSteps();
+    void unwritableTemporaryFolderKeepsLargeSteps();
     void changedWordsComeBackExactly_data();
     void changedWordsComeBackExactly();
     void damagedChangesFilePastesNothing_data();
@@ -252,20 +252,19 @@ void TestUndoFiles::closingWithWritesPendingLeavesNoFile()
     QCOMPARE(historyFiles(), atStart);
 }
 
-// No file can be created: the edits still happen, their Undo changes nothing, and nothing waits.
-void TestUndoFiles::unwritableTemporaryFolderSkipsLargeSteps()
+// No file can be created: the large steps stay in memory, and Undo and Redo restore them.
+void TestUndoFiles::unwritableTemporaryFolderKeepsLargeSteps()
 {
     UnwritableTemp unwritable;
     ScribbleArea area;
     area.setImage(photo());
+    const State start = capture(area);
     stroke(area, 0, 0, QRect(100, 100, 300, 250));
     const State edited = capture(area);
-    QCOMPARE(area.maskRect, QRect(100, 100, 300, 250));
     area.undoStack->undo();
-    QVERIFY(*area.mask == edited.mask);
-    QCOMPARE(area.maskRect, edited.maskRect);
+    QVERIFY(sameState(capture(area), start));
     area.undoStack->redo();
-    QCOMPARE(area.maskRect, edited.maskRect);
+    QVERIFY(sameState(capture(area), edited));
 }
 
 void TestUndoFiles::changedWordsComeBackExactly_data()
@@ -373,7 +372,7 @@ void TestUndoFiles::fillStepUndoneAtOnceAndLater_data()
 // A fill's step as "Erase" records it: Undo at once, while its files are still on their way,
 // and every later Undo and Redo give back the filled rectangle and the mask word for word (words
 // the fill changed outside the rectangle stay). Closing with the writes pending leaves no file.
-// Without a temporary folder the photo stays as it is.
+// Without a temporary folder the steps stay in memory and come back the same way.
 void TestUndoFiles::fillStepUndoneAtOnceAndLater()
 {
     QFETCH(QImage::Format, format);
@@ -404,8 +403,8 @@ void TestUndoFiles::fillStepUndoneAtOnceAndLater()
             QVERIFY(*area.image == change.after);
             for (int i = 0; i < 3; ++i) {
                 area.undoStack->undo();
-                QVERIFY(*area.image == (writable ? undone : change.after));
-                QVERIFY(!writable || sameState(capture(area), selected));
+                QVERIFY(*area.image == undone);
+                QVERIFY(sameState(capture(area), selected));
                 area.undoStack->redo();
                 QVERIFY(*area.image == change.after);
                 QVERIFY(area.maskRect.isNull());

@@ -299,6 +299,10 @@ löschen</translation>
         <source>Not enough memory to fill the selection.</source>
         <translation>Nicht genügend Arbeitsspeicher, um die Auswahl zu füllen.</translation>
     </message>
+    <message>
+        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
+        <translation>Rückgängig oder Wiederholen ist fehlgeschlagen: Die für diesen Schritt aufbewahrten Pixel konnten nicht zurückgelesen werden. Der Schritt wurde aus dem Verlauf entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

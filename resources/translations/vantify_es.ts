@@ -299,6 +299,10 @@ selección</translation>
         <source>Not enough memory to fill the selection.</source>
         <translation>No hay suficiente memoria para rellenar la selección.</translation>
     </message>
+    <message>
+        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
+        <translation>No se pudo deshacer ni rehacer: los píxeles guardados para este paso no se pudieron volver a leer. El paso se ha quitado del historial.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -299,6 +299,10 @@ sélection</translation>
         <source>Not enough memory to fill the selection.</source>
         <translation>Mémoire insuffisante pour remplir la sélection.</translation>
     </message>
+    <message>
+        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
+        <translation>Échec de l’annulation ou du rétablissement : les pixels conservés pour cette étape n’ont pas pu être relus. L’étape a été retirée de l’historique.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

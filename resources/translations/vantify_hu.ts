@@ -299,6 +299,10 @@ törlése</translation>
         <source>Not enough memory to fill the selection.</source>
         <translation>Nincs elég memória a kijelölés kitöltéséhez.</translation>
     </message>
+    <message>
+        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
+        <translation>A visszavonás vagy az újra végrehajtás nem sikerült: a lépéshez megőrzött képpontokat nem sikerült visszaolvasni. A lépés kikerült az előzményekből.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -299,6 +299,10 @@ selezione</translation>
         <source>Not enough memory to fill the selection.</source>
         <translation>Memoria insufficiente per riempire la selezione.</translation>
     </message>
+    <message>
+        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
+        <translation>Annulla o Ripeti non è riuscito: i pixel conservati per questo passaggio non si possono rileggere. Il passaggio è stato tolto dalla cronologia.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -299,6 +299,10 @@ Selection</source>
         <source>Not enough memory to fill the selection.</source>
         <translation>選択範囲を塗りつぶすためのメモリが足りません。</translation>
     </message>
+    <message>
+        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
+        <translation>元に戻す、またはやり直しに失敗しました。この手順のために保存したピクセルを読み戻せませんでした。この手順は履歴から削除されました。</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

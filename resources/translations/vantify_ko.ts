@@ -299,6 +299,10 @@ Selection</source>
         <source>Not enough memory to fill the selection.</source>
         <translation>선택 영역을 채울 메모리가 부족합니다.</translation>
     </message>
+    <message>
+        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
+        <translation>실행 취소 또는 다시 실행에 실패했습니다. 이 단계에 보관한 픽셀을 다시 읽을 수 없습니다. 이 단계는 기록에서 제거되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

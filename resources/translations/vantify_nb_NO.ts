@@ -299,6 +299,10 @@ utvalg</translation>
         <source>Not enough memory to fill the selection.</source>
         <translation>Ikke nok minne til å fylle utvalget.</translation>
     </message>
+    <message>
+        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
+        <translation>Angre eller Gjør om mislyktes: pikslene som ble tatt vare på for dette trinnet, kunne ikke leses inn igjen. Trinnet er fjernet fra historikken.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

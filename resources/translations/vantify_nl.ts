@@ -299,6 +299,10 @@ wissen</translation>
         <source>Not enough memory to fill the selection.</source>
         <translation>Onvoldoende geheugen om de selectie te vullen.</translation>
     </message>
+    <message>
+        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
+        <translation>Ongedaan maken of opnieuw uitvoeren is mislukt: de pixels die voor deze stap bewaard werden, konden niet worden teruggelezen. De stap is uit de geschiedenis verwijderd.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -299,6 +299,10 @@ seleção</translation>
         <source>Not enough memory to fill the selection.</source>
         <translation>Não há memória suficiente para preencher a seleção.</translation>
     </message>
+    <message>
+        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
+        <translation>Falha ao desfazer ou refazer: os pixels guardados para esta etapa não puderam ser lidos de volta. A etapa foi removida do histórico.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -299,6 +299,10 @@ Selection</source>
         <source>Not enough memory to fill the selection.</source>
         <translation>Недостаточно памяти, чтобы заполнить выделенную область.</translation>
     </message>
+    <message>
+        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
+        <translation>Не удалось отменить или повторить действие: сохранённые для этого шага пиксели не удалось прочитать. Шаг удалён из истории.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

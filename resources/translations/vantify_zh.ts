@@ -299,6 +299,10 @@ Selection</source>
         <source>Not enough memory to fill the selection.</source>
         <translation>内存不足，无法填充所选区域。</translation>
     </message>
+    <message>
+        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
+        <translation>撤销或重做失败：无法读回为此步骤保存的像素。该步骤已从历史记录中移除。</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -107,6 +107,7 @@ MainWindow::MainWindow()
 
     connect(scribbleArea, &ImageViewer::zoomFactorChanged, this, &MainWindow::zoomFactorChanged);
     connect(scribbleArea, &ScribbleArea::ensureVisible, this, &MainWindow::ensureVisible);
+    connect(scribbleArea, &ScribbleArea::stepLost, this, &MainWindow::stepLost);
 
     const QStringList pictures =
         QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);

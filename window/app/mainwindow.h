@@ -112,6 +112,7 @@ protected:
 private slots:
     void vantify();
     void vantifyFinished();
+    void stepLost();
     void cancel();
     void threadProgress(int val);
 

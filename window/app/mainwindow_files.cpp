@@ -32,29 +32,28 @@ void MainWindow::loadFile(const QString &fileName)
 {
     if (!maybeSave())
         return;
-    scribbleArea->setImage(nullptr);
-    exifData.clear();
-    QImage image = ImageFileIO::read(fileName, nullptr, &loadedAsIndexed);
+    // The open photo stays until the new one has taken its place: a file that cannot be read
+    // leaves the photo, its history and its modified state as they were.
+    bool indexed = false;
+    QImage image = ImageFileIO::read(fileName, nullptr, &indexed);
     // A photo too large for the memory its layers need cannot be read either.
-    const bool loaded = !image.isNull() && scribbleArea->setImage(new QImage(std::move(image)));
-    if (!loaded) {
+    if (image.isNull() || !scribbleArea->setImage(new QImage(std::move(image)))) {
         QMessageBox::warning(this, QString(), tr("Cannot read file %1.").arg(fileName));
-        setCurrentFile(QString());
+        return;
     }
+    loadedAsIndexed = indexed;
     scribbleArea->setZoomFactor(1.0f);
-    // The new document, or none, has neither a mask nor guide lines; the canvas reports that
-    // only when they are edited.
+    // The new document has neither a mask nor guide lines; the canvas reports that only when
+    // they are edited.
     for (QPushButton *button : {clearBtn, vantifyBtn, clearLineBtn})
         button->setEnabled(false);
     saveMaskAct->setEnabled(false);
 
     for (QAction *action :
          {zoomInAct, zoomOutAct, zoomToFitAct, normalSizeAct, saveAsAct, loadMaskAct})
-        action->setEnabled(loaded);
-    viewOriginalButton->setEnabled(loaded);
-    toolsDock->setVisible(loaded);
-    if (!loaded)
-        return;
+        action->setEnabled(true);
+    viewOriginalButton->setEnabled(true);
+    toolsDock->setVisible(true);
 
     exifData = ExifBlock::fromFile(fileName);
     setCurrentFile(fileName);
@@ -65,6 +64,13 @@ void MainWindow::loadFile(const QString &fileName)
         markerSizeBox->slider->setValue(scribbleArea->image->width() / 20);
     zoomToFit();
     statusBar()->showMessage(tr("File loaded"), 2000);
+}
+
+void MainWindow::stepLost()
+{
+    QMessageBox::warning(this, QString(),
+                         tr("Undo or Redo failed: the pixels kept for this step could not be read "
+                            "back. The step has been removed from the history."));
 }
 
 void MainWindow::setCurrentFile(const QString &fileName)

@@ -45,12 +45,16 @@ void MainWindow::vantifyFinished()
         return;
     const FillOutcome outcome = vantifyThread->waitForOutcome();
     const bool written = outcome == FillOutcome::Written;
+    // The request shares the layers that the step below clears: it lets go of them first, or
+    // clearing each would copy it whole.
+    QImage filled = std::move(fillRequest.image);
+    fillRequest = FillRequest();
     if (written) {
         // The fill leaves every pixel opaque: a photo with an alpha channel changes beyond the
         // mask, and its Undo must give all of it back.
         const QImage &photo = *scribbleArea->image;
         const QRect changed = photo.hasAlphaChannel() ? photo.rect() : scribbleArea->maskRect;
-        *scribbleArea->image = fillRequest.image;
+        *scribbleArea->image = std::move(filled);
         pendingImageChange->setRect(changed);
         QUndoStack *undoStack = scribbleArea->undoStack;
         undoStack->beginMacro(QString());
@@ -63,7 +67,6 @@ void MainWindow::vantifyFinished()
     } else {
         pendingImageChange.reset();
     }
-    fillRequest = FillRequest();
     progressDialog->reset();
     if (written)
         setWindowModified(true);

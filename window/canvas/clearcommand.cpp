@@ -11,6 +11,7 @@ ClearCommand::ClearCommand(ScribbleArea *area)
     : area(area)
     , savedMaskRect(area->maskRect)
     , savedDonorRect(area->donorRect)
+    , breaksBefore(area->historyBreaks())
 {
     if (!savedMaskRect.isEmpty())
         maskFile = std::make_unique<PixelFile>(
@@ -22,17 +23,20 @@ ClearCommand::ClearCommand(ScribbleArea *area)
 
 ClearCommand::~ClearCommand() = default;
 
-// Every set pixel of a layer lies inside its bounds, so clearing them clears the layer.
+// Every set pixel of a layer lies inside its bounds, so clearing them clears the layer. They are
+// the saved ones unless a Load Mask came between an Undo and this Redo.
 void ClearCommand::redo()
 {
-    if (!savedMaskRect.isEmpty()) {
-        clearLayerRect(*area->mask, savedMaskRect);
-        area->update(area->mapRectToWidget(savedMaskRect));
+    const QRect maskCleared = savedMaskRect | area->maskRect;
+    if (!maskCleared.isEmpty()) {
+        clearLayerRect(*area->mask, maskCleared);
+        area->update(area->mapRectToWidget(maskCleared));
     }
     area->setMaskRect(QRect());
-    if (!savedDonorRect.isEmpty()) {
-        clearLayerRect(*area->donor, savedDonorRect);
-        area->update(area->mapRectToWidget(savedDonorRect));
+    const QRect donorCleared = savedDonorRect | area->donorRect;
+    if (!donorCleared.isEmpty()) {
+        clearLayerRect(*area->donor, donorCleared);
+        area->update(area->mapRectToWidget(donorCleared));
     }
     area->setDonorRect(QRect());
     area->keepNoDonorRegions();
@@ -40,15 +44,25 @@ void ClearCommand::redo()
 
 void ClearCommand::undo()
 {
-    // The saved bounds come back even when a file cannot be read.
+    // Both layers come back, or neither: a mask restored beside a lost donor is cleared again.
+    if (maskFile && !maskFile->pasteInto(*area->mask, savedMaskRect)) {
+        area->restoreFailed(true);
+        return;
+    }
+    if (donorFile && !donorFile->pasteInto(*area->donor, savedDonorRect)) {
+        if (maskFile)
+            clearLayerRect(*area->mask, savedMaskRect);
+        area->restoreFailed(true);
+        return;
+    }
     if (!savedMaskRect.isEmpty()) {
-        maskFile->pasteInto(*area->mask, savedMaskRect);
-        area->setMaskRect(savedMaskRect);
+        area->setMaskRect(area->boundsAfterPaste(area->mask.get(), savedMaskRect, area->maskRect,
+                                                 breaksBefore));
         area->update(area->mapRectToWidget(savedMaskRect));
     }
     if (!savedDonorRect.isEmpty()) {
-        donorFile->pasteInto(*area->donor, savedDonorRect);
-        area->setDonorRect(savedDonorRect);
+        area->setDonorRect(area->boundsAfterPaste(area->donor.get(), savedDonorRect,
+                                                  area->donorRect, breaksBefore));
         area->update(area->mapRectToWidget(savedDonorRect));
     }
 }

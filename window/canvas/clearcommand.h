@@ -24,6 +24,8 @@ private:
     std::unique_ptr<PixelFile> donorFile;
     QRect savedMaskRect;
     QRect savedDonorRect;
+    // The history's breaks when the layers were cleared: after a later one, Undo finds the bounds.
+    quint64 breaksBefore;
 };
 
 #endif

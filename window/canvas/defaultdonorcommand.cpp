@@ -133,7 +133,13 @@ void DefaultDonorCommand::undo()
         area->donorIsDefault = true;
     } else if (donorFile) {
         clearLayerRect(donor, cleared);
-        donorFile->pasteInto(donor, savedDonorRect);
+        // A donor painted by hand that cannot be read back leaves the donor empty.
+        if (!donorFile->pasteInto(donor, savedDonorRect)) {
+            area->setDonorRect(QRect());
+            area->update(area->mapRectToWidget(cleared));
+            area->restoreFailed(true);
+            return;
+        }
         area->donorIsDefault = false;
     } else {
         // An earlier default donor comes back as the rectangle that bounded its boxes.

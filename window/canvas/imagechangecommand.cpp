@@ -33,6 +33,8 @@ void ImageChangeCommand::redo()
 {
     if (firstRedo || (redoFile && redoFile->pasteInto(*area->image, rect)))
         area->update(area->mapRectToWidget(rect));
+    else
+        area->restoreFailed(false);
     firstRedo = false;
 }
 
@@ -40,4 +42,6 @@ void ImageChangeCommand::undo()
 {
     if (undoFile && undoFile->pasteInto(*area->image, rect))
         area->update(area->mapRectToWidget(rect));
+    else
+        area->restoreFailed(true);
 }

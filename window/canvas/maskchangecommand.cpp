@@ -15,6 +15,7 @@ MaskChangeCommand::MaskChangeCommand(ScribbleArea *area, Saving saving)
     , rescan(area->selectionMode)
     , beforeRect(layer == 0 ? area->maskRect : area->donorRect)
     , donorWasDefault(area->donorIsDefault)
+    , breaksBefore(area->historyBreaks())
 {
     const QImage &pixels = layerImage();
     tilesAcross = (pixels.width() + tileSize - 1) / tileSize;
@@ -194,25 +195,32 @@ void MaskChangeCommand::updateBounds()
 void MaskChangeCommand::redo()
 {
     // The push only finishes the edit that is already on the layer.
-    if (firstRedo || (redoFile && redoFile->pasteInto(layerImage(), rect))) {
-        updateBounds();
-        area->update(area->mapRectToWidget(rect));
-        firstRedo = false;
+    if (!firstRedo && !(redoFile && redoFile->pasteInto(layerImage(), rect))) {
+        // Nothing changed: neither this edit nor its donor child is half applied.
+        area->restoreFailed(false);
+        return;
     }
+    updateBounds();
+    area->update(area->mapRectToWidget(rect));
+    firstRedo = false;
     QUndoCommand::redo();
 }
 
 void MaskChangeCommand::undo()
 {
-    if (undoFile && undoFile->pasteInto(layerImage(), rect)) {
-        if (layer == 0) {
-            area->setMaskRect(previousBounds);
-        } else {
-            area->setDonorRect(previousBounds);
-            // The donor is again the one it was before the edit.
-            area->donorIsDefault = donorWasDefault;
-        }
-        area->update(area->mapRectToWidget(rect));
+    if (!undoFile || !undoFile->pasteInto(layerImage(), rect)) {
+        area->restoreFailed(true);
+        return;
     }
+    if (layer == 0) {
+        area->setMaskRect(
+            area->boundsAfterPaste(area->mask.get(), previousBounds, area->maskRect, breaksBefore));
+    } else {
+        area->setDonorRect(area->boundsAfterPaste(area->donor.get(), previousBounds,
+                                                  area->donorRect, breaksBefore));
+        // The donor is again the one it was before the edit.
+        area->donorIsDefault = donorWasDefault;
+    }
+    area->update(area->mapRectToWidget(rect));
     QUndoCommand::undo();
 }

@@ -82,6 +82,8 @@ private:
     const PixelRegion *cleared = nullptr;
     // Whether the donor layer held the default donor before a donor edit.
     bool donorWasDefault;
+    // The history's breaks when the edit was made: after a later one, Undo finds the bounds.
+    quint64 breaksBefore;
 };
 
 #endif

@@ -40,9 +40,11 @@ ScribbleArea::~ScribbleArea()
 bool ScribbleArea::setImage(QImage *img)
 {
     std::unique_ptr<QImage> photo(img);
+    if (!photo || photo->isNull())
+        return false;
     // Layers of a new size are allocated before anything changes: a photo that decodes may still
     // leave no room for them, and the document and its history then stay as they were.
-    const bool newSize = photo && !(mask && mask->size() == photo->size());
+    const bool newSize = !(mask && mask->size() == photo->size());
     std::unique_ptr<QImage> layers[3];
     if (newSize) {
         for (auto &layer : layers) {
@@ -56,10 +58,6 @@ bool ScribbleArea::setImage(QImage *img)
     originalImage.reset();
     viewingOriginal = false;
     image = std::move(photo);
-    update();
-    if (!image)
-        return true;
-
     storeOriginal();
     maskRect = QRect();
     donorRect = QRect();
@@ -334,7 +332,28 @@ void ScribbleArea::setMaskFromImage(const QImage &img)
     }
     maskRect = QRect();
     setMaskRect(bounds);
+    ++breaks;
     undoStack->push(new DefaultDonorCommand(this));
+}
+
+QRect ScribbleArea::boundsAfterPaste(QImage *layer, const QRect &recorded, const QRect &current,
+                                     quint64 since)
+{
+    if (since == breaks)
+        return recorded;
+    // The regions kept for the default donor describe a mask the history no longer follows.
+    regionsKeptAt = 0;
+    return scanLayer(layer, recorded | current);
+}
+
+void ScribbleArea::restoreFailed(bool undoing)
+{
+    ++breaks;
+    // The stack removes an obsolete step once its Undo or Redo returns.
+    const int step = undoStack->index() - (undoing ? 1 : 0);
+    if (const QUndoCommand *command = undoStack->command(step))
+        const_cast<QUndoCommand *>(command)->setObsolete(true);
+    emit stepLost();
 }
 
 void ScribbleArea::mousePressEvent(QMouseEvent *event)

@@ -34,9 +34,9 @@ public:
     explicit ScribbleArea(QWidget *parent = nullptr);
     ~ScribbleArea() override;
 
-    // Installs a new photo (taking ownership) and resets the document. A null image only drops
-    // the working image. Returns false, deleting the photo and leaving the document as it was,
-    // when there is no memory for layers of the photo's size.
+    // Installs a new photo (taking ownership) and resets the document. Returns false, deleting
+    // the photo and leaving the document as it was, when there is no photo or no memory for
+    // layers of its size.
     bool setImage(QImage *img);
 
     void setLayerMode(int mode);
@@ -62,6 +62,18 @@ public:
     void keepDonorRegions();
     // Called when neither the mask nor the donor layer holds a pixel any more.
     void keepNoDonorRegions();
+
+    // Counts the changes of the layers that the steps recorded before them know nothing of: a
+    // Load Mask, a step that could not be restored. Such a step records the count when made.
+    quint64 historyBreaks() const { return breaks; }
+    // The bounds of layer after a step made at break count since pasted back pixels that lay
+    // inside recorded: recorded itself when nothing broke the history since; otherwise the
+    // pixels found inside recorded and the current bounds, where every other set pixel lies.
+    QRect boundsAfterPaste(QImage *layer, const QRect &recorded, const QRect &current,
+                           quint64 since);
+    // A step could not read back its pixels: it leaves the history (being undone when undoing,
+    // else redone) and the window is told.
+    void restoreFailed(bool undoing);
 
     // Replaces the guide lines (unless v is the list itself), reports and repaints them.
     void setLines(const QVector<QLine> &v);
@@ -111,6 +123,8 @@ signals:
     void maskChanged(bool hasMask);
     void linesChanged(bool hasLines);
     void ensureVisible(QPoint pos, QPoint globalPos);
+    // An Undo or Redo could not restore its step, which has left the history.
+    void stepLost();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -134,6 +148,7 @@ private:
     // kept (0: never).
     quint64 boundsChanges = 1;
     quint64 regionsKeptAt = 0;
+    quint64 breaks = 0;
     // The reservation of memory for the steps of the photo's size, done while it opens.
     std::future<void> stepMemory;
 };

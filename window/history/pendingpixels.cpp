@@ -19,9 +19,12 @@ PendingPixels::PendingPixels(const QImage &source, const QRect &r)
     , source(source)
     , rect(r)
 {
-    if (source.isNull() || r.isEmpty() || !file.open()) {
+    if (source.isNull() || r.isEmpty()) {
         state = State::Written;
         release();
+    } else if (!file.open()) {
+        state = State::Written;
+        keepInMemory();
     }
 }
 
@@ -33,7 +36,7 @@ PendingPixels::PendingPixels(std::shared_ptr<PixelChanges> changes, PixelChanges
 {
     if (!file.open()) {
         state = State::Written;
-        release();
+        keepInMemory();
     }
 }
 
@@ -50,10 +53,19 @@ void PendingPixels::writeIfUnclaimed()
 {
     if (!claim())
         return;
-    const bool ok = encode();
+    bool ok = false;
+    try {
+        ok = encode();
+    } catch (...) {
+        // Out of memory inside the encoder, on the writer's thread or the owner's: the pixels
+        // stay where they are, and neither thread ends for it.
+    }
     std::lock_guard<std::mutex> lock(mutex);
     stored = ok;
-    release();
+    if (ok)
+        release();
+    else
+        keepInMemory();
     state = State::Written;
     written.notify_all();
 }
@@ -78,8 +90,6 @@ void PendingPixels::drop()
 PendingPixels::Held PendingPixels::held()
 {
     std::lock_guard<std::mutex> lock(mutex);
-    if (state != State::Queued && state != State::Writing)
-        return {};
     return {source, rect, changes, side};
 }
 
@@ -87,6 +97,15 @@ void PendingPixels::release()
 {
     source = QImage();
     changes.reset();
+}
+
+void PendingPixels::keepInMemory()
+{
+    if (source.isNull() || rect == source.rect())
+        return;
+    // A copy that finds no memory leaves nothing: pasting then fails, and says so.
+    source = source.copy(rect);
+    rect = source.rect();
 }
 
 // Runs on the thread that claimed the pixels; the members it reads change only after it is done.

@@ -15,7 +15,8 @@
 // owner and the writer's worker. Whichever thread claims them first encodes them: the worker, or
 // the owner when it needs the file before the worker got to it. The file is created at once, on
 // the owner's thread; only its contents wait. Until they are written the owner can paste them
-// from memory instead of waiting for the file.
+// from memory instead of waiting for the file; when the file cannot be created or written (a
+// full or unwritable temporary folder), they stay in memory for good.
 class PendingPixels {
 public:
     // Holds source (shared, not copied: an image changed later detaches from it) to store the
@@ -24,10 +25,10 @@ public:
     // Holds one side of changes, to store it as such.
     PendingPixels(std::shared_ptr<PixelChanges> changes, PixelChanges::Side side);
 
-    // False when no temporary file could be created: then nothing is ever stored.
+    // False when no temporary file could be created: then the pixels stay in memory.
     bool isOpen() const { return file.isOpen(); }
     // Encodes the pixels into the file unless another thread has claimed them or they were
-    // dropped.
+    // dropped. Whatever the encoding throws is caught: the pixels then stay in memory.
     void writeIfUnclaimed();
     // Returns once the pixels are in the file, encoding them here if no thread has started;
     // false when they could not be stored.
@@ -35,9 +36,9 @@ public:
     // The owner no longer needs the pixels: a worker that has not started skips them.
     void drop();
 
-    // The pixels while they are still in memory, queued or being written: shared copies, which
-    // stay valid whatever the worker does next. Null (and source null) once only the file has
-    // them, or nothing does.
+    // The pixels while they are still in memory, queued, being written or not stored: shared
+    // copies, which stay valid whatever the worker does next. Null (and source null) once only
+    // the file has them, or nothing does.
     struct Held {
         QImage source;
         QRect rect;
@@ -55,6 +56,9 @@ private:
     bool claim();
     bool encode();
     void release();
+    // Keeps the pixels in memory for good: of a shared source only the rectangle, so that the
+    // image it came from is not held whole.
+    void keepInMemory();
 
     std::mutex mutex;
     std::condition_variable written;

@@ -265,9 +265,22 @@ PixelChanges::PixelChanges(const QImage &before, const QImage &after, const QRec
 void PixelChanges::compare()
 {
     std::call_once(compared, [this] {
-        find(images[Before], images[After], area);
-        images[Before] = QImage();
-        images[After] = QImage();
+        try {
+            find(images[Before], images[After], area);
+        } catch (const std::bad_alloc &) {
+            valid = false;
+        }
+        // Without memory for the words the images themselves stay: they are all there is of the
+        // step.
+        if (valid) {
+            images[Before] = QImage();
+            images[After] = QImage();
+        } else {
+            spans = std::vector<qint32>();
+            sides[Before].reset();
+            sides[After].reset();
+            words = 0;
+        }
     });
 }
 
@@ -342,9 +355,27 @@ PixelChanges::~PixelChanges() = default;
 bool PixelChanges::pasteInto(QImage &target, const QRect &r, Side side)
 {
     compare();
-    if (!valid || r.size() != area.size() || target.depth() != 32)
+    if (r.size() != area.size() || target.depth() != 32)
         return false;
-    scatter(spans, sides[side].get(), target, r);
+    if (valid) {
+        scatter(spans, sides[side].get(), target, r);
+        return true;
+    }
+    const QImage &from = images[side];
+    if (from.depth() != 32 || !from.rect().contains(area) || !target.rect().contains(r))
+        return false;
+    // The target may share its words with a held image, which must stay as it is: a copy of
+    // the target that finds no memory leaves it untouched.
+    if (!target.isDetached()) {
+        QImage own = target.copy();
+        if (own.isNull())
+            return false;
+        target = std::move(own);
+    }
+    for (int y = 0; y < r.height(); ++y)
+        std::memcpy(reinterpret_cast<QRgb *>(target.scanLine(r.top() + y)) + r.left(),
+                    reinterpret_cast<const QRgb *>(from.constScanLine(area.top() + y)) + area.left(),
+                    size_t(r.width()) * sizeof(QRgb));
     return true;
 }
 

@@ -40,7 +40,7 @@ public:
     // Compares the images unless done already (waiting while another thread does it).
     void compare();
     // False when the images did not fit r or there was no memory for the words: nothing is
-    // then stored.
+    // then stored, and both images are held instead (pasting then copies from them).
     bool isValid();
     const QRect &rect() const { return area; }
 
