@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QHash>
 #include <QMouseEvent>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -145,6 +146,61 @@ QSet<QString> pixelFiles()
     return QSet<QString>(targets.begin(), targets.end());
 }
 
+// Every set pixel of a layer lies inside its bounds, so that "Erase" and "Clear Selection" reach
+// every one.
+void verifyBounds(const QImage &layer, const QRect &bounds, const char *what)
+{
+    for (int y = 0; y < layer.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
+        for (int x = 0; x < layer.width(); ++x) {
+            if (row[x] != 0 && !bounds.contains(x, y))
+                QFAIL(qPrintable(QStringLiteral("%1 pixel (%2, %3) outside its bounds")
+                                     .arg(QLatin1String(what))
+                                     .arg(x)
+                                     .arg(y)));
+        }
+    }
+}
+
+// What Undo and Redo give back word for word: the photo, the mask, the bounds and the lines; the
+// donor when it was painted by hand (a default donor comes back as its own rule says).
+void compareRestored(const State &actual, const State &expected)
+{
+    QCOMPARE(actual.maskRect, expected.maskRect);
+    QCOMPARE(actual.donorRect, expected.donorRect);
+    // An empty donor comes back as the default one, whoever emptied it.
+    QVERIFY(expected.donorRect.isEmpty() || actual.donorIsDefault == expected.donorIsDefault);
+    QCOMPARE(actual.lines, expected.lines);
+    QVERIFY2(actual.mask == expected.mask, "mask pixels differ");
+    QVERIFY2(actual.image == expected.image, "image pixels differ");
+    QVERIFY2(expected.donorIsDefault || actual.donor == expected.donor, "donor pixels differ");
+}
+
+// A mask as "Load Mask" brings it: a few random blocks.
+QImage randomMask(QRandomGenerator &random, const QSize &size)
+{
+    QImage loaded(size, QImage::Format_ARGB32);
+    loaded.fill(0);
+    for (int i = random.bounded(3); i >= 0; --i)
+        fillRect(loaded,
+                 QRect(random.bounded(size.width()), random.bounded(size.height()),
+                       random.bounded(2, 25), random.bounded(2, 25)),
+                 red);
+    return loaded;
+}
+
+// What a completed fill records: the image changed under the mask, pushed with the clearing.
+void erase(ScribbleArea &area, QRgb colour)
+{
+    auto *command = new ImageChangeCommand(&area);
+    fillRect(*area.image, area.maskRect, colour);
+    command->setRect(area.maskRect);
+    area.undoStack->beginMacro(QString());
+    area.undoStack->push(command);
+    area.clearMask();
+    area.undoStack->endMacro();
+}
+
 } // namespace
 
 // The history: every command brings back pixels, bounds and signals exactly, keeps its pixels in
@@ -167,6 +223,8 @@ private slots:
     void clearMaskIsOneStep();
     void clearMaskOnEmptyLayersStillOneStep();
     void clearLines();
+    void historyKeepsItsRules_data();
+    void historyKeepsItsRules();
     void loadMaskThenUndoKeepsTheMask();
     void loadMaskOfAnotherSizeChangesNothing();
     void fillIsOneStepWithTheClearing();
@@ -546,6 +604,84 @@ void TestUndo::clearLines()
     area.undoStack->redo();
     QVERIFY(area.lines.isEmpty());
     QCOMPARE(spy.takeFirst().at(0).toBool(), false);
+}
+
+void TestUndo::historyKeepsItsRules_data()
+{
+    QTest::addColumn<uint>("seed");
+    for (uint seed = 1; seed <= 16; ++seed)
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+// A long random history of every kind of step, with Load Mask and refused photos among them.
+// After every step every set pixel lies inside its layer's bounds. Undo and Redo give back the
+// layers and the photo word for word as they were seen last; a Load Mask changes the mask beside
+// the history, so the states before it are known again only once seen.
+void TestUndo::historyKeepsItsRules()
+{
+    QFETCH(uint, seed);
+    QRandomGenerator random(seed);
+    ScribbleArea area;
+    area.setImage(photo(90, 60));
+    QVector<State> states{capture(area)}; // after each step on the stack
+    QVector<bool> known{true};            // whether that state is still the one to come back
+
+    for (int step = 0; step < 120; ++step) {
+        const int choice = random.bounded(20);
+        const int index = area.undoStack->index();
+        const QRect r(random.bounded(-10, 90), random.bounded(-10, 60), random.bounded(2, 30),
+                      random.bounded(2, 30));
+        if (choice < 4 && index > 0) {
+            area.undoStack->undo();
+            if (known.at(index - 1)) {
+                compareRestored(capture(area), states.at(index - 1));
+            } else {
+                // The steps above were recorded over another mask.
+                states[index - 1] = capture(area);
+                known[index - 1] = true;
+                std::fill(known.begin() + index, known.end(), false);
+            }
+        } else if (choice < 7 && area.undoStack->canRedo()) {
+            area.undoStack->redo();
+            if (known.at(index + 1)) {
+                compareRestored(capture(area), states.at(index + 1));
+            } else {
+                states[index + 1] = capture(area);
+                known[index + 1] = true;
+            }
+        } else if (choice < 8) {
+            // An Open that fails leaves everything as it was.
+            const State before = capture(area);
+            QVERIFY(!area.setImage(random.bounded(2) ? nullptr : new QImage));
+            COMPARE_STATE(capture(area), before);
+        } else {
+            if (choice < 10) {
+                area.setMaskFromImage(randomMask(random, area.mask->size()));
+                std::fill(known.begin(), known.end(), false);
+            } else if (choice < 11) {
+                area.clearMask();
+            } else if (choice < 12 && !area.maskRect.isEmpty()) {
+                erase(area, qRgb(step, 0, 255 - step));
+            } else if (choice < 13) {
+                edit(area, 1, random.bounded(2), r);
+            } else if (choice < 15) {
+                block(area, r);
+            } else if (choice < 16) {
+                wand(area, random.bounded(2), QPoint(qMax(r.left(), 0), qMax(r.top(), 0)),
+                     random.bounded(5, 60));
+            } else {
+                edit(area, 0, random.bounded(2), r);
+            }
+            states.resize(index + 1);
+            known.resize(index + 1);
+            states.append(capture(area));
+            known.append(true);
+        }
+        verifyBounds(*area.mask, area.maskRect, "mask");
+        verifyBounds(*area.donor, area.donorRect, "donor");
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("at step %1").arg(step)));
+    }
 }
 
 void TestUndo::loadMaskThenUndoKeepsTheMask()

@@ -5,16 +5,21 @@
 #include "history/pixelchanges.h"
 #include "history/pixelfile.h"
 #include "history/pixelwriter.h"
+#include "addressspacecap.h"
 #include "unwritabletemp.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QUndoStack>
 #include <QtTest>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
 // The history's files on the writer's worker: every word comes back, a step's Undo waits for its
-// own file, nothing is left behind, and a folder that takes no files only skips steps.
+// own file, nothing is left behind, and pixels that no file takes stay in memory.
 namespace {
 
 const QRgb red = ScribbleArea::maskColour;
@@ -145,6 +150,8 @@ private slots:
     void undoRightAfterEditsWaitsForItsFile();
     void closingWithWritesPendingLeavesNoFile();
     void unwritableTemporaryFolderKeepsLargeSteps();
+    void fullTemporaryFolderKeepsSteps();
+    void changesWithoutMemoryKeepTheImages();
     void changedWordsComeBackExactly_data();
     void changedWordsComeBackExactly();
     void damagedChangesFilePastesNothing_data();
@@ -265,6 +272,69 @@ void TestUndoFiles::unwritableTemporaryFolderKeepsLargeSteps()
     QVERIFY(sameState(capture(area), start));
     area.undoStack->redo();
     QVERIFY(sameState(capture(area), edited));
+}
+
+// A temporary folder that fills up after a few kilobytes: the files that fit are read back, the
+// steps whose files did not fit come back from memory, and nothing is reported lost.
+void TestUndoFiles::fullTemporaryFolderKeepsSteps()
+{
+    if (geteuid() != 0)
+        QSKIP("mounting a small file system needs root");
+    const QString folder = QDir::temp().filePath(QStringLiteral("full"));
+    QVERIFY(QDir().mkpath(folder));
+    if (mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=16k") != 0)
+        QSKIP("this machine does not allow mounting a small file system");
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(folder));
+    {
+        ScribbleArea area;
+        area.setImage(photo());
+        QSignalSpy lost(&area, &ScribbleArea::stepLost);
+        std::vector<State> states{capture(area)};
+        for (int i = 0; i < 6; ++i) {
+            stroke(area, i % 3 == 2 ? 1 : 0, i % 4 == 3, QRect(i * 60, i * 40, 260, 260));
+            states.push_back(capture(area));
+        }
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 5; i >= 0; --i) {
+                area.undoStack->undo();
+                QVERIFY2(sameState(capture(area), states[size_t(i)]), qPrintable(QString::number(i)));
+            }
+            for (int i = 1; i <= 6; ++i) {
+                area.undoStack->redo();
+                QVERIFY2(sameState(capture(area), states[size_t(i)]), qPrintable(QString::number(i)));
+            }
+        }
+        QCOMPARE(lost.count(), 0);
+    }
+    qputenv("TMPDIR", savedTemp);
+    umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+}
+
+// Without memory for the words that differ, both images are held instead, and either side still
+// comes back word for word; the target that shared its words with one of them is copied first.
+void TestUndoFiles::changesWithoutMemoryKeepTheImages()
+{
+    if (!AddressSpaceCap::isAvailable())
+        QSKIP("sanitizer builds reserve too much address space for a cap");
+    // Each side's words are larger than the heap serves from memory it holds (32 MB): they need
+    // fresh memory, which the cap refuses.
+    QImage before(3000, 3000, QImage::Format_RGB32);
+    before.fill(0xff102030);
+    QImage after(before.size(), QImage::Format_RGB32);
+    after.fill(0xff405060);
+    QImage working = after;
+    auto changes = std::make_shared<PixelChanges>(before, working, working.rect());
+    {
+        // Room for nothing the size of the rectangle's words.
+        const AddressSpaceCap cap = AddressSpaceCap::above(64 * 1024);
+        QVERIFY(cap.isActive());
+        QVERIFY(!changes->isValid());
+    }
+    QVERIFY(changes->pasteInto(working, working.rect(), PixelChanges::Before));
+    QVERIFY(working == before);
+    QVERIFY(changes->pasteInto(working, working.rect(), PixelChanges::After));
+    QVERIFY(working == after);
 }
 
 void TestUndoFiles::changedWordsComeBackExactly_data()

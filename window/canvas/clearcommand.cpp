@@ -11,6 +11,7 @@ ClearCommand::ClearCommand(ScribbleArea *area)
     : area(area)
     , savedMaskRect(area->maskRect)
     , savedDonorRect(area->donorRect)
+    , donorWasDefault(area->donorIsDefault)
     , breaksBefore(area->historyBreaks())
 {
     if (!savedMaskRect.isEmpty())
@@ -65,4 +66,7 @@ void ClearCommand::undo()
                                                   area->donorRect, breaksBefore));
         area->update(area->mapRectToWidget(savedDonorRect));
     }
+    // A donor painted by hand is that again, though an Undo since took the layer for the
+    // default one.
+    area->donorIsDefault = donorWasDefault;
 }

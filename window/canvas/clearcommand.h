@@ -24,6 +24,8 @@ private:
     std::unique_ptr<PixelFile> donorFile;
     QRect savedMaskRect;
     QRect savedDonorRect;
+    // Whether the donor cleared was the default one or painted by hand.
+    bool donorWasDefault;
     // The history's breaks when the layers were cleared: after a later one, Undo finds the bounds.
     quint64 breaksBefore;
 };
