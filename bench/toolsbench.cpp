@@ -6,6 +6,7 @@
 #include "canvas/draggablescrollarea.h"
 #include "canvas/imagechangecommand.h"
 #include "canvas/scribblearea.h"
+#include "fill/fillrequest.h"
 #include "guithread.h"
 #include "processmemory.h"
 #include "tools/lassotool.h"
@@ -291,17 +292,19 @@ void benchDocument(Canvas &canvas)
         },
         [&area, &mask] { area.setMaskFromImage(mask); });
 
-    // What a completed fill does once the worker is done: the filled rectangle of a new image
-    // goes into the history with the clearing of the selection. As a fill does, the new image
-    // gives the pixels under the mask texture from elsewhere in the photo and leaves the others,
-    // and it replaces the document's, which then holds it alone.
+    // What a completed fill does once the worker is done, as the window does it: the request
+    // that shared the layers with the document lets go of them, and the filled image goes into
+    // the history with the clearing of the selection, repainted. As a fill does, the new image
+    // gives the pixels under the mask texture from elsewhere in the photo and leaves the others.
     std::unique_ptr<ImageChangeCommand> command;
+    FillRequest request;
     benchGesture(
         canvas, "recording a fill's step",
         [&] {
             selectBlobs();
             command = std::make_unique<ImageChangeCommand>(&area);
-            QImage filled = area.image->copy();
+            request = area.fillRequest();
+            QImage &filled = request.image;
             const int height = filled.height();
             for (int y = area.maskRect.top(); y <= area.maskRect.bottom(); ++y) {
                 const auto *mask = reinterpret_cast<const QRgb *>(area.mask->constScanLine(y));
@@ -313,15 +316,11 @@ void benchDocument(Canvas &canvas)
                         row[x] = texture[x];
                 }
             }
-            *area.image = filled;
         },
         [&] {
-            command->setRect(area.maskRect);
-            area.undoStack->beginMacro(QString());
-            area.undoStack->push(command.release());
-            area.clearMask();
-            area.undoStack->endMacro();
-            area.update();
+            QImage filled = std::move(request.image);
+            request = FillRequest();
+            area.recordFill(std::move(command), std::move(filled), area.maskRect);
         });
 }
 

@@ -54,16 +54,7 @@ void MainWindow::vantifyFinished()
         // mask, and its Undo must give all of it back.
         const QImage &photo = *scribbleArea->image;
         const QRect changed = photo.hasAlphaChannel() ? photo.rect() : scribbleArea->maskRect;
-        *scribbleArea->image = std::move(filled);
-        pendingImageChange->setRect(changed);
-        QUndoStack *undoStack = scribbleArea->undoStack;
-        undoStack->beginMacro(QString());
-        undoStack->push(pendingImageChange.release());
-        scribbleArea->clearMask();
-        undoStack->endMacro();
-        // The step changes the photo and clears every overlay at once: one repaint of the whole
-        // canvas rather than one per rectangle.
-        scribbleArea->update();
+        scribbleArea->recordFill(std::move(pendingImageChange), std::move(filled), changed);
     } else {
         pendingImageChange.reset();
     }

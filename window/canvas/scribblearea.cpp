@@ -2,6 +2,7 @@
 
 #include "canvas/clearcommand.h"
 #include "canvas/defaultdonorcommand.h"
+#include "canvas/imagechangecommand.h"
 #include "canvas/linechangecommand.h"
 #include "fill/fillrequest.h"
 #include "fill/guidancemap.h"
@@ -334,6 +335,20 @@ void ScribbleArea::setMaskFromImage(const QImage &img)
     setMaskRect(bounds);
     ++breaks;
     undoStack->push(new DefaultDonorCommand(this));
+}
+
+void ScribbleArea::recordFill(std::unique_ptr<ImageChangeCommand> command, QImage filled,
+                              const QRect &changed)
+{
+    *image = std::move(filled);
+    command->setRect(changed);
+    undoStack->beginMacro(QString());
+    undoStack->push(command.release());
+    clearMask();
+    undoStack->endMacro();
+    // The step changes the photo and clears every overlay at once: one repaint of the whole
+    // canvas rather than one per rectangle.
+    update();
 }
 
 QRect ScribbleArea::boundsAfterPaste(QImage *layer, const QRect &recorded, const QRect &current,

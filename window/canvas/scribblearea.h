@@ -15,6 +15,7 @@
 
 class AbstractTool;
 class FillRequest;
+class ImageChangeCommand;
 class PixelRegion;
 class PixelWriter;
 class QTemporaryFile;
@@ -88,6 +89,12 @@ public:
     // layers (the guidance as renderGuidance() painted it last), their bounds and whether there
     // are guide lines.
     FillRequest fillRequest() const;
+    // Records a completed fill as one step: the filled photo replaces the working image, with the
+    // clearing of the mask, the donor area and the guide lines. command was made before the fill
+    // started; changed holds every pixel the fill changed. Nothing else may share the layers
+    // (a fill's request lets go of them first), or clearing each would copy it whole.
+    void recordFill(std::unique_ptr<ImageChangeCommand> command, QImage filled,
+                    const QRect &changed);
 
     QRgb layerColour = maskColour;
     int selectionMode = 0; // 0 select, 1 deselect
