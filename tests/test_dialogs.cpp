@@ -150,13 +150,16 @@ void TestDialogs::preferencesChangeOnlyWhenAccepted()
     QSettings().setValue(QStringLiteral("Settings/Locale"), QStringLiteral("fr"));
     window = openWindow();
     QString shownLocale;
+    QString shownMethod;
     bool shownAutoAdjust = false;
     whenModal(window, [&](QWidget *modal) {
         QCOMPARE(modal, window->settingsDlg);
         shownLocale = window->settingsDlg->selectedLocale();
         shownAutoAdjust = window->settingsDlg->autoAdjustCheck->isChecked();
+        shownMethod = window->settingsDlg->selectedMethod();
         window->settingsDlg->selectLocale(QStringLiteral("ja"));
         window->settingsDlg->autoAdjustCheck->setChecked(false);
+        window->settingsDlg->selectMethod(QStringLiteral("structure"));
         if (accept)
             window->settingsDlg->accept();
         else
@@ -168,6 +171,8 @@ void TestDialogs::preferencesChangeOnlyWhenAccepted()
     QVERIFY(shownAutoAdjust);
     QCOMPARE(window->localeName, accept ? QStringLiteral("ja") : QStringLiteral("fr"));
     QCOMPARE(window->autoAdjustMarkerSize, !accept);
+    QCOMPARE(shownMethod, QStringLiteral("classic"));
+    QCOMPARE(window->fillMethod, accept ? QStringLiteral("structure") : QStringLiteral("classic"));
 }
 
 // Run by CTest under several system locales (see tests/CMakeLists.txt).

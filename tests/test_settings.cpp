@@ -21,6 +21,8 @@ private slots:
     void firstStartDefaults();
     void storedValuesAreBroughtIntoRange_data();
     void storedValuesAreBroughtIntoRange();
+    void storedFillMethodIsKnown_data();
+    void storedFillMethodIsKnown();
     void storedMarkerSizeIsTheMarkers_data();
     void storedMarkerSizeIsTheMarkers();
     void debugIsNeverWritten();
@@ -53,6 +55,7 @@ void TestSettings::firstStartDefaults()
     QVERIFY(!window->debugMode);
     QCOMPARE(window->magicWandTool->tolerance, 32.0f);
     QCOMPARE(window->toleranceBox->slider->value(), 32);
+    QCOMPARE(window->fillMethod, QStringLiteral("classic"));
     window->close();
 
     QSettings settings;
@@ -61,6 +64,7 @@ void TestSettings::firstStartDefaults()
     QCOMPARE(settings.value("Settings/MagicWandTolerance").toInt(), 32);
     QCOMPARE(settings.value("Settings/AutoAdjustMarkerSize").toBool(), true);
     QCOMPARE(settings.value("Settings/Locale").toString(), QLocale::system().name());
+    QCOMPARE(settings.value("Settings/FillMethod").toString(), QStringLiteral("classic"));
 }
 
 void TestSettings::storedValuesAreBroughtIntoRange_data()
@@ -83,6 +87,27 @@ void TestSettings::storedValuesAreBroughtIntoRange_data()
                                         << "-40.5" << 0;
     QTest::newRow("tolerance fraction") << "MagicWandTolerance"
                                         << "12.9" << 12;
+}
+
+void TestSettings::storedFillMethodIsKnown_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("method");
+
+    QTest::newRow("classic") << "classic" << "classic";
+    QTest::newRow("structure") << "structure" << "structure";
+    QTest::newRow("a method this version does not know") << "dreamy" << "classic";
+    QTest::newRow("another case") << "Structure" << "classic";
+}
+
+// The method is written back as read; one this version does not know is the classic one.
+void TestSettings::storedFillMethodIsKnown()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, method);
+
+    QSettings().setValue("Settings/FillMethod", stored);
+    QCOMPARE(roundTrip("FillMethod").toString(), method);
 }
 
 void TestSettings::storedValuesAreBroughtIntoRange()

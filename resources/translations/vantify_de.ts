@@ -333,5 +333,17 @@ löschen</translation>
         <source>Auto Adjust Marker Size</source>
         <translation>Markergröße automatisch anpassen</translation>
     </message>
+    <message>
+        <source>Texture synthesis</source>
+        <translation>Textursynthese</translation>
+    </message>
+    <message>
+        <source>Structure and texture</source>
+        <translation>Struktur und Textur</translation>
+    </message>
+    <message>
+        <source>Fill method</source>
+        <translation>Füllmethode</translation>
+    </message>
 </context>
 </TS>

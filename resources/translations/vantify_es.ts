@@ -333,5 +333,17 @@ selección</translation>
         <source>Auto Adjust Marker Size</source>
         <translation>Ajustar automáticamente el tamaño del marcador</translation>
     </message>
+    <message>
+        <source>Texture synthesis</source>
+        <translation>Síntesis de textura</translation>
+    </message>
+    <message>
+        <source>Structure and texture</source>
+        <translation>Estructura y textura</translation>
+    </message>
+    <message>
+        <source>Fill method</source>
+        <translation>Método de relleno</translation>
+    </message>
 </context>
 </TS>

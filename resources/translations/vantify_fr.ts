@@ -333,5 +333,17 @@ sélection</translation>
         <source>Auto Adjust Marker Size</source>
         <translation>Ajuster automatiquement la taille du marqueur</translation>
     </message>
+    <message>
+        <source>Texture synthesis</source>
+        <translation>Synthèse de texture</translation>
+    </message>
+    <message>
+        <source>Structure and texture</source>
+        <translation>Structure et texture</translation>
+    </message>
+    <message>
+        <source>Fill method</source>
+        <translation>Méthode de remplissage</translation>
+    </message>
 </context>
 </TS>

@@ -333,5 +333,17 @@ törlése</translation>
         <source>Auto Adjust Marker Size</source>
         <translation>Jelölőméret automatikus igazítása</translation>
     </message>
+    <message>
+        <source>Texture synthesis</source>
+        <translation>Textúraszintézis</translation>
+    </message>
+    <message>
+        <source>Structure and texture</source>
+        <translation>Szerkezet és textúra</translation>
+    </message>
+    <message>
+        <source>Fill method</source>
+        <translation>Kitöltési módszer</translation>
+    </message>
 </context>
 </TS>

@@ -333,5 +333,17 @@ selezione</translation>
         <source>Auto Adjust Marker Size</source>
         <translation>Adatta automaticamente la dimensione del pennarello</translation>
     </message>
+    <message>
+        <source>Texture synthesis</source>
+        <translation>Sintesi della texture</translation>
+    </message>
+    <message>
+        <source>Structure and texture</source>
+        <translation>Struttura e texture</translation>
+    </message>
+    <message>
+        <source>Fill method</source>
+        <translation>Metodo di riempimento</translation>
+    </message>
 </context>
 </TS>

@@ -333,5 +333,17 @@ Selection</source>
         <source>Auto Adjust Marker Size</source>
         <translation>マーカーのサイズを自動調整</translation>
     </message>
+    <message>
+        <source>Texture synthesis</source>
+        <translation>テクスチャ合成</translation>
+    </message>
+    <message>
+        <source>Structure and texture</source>
+        <translation>構造とテクスチャ</translation>
+    </message>
+    <message>
+        <source>Fill method</source>
+        <translation>塗りつぶし方法</translation>
+    </message>
 </context>
 </TS>

@@ -333,5 +333,17 @@ Selection</source>
         <source>Auto Adjust Marker Size</source>
         <translation>마커 크기 자동 조정</translation>
     </message>
+    <message>
+        <source>Texture synthesis</source>
+        <translation>텍스처 합성</translation>
+    </message>
+    <message>
+        <source>Structure and texture</source>
+        <translation>구조와 텍스처</translation>
+    </message>
+    <message>
+        <source>Fill method</source>
+        <translation>채우기 방법</translation>
+    </message>
 </context>
 </TS>

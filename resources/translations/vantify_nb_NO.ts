@@ -333,5 +333,17 @@ utvalg</translation>
         <source>Auto Adjust Marker Size</source>
         <translation>Juster markørstørrelsen automatisk</translation>
     </message>
+    <message>
+        <source>Texture synthesis</source>
+        <translation>Tekstursyntese</translation>
+    </message>
+    <message>
+        <source>Structure and texture</source>
+        <translation>Struktur og tekstur</translation>
+    </message>
+    <message>
+        <source>Fill method</source>
+        <translation>Fyllmetode</translation>
+    </message>
 </context>
 </TS>

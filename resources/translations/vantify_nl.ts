@@ -333,5 +333,17 @@ wissen</translation>
         <source>Auto Adjust Marker Size</source>
         <translation>Markergrootte automatisch aanpassen</translation>
     </message>
+    <message>
+        <source>Texture synthesis</source>
+        <translation>Textuursynthese</translation>
+    </message>
+    <message>
+        <source>Structure and texture</source>
+        <translation>Structuur en textuur</translation>
+    </message>
+    <message>
+        <source>Fill method</source>
+        <translation>Vulmethode</translation>
+    </message>
 </context>
 </TS>

@@ -333,5 +333,17 @@ seleção</translation>
         <source>Auto Adjust Marker Size</source>
         <translation>Ajustar automaticamente o tamanho do marcador</translation>
     </message>
+    <message>
+        <source>Texture synthesis</source>
+        <translation>Síntese de textura</translation>
+    </message>
+    <message>
+        <source>Structure and texture</source>
+        <translation>Estrutura e textura</translation>
+    </message>
+    <message>
+        <source>Fill method</source>
+        <translation>Método de preenchimento</translation>
+    </message>
 </context>
 </TS>

@@ -333,5 +333,17 @@ Selection</source>
         <source>Auto Adjust Marker Size</source>
         <translation>Автоматически подбирать размер маркера</translation>
     </message>
+    <message>
+        <source>Texture synthesis</source>
+        <translation>Синтез текстуры</translation>
+    </message>
+    <message>
+        <source>Structure and texture</source>
+        <translation>Структура и текстура</translation>
+    </message>
+    <message>
+        <source>Fill method</source>
+        <translation>Способ заполнения</translation>
+    </message>
 </context>
 </TS>

@@ -333,5 +333,17 @@ Selection</source>
         <source>Auto Adjust Marker Size</source>
         <translation>自动调整标记笔大小</translation>
     </message>
+    <message>
+        <source>Texture synthesis</source>
+        <translation>纹理合成</translation>
+    </message>
+    <message>
+        <source>Structure and texture</source>
+        <translation>结构与纹理</translation>
+    </message>
+    <message>
+        <source>Fill method</source>
+        <translation>填充方法</translation>
+    </message>
 </context>
 </TS>

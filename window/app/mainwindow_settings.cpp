@@ -32,6 +32,10 @@ void MainWindow::readSettings()
     autoAdjustMarkerSize = settings.value(QStringLiteral("AutoAdjustMarkerSize"), true).toBool();
     localeName = settings.value(QStringLiteral("Locale"), QLocale::system().name()).toString();
     debugMode = settings.value(QStringLiteral("Debug"), false).toBool();
+    // A name no method has (a newer version's, or a typing error) gives the classic method.
+    fillMethod = settings.value(QStringLiteral("FillMethod")).toString() == QLatin1String("structure")
+                     ? QStringLiteral("structure")
+                     : QStringLiteral("classic");
     magicWandTool->tolerance =
         clampTolerance(settings.value(QStringLiteral("MagicWandTolerance"), 32).toFloat());
     toleranceBox->slider->setValue(int(magicWandTool->tolerance));
@@ -48,5 +52,6 @@ void MainWindow::writeSettings()
     settings.setValue(QStringLiteral("AutoAdjustMarkerSize"), autoAdjustMarkerSize);
     settings.setValue(QStringLiteral("MagicWandTolerance"), int(magicWandTool->tolerance));
     settings.setValue(QStringLiteral("Locale"), localeName);
+    settings.setValue(QStringLiteral("FillMethod"), fillMethod);
     settings.endGroup();
 }

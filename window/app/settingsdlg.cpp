@@ -13,6 +13,7 @@ SettingsDlg::SettingsDlg(QWidget *parent)
     : QDialog(parent)
     , languageCombo(new QComboBox(this))
     , autoAdjustCheck(new QCheckBox(this))
+    , methodCombo(new QComboBox(this))
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(tr("Preferences"));
@@ -30,6 +31,9 @@ SettingsDlg::SettingsDlg(QWidget *parent)
     const QString system = QLocale::system().name();
     selectLocale(system.left(system.lastIndexOf(QLatin1Char('_'))));
 
+    methodCombo->addItem(tr("Texture synthesis"), QStringLiteral("classic"));
+    methodCombo->addItem(tr("Structure and texture"), QStringLiteral("structure"));
+
     auto *buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
@@ -39,6 +43,7 @@ SettingsDlg::SettingsDlg(QWidget *parent)
     auto *form = new QFormLayout;
     form->addRow(tr("Application Language"), languageCombo);
     form->addRow(tr("Auto Adjust Marker Size"), autoAdjustCheck);
+    form->addRow(tr("Fill method"), methodCombo);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
@@ -57,4 +62,14 @@ bool SettingsDlg::selectLocale(const QString &code)
 QString SettingsDlg::selectedLocale() const
 {
     return languageCombo->currentData().toString();
+}
+
+void SettingsDlg::selectMethod(const QString &name)
+{
+    methodCombo->setCurrentIndex(qMax(methodCombo->findData(name), 0));
+}
+
+QString SettingsDlg::selectedMethod() const
+{
+    return methodCombo->currentData().toString();
 }

@@ -6,8 +6,8 @@
 class QCheckBox;
 class QComboBox;
 
-// Preferences: the interface language (English plus one entry per bundled translation) and
-// whether the marker size follows the width of every opened photo.
+// Preferences: the interface language (English plus one entry per bundled translation), whether
+// the marker size follows the width of every opened photo, and the fill method of "Erase".
 class SettingsDlg : public QDialog {
     Q_OBJECT
 
@@ -17,9 +17,13 @@ public:
     // Makes the language with exactly this code current; false (and no change) when none has it.
     bool selectLocale(const QString &code);
     QString selectedLocale() const;
+    // The fill method by its name ("classic" or "structure"); an unknown name selects the first.
+    void selectMethod(const QString &name);
+    QString selectedMethod() const;
 
     QComboBox *languageCombo;
     QCheckBox *autoAdjustCheck;
+    QComboBox *methodCombo;
 };
 
 #endif
