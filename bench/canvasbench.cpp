@@ -1,9 +1,11 @@
-// Memory of a long history of marker strokes on 24- and 50-megapixel photos, and the time of one
-// marker dab (press, release and repaint) with a small mask and with a mask spread over the photo.
+// Memory of a long history of marker strokes on 24-, 50- and 100-megapixel photos, the time of one
+// marker dab (press, release and repaint) with a small mask and with a mask spread over the photo,
+// and of a whole repaint at zoom to fit.
 
 #include "canvas/draggablescrollarea.h"
 #include "canvas/scribblearea.h"
 #include "guithread.h"
+#include "photosizes.h"
 #include "processmemory.h"
 #include "tools/markertool.h"
 
@@ -109,17 +111,14 @@ int main(int argc, char **argv)
     if (!tmp.isValid())
         return 1;
     qputenv("TMPDIR", QFile::encodeName(tmp.path()));
-    // "--24" or "--50" runs one size only; any other argument times only the dabs whose label
-    // contains it.
-    QVector<QSize> sizes{{6000, 4000}, {8660, 5774}};
+    // "--24", "--50" or "--100" runs that size only; any other argument times only the dabs
+    // whose label contains it.
+    QVector<QSize> sizes;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--24") == 0)
-            sizes.removeLast();
-        else if (std::strcmp(argv[i], "--50") == 0)
-            sizes.removeFirst();
-        else
+        if (!PhotoSizes::take(argv[i], sizes))
             only = argv[i];
     }
+    sizes = PhotoSizes::orAll(sizes);
 
     DraggableScrollArea scrollArea;
     auto *area = new ScribbleArea;

@@ -1,13 +1,14 @@
-// What each gesture of the selection tools costs the GUI thread on 24- and 50-megapixel photos:
-// the gesture itself with its repaint, Undo and Redo once the history's files are written, and
-// the gesture followed at once by Undo, timed as one. Also the outline cursor and the resident
-// memory of a wand click.
+// What each gesture of the selection tools costs the GUI thread on 24-, 50- and 100-megapixel
+// photos: the gesture itself with its repaint, Undo and Redo once the history's files are
+// written, and the gesture followed at once by Undo, timed as one. Also opening the photo, the
+// outline cursor, the resident memory of a wand click and the peak memory per photo pixel.
 
 #include "canvas/draggablescrollarea.h"
 #include "canvas/imagechangecommand.h"
 #include "canvas/scribblearea.h"
 #include "fill/fillrequest.h"
 #include "guithread.h"
+#include "photosizes.h"
 #include "processmemory.h"
 #include "tools/lassotool.h"
 #include "tools/magicwandtool.h"
@@ -70,15 +71,19 @@ struct Canvas {
     }
     ~Canvas() { view.takeWidget(); }
 
-    void open(const QImage &photo)
+    // Returns what installing the photo and showing it fitted cost.
+    Cost open(const QImage &photo)
     {
         area.setTool(nullptr);
-        area.setImage(new QImage(photo));
-        area.setZoomFactor(1.0f);
-        fit();
+        const Cost cost = timed([this, &photo] {
+            area.setImage(new QImage(photo));
+            area.setZoomFactor(1.0f);
+            fit();
+        });
         // A user's first gesture comes seconds after the photo shows, when the memory the canvas
         // reserves for the steps of its size is there.
         settle();
+        return cost;
     }
     void fit()
     {
@@ -381,27 +386,31 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot read the sample photo\n");
         return 1;
     }
-    // "--24" or "--50" runs one size only; "--repeat N" measures each gesture N times and prints
-    // the medians; any other argument runs only the figures whose name contains it.
-    QVector<QSize> sizes{{6000, 4000}, {8660, 5774}};
+    // "--24", "--50" or "--100" runs that size only; "--repeat N" measures each gesture N times
+    // and prints the medians; any other argument runs only the figures whose name contains it.
+    QVector<QSize> sizes;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--24") == 0)
-            sizes.removeLast();
-        else if (std::strcmp(argv[i], "--50") == 0)
-            sizes.removeFirst();
-        else if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc)
+        if (PhotoSizes::take(argv[i], sizes))
+            continue;
+        if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc)
             repeats = std::max(1, std::atoi(argv[++i]));
         else
             only = argv[i];
     }
+    sizes = PhotoSizes::orAll(sizes);
 
     Canvas canvas;
+    const double startMegabytes = ProcessMemory::statusMegabytes("VmRSS:");
     std::printf("Milliseconds: wall clock (processor time of the GUI thread)\n");
     for (const QSize &size : sizes) {
         const QImage photo = sample.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                  .convertToFormat(QImage::Format_RGB32);
         std::printf("photo %d x %d\n", photo.width(), photo.height());
-        canvas.open(photo);
+        // The peak from here on: the photo (shared with the canvas) and what the canvas adds.
+        ProcessMemory::resetPeak();
+        const Cost opening = canvas.open(photo);
+        std::printf("  %-34s %7.1f (%6.1f) at zoom %.3f\n", "open, zoom to fit", opening.wall,
+                    opening.cpu, double(canvas.area.zoomFactor));
         benchMarker(canvas, 0);
         benchMarker(canvas, 1.0f);
         canvas.open(photo);
@@ -416,6 +425,9 @@ int main(int argc, char **argv)
         benchCursor(canvas);
         canvas.open(photo);
         benchWandMemory(canvas);
+        const double peak = ProcessMemory::statusMegabytes("VmHWM:") - startMegabytes;
+        std::printf("  peak resident memory above the start %.0f MB, %.1f bytes per photo pixel\n",
+                    peak, peak * 1024 * 1024 / (double(size.width()) * size.height()));
     }
     return 0;
 }

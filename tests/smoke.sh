@@ -4,6 +4,10 @@
 #   smoke.sh PROGRAM PHOTO             the photo's window appears
 #   smoke.sh PROGRAM FILE --unreadable the read-error message appears, OK closes it, and the
 #                                      window stays usable
+#   smoke.sh PROGRAM PHOTO --keeps-place
+#                                      the first window takes four fifths of the screen,
+#                                      centred; moved and resized, it comes back there at the
+#                                      next start
 set -u
 program=$1
 file=$2
@@ -52,10 +56,57 @@ is_dialog() {
     xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_DIALOG'
 }
 
+# Quits window $1 with Ctrl+Q and checks that the program ends well.
+quit() {
+    xdotool windowfocus --sync "$1" 2>/dev/null
+    xdotool key ctrl+q
+    for _ in $(seq 1 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the program did not quit on Ctrl+Q"
+    wait "$pid"
+    status=$?
+    [ "$status" -eq 0 ] || fail "exit code $status"
+}
+
+# The place of window $1 as "X Y WIDTH HEIGHT".
+place() {
+    xdotool getwindowgeometry --shell "$1" |
+        awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ { printf "%s ", $2 }'
+}
+
+# Whether a is within 2 of b.
+near() {
+    [ $(($1 - $2)) -le 2 ] && [ $(($2 - $1)) -le 2 ]
+}
+
 "$program" "$file" &
 pid=$!
 
-if [ "$mode" = "--unreadable" ]; then
+if [ "$mode" = "--keeps-place" ]; then
+    main=$(wait_for_windows 1) || fail "no window appeared"
+    wait_for_title "$main" "$(basename "$file")" || fail "the photo did not open"
+    read -r screen_w screen_h <<EOT
+$(xdotool getdisplaygeometry)
+EOT
+    read -r x y w h <<EOT
+$(place "$main")
+EOT
+    near "$w" $((screen_w * 4 / 5)) && near "$h" $((screen_h * 4 / 5)) ||
+        fail "the first window is $w x $h on a screen of $screen_w x $screen_h"
+    near "$x" $(((screen_w - w) / 2)) && near "$y" $(((screen_h - h) / 2)) ||
+        fail "the first window at $x, $y is not centred"
+    xdotool windowmove --sync "$main" 70 40 windowsize --sync "$main" 900 650
+    sleep 0.5
+    quit "$main"
+    "$program" "$file" &
+    pid=$!
+    main=$(wait_for_windows 1) || fail "no window appeared at the second start"
+    wait_for_title "$main" "$(basename "$file")" || fail "the photo did not open again"
+    [ "$(place "$main")" = "70 40 900 650 " ] ||
+        fail "the window came back at $(place "$main") instead of 70 40 900 650"
+elif [ "$mode" = "--unreadable" ]; then
     windows=$(wait_for_windows 2) || fail "no message box beside the main window"
     for id in $windows; do
         is_dialog "$id" && message=$id
@@ -71,16 +122,7 @@ else
         fail "the window is not named after $(basename "$file")"
 fi
 
-xdotool windowfocus --sync "$main" 2>/dev/null
-xdotool key ctrl+q
-for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not quit on Ctrl+Q"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit code $status"
+quit "$main"
 
 settings="$work/config/Quorvane/Vantify.conf"
 grep -q '^MarkerSize=' "$settings" 2>/dev/null || fail "no settings written to $settings"

@@ -121,6 +121,9 @@ private slots:
     void zoomStepsAndLimits();
     void zoomToFit_data();
     void zoomToFit();
+    void zoomFloorOfLargePhotos_data();
+    void zoomFloorOfLargePhotos();
+    void viewportSizeMovesTheFloor();
     void wheelNotchKeepsPixelUnderPointer_data();
     void wheelNotchKeepsPixelUnderPointer();
     void nothingHappensWithoutImage();
@@ -362,6 +365,87 @@ void TestCanvas::zoomToFit()
     area.setImage(photo(photoSize.width(), photoSize.height()));
     area.zoomToFit(QSize(800, 600));
     QCOMPARE(area.zoomFactor, zoom);
+}
+
+void TestCanvas::zoomFloorOfLargePhotos_data()
+{
+    QTest::addColumn<QSize>("photoSize");
+    QTest::addColumn<float>("start");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<float>("result");
+
+    // In a viewport of 100 x 80, 2000 x 1000 fits at 0.05: every way down stops there. A photo
+    // that fits at 0.125 or more keeps the floor at 0.125.
+    const QSize large(2000, 1000);
+    QTest::newRow("zoom to fit") << large << 1.0f << "fit" << 0.05f;
+    QTest::newRow("out from 0.2") << large << 0.2f << "out" << float(double(0.2f) - 0.12);
+    QTest::newRow("out from 0.125 stops at the fit") << large << 0.125f << "out" << 0.05f;
+    QTest::newRow("wheel from 0.125 stops at the fit") << large << 0.125f << "wheel" << 0.05f;
+    QTest::newRow("set below the fit") << large << 0.01f << "set" << 0.05f;
+    QTest::newRow("fits at 0.25: out stops at 0.125")
+        << QSize(400, 300) << 0.2f << "out" << 0.125f;
+}
+
+void TestCanvas::zoomFloorOfLargePhotos()
+{
+    QFETCH(QSize, photoSize);
+    QFETCH(float, start);
+    QFETCH(QString, command);
+    QFETCH(float, result);
+
+    View view(100, 80);
+    QVERIFY(QTest::qWaitForWindowExposed(&view.scrollArea));
+    view.area->setImage(photo(photoSize.width(), photoSize.height()));
+    view.area->setZoomFactor(command == QLatin1String("set") ? 1.0f : start);
+    QSignalSpy spy(view.area, &ImageViewer::zoomFactorChanged);
+    view.tool.cursorUpdates = 0;
+
+    if (command == QLatin1String("fit"))
+        view.area->zoomToFit(view.scrollArea.maximumViewportSize());
+    else if (command == QLatin1String("out"))
+        view.area->zoomBy(-0.12);
+    else if (command == QLatin1String("wheel"))
+        sendWheel(view.area, QPoint(20, 20), -120);
+    else
+        view.area->setZoomFactor(start);
+
+    QCOMPARE(view.area->zoomFactor, result);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toFloat(), result);
+    QCOMPARE(view.tool.cursorUpdates, 1);
+    QCOMPARE(view.area->minimumSize(),
+             QSize(int(photoSize.width() * result), int(photoSize.height() * result)));
+}
+
+// The floor follows the room the viewport gives: a zoom left below it rises to it, and a lower
+// floor is reported too, so that Zoom Out may go on. Photos that fit at 0.125 see no change.
+void TestCanvas::viewportSizeMovesTheFloor()
+{
+    View view(100, 80);
+    QVERIFY(QTest::qWaitForWindowExposed(&view.scrollArea));
+    view.area->setImage(photo(2000, 1000));
+    view.area->zoomToFit(view.scrollArea.maximumViewportSize());
+    QCOMPARE(view.area->zoomFactor, 0.05f);
+    QSignalSpy spy(view.area, &ImageViewer::zoomFactorChanged);
+
+    const QSize frame = view.scrollArea.size() - view.scrollArea.maximumViewportSize();
+    view.scrollArea.resize(QSize(200, 80) + frame);
+    QCOMPARE(view.area->lowestZoom(), 0.08f);
+    QCOMPARE(view.area->zoomFactor, 0.08f);
+    QCOMPARE(spy.count(), 1);
+
+    view.scrollArea.resize(QSize(100, 80) + frame);
+    QCOMPARE(view.area->lowestZoom(), 0.05f);
+    QCOMPARE(view.area->zoomFactor, 0.08f);
+    QCOMPARE(spy.count(), 2);
+
+    view.area->setImage(photo(400, 300));
+    view.area->setZoomFactor(1.0f);
+    spy.clear();
+    view.scrollArea.resize(QSize(300, 200) + frame);
+    view.scrollArea.resize(QSize(100, 80) + frame);
+    QCOMPARE(view.area->lowestZoom(), ImageViewer::minZoom);
+    QCOMPARE(spy.count(), 0);
 }
 
 void TestCanvas::wheelNotchKeepsPixelUnderPointer_data()

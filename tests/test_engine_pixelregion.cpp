@@ -21,6 +21,7 @@ private slots:
     void grown();
     void largePagesKeepReleasedBlocks();
     void largePagesReserve();
+    void largePagesKeepWholeReservations();
 };
 
 namespace {
@@ -150,6 +151,15 @@ void TestEnginePixelRegion::largePagesKeepReleasedBlocks()
     QCOMPARE(next.constBits(), bits);
 }
 
+// Whether every page of the block is in memory.
+static bool resident(void *block, size_t bytes)
+{
+    const long page = sysconf(_SC_PAGESIZE);
+    std::vector<unsigned char> pages(bytes / size_t(page));
+    return mincore(block, bytes, pages.data()) == 0 &&
+           std::all_of(pages.begin(), pages.end(), [](unsigned char c) { return (c & 1) != 0; });
+}
+
 void TestEnginePixelRegion::largePagesReserve()
 {
     // Reserved blocks are in memory before their first buffers write them: larger than any block
@@ -159,20 +169,31 @@ void TestEnginePixelRegion::largePagesReserve()
     constexpr size_t MiB = size_t(1) << 20;
     LargePages::release(LargePages::allocate(100 * MiB));
     LargePages::reserve({1 * MiB, 40 * MiB, 40 * MiB});
-    const long page = sysconf(_SC_PAGESIZE);
     std::vector<void *> blocks;
     for (int i = 0; i < 2; ++i) {
         void *block = LargePages::allocate(40 * MiB);
         QVERIFY(block);
-        std::vector<unsigned char> resident(40 * MiB / size_t(page));
-        QCOMPARE(mincore(block, 40 * MiB, resident.data()), 0);
-        QVERIFY(std::all_of(resident.begin(), resident.end(),
-                            [](unsigned char c) { return (c & 1) != 0; }));
+        QVERIFY(resident(block, 40 * MiB));
         blocks.push_back(block);
     }
     QVERIFY(blocks[0] != blocks[1]);
     for (void *b : blocks)
         LargePages::release(b);
+}
+
+// A photo of 100 megapixels reserves more than the pool keeps of other blocks: all of it is still
+// there for its first buffers.
+void TestEnginePixelRegion::largePagesKeepWholeReservations()
+{
+    constexpr size_t MiB = size_t(1) << 20;
+    LargePages::reserve({100 * MiB, 100 * MiB});
+    void *first = LargePages::allocate(100 * MiB);
+    void *second = LargePages::allocate(100 * MiB);
+    QVERIFY(first && second);
+    QVERIFY(resident(first, 100 * MiB));
+    QVERIFY(resident(second, 100 * MiB));
+    LargePages::release(first);
+    LargePages::release(second);
 }
 
 QTEST_MAIN(TestEnginePixelRegion)

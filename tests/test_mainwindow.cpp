@@ -55,6 +55,8 @@ private slots:
     void zoomToFit_data();
     void zoomToFit();
     void wheelKeepsThePixelUnderThePointer();
+    void zoomFloorOfALargePhoto_data();
+    void zoomFloorOfALargePhoto();
     void closeWithUnsavedChanges_data();
     void closeWithUnsavedChanges();
 
@@ -505,6 +507,55 @@ void TestMainWindow::wheelKeepsThePixelUnderThePointer()
     const QPoint after = area->mapFromGlobal(
         window->centralWidget()->mapToGlobal(window->centralWidget()->rect().center()));
     QCOMPARE(area->mapToImage(after), pixel);
+}
+
+void TestMainWindow::zoomFloorOfALargePhoto_data()
+{
+    QTest::addColumn<float>("start");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("toFit");
+
+    // 16000 pixels wide fits into the window's viewport only at about 0.06.
+    QTest::newRow("zoom to fit") << 1.0f << "zoomToFit" << true;
+    QTest::newRow("zoom out above the fit") << 0.2f << "zoomOut" << false;
+    QTest::newRow("zoom out from 0.125 to the fit") << 0.125f << "zoomOut" << true;
+    QTest::newRow("wheel from 0.125 to the fit") << 0.125f << "wheel" << true;
+}
+
+void TestMainWindow::zoomFloorOfALargePhoto()
+{
+    QFETCH(float, start);
+    QFETCH(QString, command);
+    QFETCH(bool, toFit);
+
+    const QSize photo(16000, 300);
+    window = openWindow(writePhoto(QStringLiteral("wide.png"), photo.width(), photo.height()));
+    ScribbleArea *area = window->scribbleArea;
+    const QSize viewport =
+        qobject_cast<QScrollArea *>(window->centralWidget())->maximumViewportSize();
+    const float fit = float(viewport.width()) / photo.width();
+    QVERIFY(fit < ImageViewer::minZoom);
+    // Opening fits the photo.
+    QCOMPARE(area->zoomFactor, fit);
+    area->setZoomFactor(start);
+    QVERIFY(window->zoomOutAct->isEnabled());
+
+    if (command == QLatin1String("wheel")) {
+        const QPoint pointer = area->visibleRegion().boundingRect().center();
+        QWheelEvent wheel(pointer, area->mapToGlobal(pointer), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area, &wheel);
+    } else {
+        (command == QLatin1String("zoomOut") ? window->zoomOutAct : window->zoomToFitAct)
+            ->trigger();
+    }
+
+    QCOMPARE(area->zoomFactor, toFit ? fit : float(double(start) - 0.12));
+    QCOMPARE(window->zoomOutAct->isEnabled(), !toFit);
+    QVERIFY(window->zoomInAct->isEnabled());
+    QVERIFY(window->normalSizeAct->isEnabled());
+    if (toFit)
+        QVERIFY(int(photo.width() * area->zoomFactor) <= viewport.width());
 }
 
 void TestMainWindow::closeWithUnsavedChanges_data()

@@ -2,9 +2,11 @@
 
 #include "app/sliderspinbox.h"
 #include "app/startup.h"
+#include "app/windowplace.h"
 #include "tools/magicwandtool.h"
 #include "tools/markertool.h"
 
+#include <QScreen>
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
@@ -26,6 +28,12 @@ private slots:
     void storedMarkerSizeIsTheMarkers_data();
     void storedMarkerSizeIsTheMarkers();
     void debugIsNeverWritten();
+    void firstPlace_data();
+    void firstPlace();
+    void windowKeepsItsPlace_data();
+    void windowKeepsItsPlace();
+    void unusablePlaceIsNotTaken_data();
+    void unusablePlaceIsNotTaken();
     void translationFallback_data();
     void translationFallback();
 
@@ -172,6 +180,90 @@ void TestSettings::debugIsNeverWritten()
     QVERIFY(window->debugMode);
     window->close();
     QCOMPARE(QSettings().value("Settings/Debug").toBool(), true);
+}
+
+void TestSettings::firstPlace_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("place");
+
+    QTest::newRow("large screen") << QRect(0, 0, 1600, 1000) << QRect(160, 100, 1280, 800);
+    QTest::newRow("screen right of another, below a panel")
+        << QRect(1920, 40, 2560, 1400) << QRect(2176, 180, 2048, 1120);
+    QTest::newRow("small screen: the minimum size")
+        << QRect(0, 0, 900, 700) << QRect(50, 50, 800, 600);
+}
+
+void TestSettings::firstPlace()
+{
+    QFETCH(QRect, available);
+    QFETCH(QRect, place);
+    QCOMPARE(WindowPlace::firstPlace(available, QSize(800, 600)), place);
+}
+
+void TestSettings::windowKeepsItsPlace_data()
+{
+    QTest::addColumn<bool>("maximised");
+
+    QTest::newRow("normal") << false;
+    QTest::newRow("maximised") << true;
+}
+
+void TestSettings::windowKeepsItsPlace()
+{
+    QFETCH(bool, maximised);
+    const QRect place(30, 20, 820, 610);
+
+    auto *window = new MainWindow;
+    window->setGeometry(place);
+    if (maximised)
+        window->showMaximized();
+    else
+        window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->isMaximized(), maximised);
+    window->close();
+
+    window = new MainWindow;
+    QCOMPARE(window->isMaximized(), maximised);
+    QCOMPARE(window->normalGeometry(), place);
+    if (!maximised)
+        QCOMPARE(window->geometry(), place);
+    window->close();
+    // The other settings keep their keys and values beside it.
+    QCOMPARE(QSettings().value("Settings/MarkerSize").toInt(), 20);
+}
+
+void TestSettings::unusablePlaceIsNotTaken_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("firstPlace");
+
+    QTest::newRow("nothing stored") << QVariant() << true;
+    QTest::newRow("not a window's place") << QVariant(QByteArray("garbage")) << true;
+    // Saved on a screen that is gone: wherever it lands, it is on a screen there is.
+    auto *away = new MainWindow;
+    away->setGeometry(QRect(20000, 15000, 820, 610));
+    QTest::newRow("off every screen") << QVariant(away->saveGeometry()) << false;
+    delete away;
+}
+
+void TestSettings::unusablePlaceIsNotTaken()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(bool, firstPlace);
+
+    if (stored.isValid())
+        QSettings().setValue("Settings/WindowGeometry", stored);
+    auto *window = new MainWindow;
+    QVERIFY(WindowPlace::onScreen(window->frameGeometry()));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    if (firstPlace)
+        QCOMPARE(window->geometry(), WindowPlace::firstPlace(available, window->minimumSize()));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(WindowPlace::onScreen(window->frameGeometry()));
+    window->close();
 }
 
 QVariant TestSettings::roundTrip(const QString &key)

@@ -21,6 +21,9 @@ public:
         area.resize(int(std::ceil(photo.width() * zoom)) + 2 * margin,
                     int(std::ceil(photo.height() * zoom)) + 2 * margin);
         area.setImage(new QImage(photo));
+        // A viewport of one pixel: the photo fits into it only below any zoom a test asks for,
+        // so that zooms under ImageViewer::minZoom hold too.
+        area.setViewportSize(QSize(1, 1));
         area.setZoomFactor(zoom);
         area.show();
         if (!QTest::qWaitForWindowExposed(&area))

@@ -99,7 +99,8 @@ void TestToolLasso::polygonCloseZone_data()
     QTest::addColumn<bool>("closes");
 
     // The zone reaches just under twice the marker's radius: 16 image pixels at zoom 1, 64 at
-    // 0.25 and 4 at zoom 4, on both axes.
+    // 0.25, 256 at 0.0625 (below the zoom floor of photos that fit at it) and 4 at zoom 4, on
+    // both axes.
     QTest::newRow("zoom 1, 15 15") << 1.0f << QPoint(15, 15) << true;
     QTest::newRow("zoom 1, -15 -15") << 1.0f << QPoint(-15, -15) << true;
     QTest::newRow("zoom 1, 16 0") << 1.0f << QPoint(16, 0) << false;
@@ -107,6 +108,8 @@ void TestToolLasso::polygonCloseZone_data()
     QTest::newRow("zoom 0.25, 60 60") << 0.25f << QPoint(60, 60) << true;
     QTest::newRow("zoom 0.25, 64 0") << 0.25f << QPoint(64, 0) << false;
     QTest::newRow("zoom 0.25, 0 -64") << 0.25f << QPoint(0, -64) << false;
+    QTest::newRow("zoom 0.0625, 240 240") << 0.0625f << QPoint(240, 240) << true;
+    QTest::newRow("zoom 0.0625, 256 0") << 0.0625f << QPoint(256, 0) << false;
     QTest::newRow("zoom 4, 3 3") << 4.0f << QPoint(3, 3) << true;
     QTest::newRow("zoom 4, 4 0") << 4.0f << QPoint(4, 0) << false;
     QTest::newRow("zoom 4, 0 4") << 4.0f << QPoint(0, 4) << false;

@@ -24,7 +24,22 @@ struct Pool {
     // Kept blocks, the oldest first.
     std::vector<std::pair<void *, size_t>> kept;
     size_t keptBytes = 0;
+    // What the last reservation wrote. The pool keeps that much even where it is more than
+    // KeptBytes (a photo of 100 megapixels reserves about 240 MB): otherwise the reservation's
+    // last blocks would push out its first ones before any gesture could take them.
+    size_t reservedBytes = 0;
 };
+
+// Whole large pages, so that the last one is not left to small ones.
+size_t wholePages(size_t bytes)
+{
+    return (bytes + LargePage - 1) / LargePage * LargePage;
+}
+
+size_t keptLimit(const Pool &p)
+{
+    return std::max(KeptBytes, p.reservedBytes);
+}
 
 // Never destroyed: images may release their memory while the program exits.
 Pool &pool()
@@ -54,8 +69,7 @@ void *takeKept(Pool &p, size_t bytes, size_t largest)
 // most largest bytes.
 void *allocateBlock(size_t bytes, size_t largest)
 {
-    // Whole large pages, so that the last one is not left to small ones.
-    const size_t rounded = (bytes + LargePage - 1) / LargePage * LargePage;
+    const size_t rounded = wholePages(bytes);
     Pool &p = pool();
     std::lock_guard<std::mutex> lock(p.mutex);
     if (void *block = takeKept(p, rounded, std::max(rounded, largest)))
@@ -101,7 +115,7 @@ void LargePages::release(void *block)
         return;
     }
     // A block larger than all that is kept (a layer of a large photo) would push out every other.
-    bool kept = found->second <= KeptBytes;
+    bool kept = found->second <= keptLimit(p);
     try {
         if (kept)
             p.kept.emplace_back(block, found->second);
@@ -114,7 +128,7 @@ void LargePages::release(void *block)
         return;
     }
     p.keptBytes += found->second;
-    while (p.keptBytes > KeptBytes) {
+    while (p.keptBytes > keptLimit(p)) {
         const auto oldest = p.kept.front();
         p.kept.erase(p.kept.begin());
         p.keptBytes -= oldest.second;
@@ -125,6 +139,16 @@ void LargePages::release(void *block)
 
 void LargePages::reserve(const std::vector<size_t> &sizes)
 {
+    size_t total = 0;
+    for (const size_t bytes : sizes) {
+        if (bytes >= LargePage)
+            total += wholePages(bytes);
+    }
+    {
+        Pool &p = pool();
+        std::lock_guard<std::mutex> lock(p.mutex);
+        p.reservedBytes = total;
+    }
     std::vector<void *> blocks;
     for (const size_t bytes : sizes) {
         if (bytes < LargePage)

@@ -12,8 +12,9 @@
 // history, or the bits of a region. Fresh memory is faulted in page by page on its first write,
 // and with 4 KiB pages that costs more than the work itself (about 3 ms a megabyte on a virtual
 // machine); a buffer of 2 MiB or more is therefore aligned to and backed by 2 MiB pages where the
-// system allows it, and released ones are kept (up to 128 MiB in all) to serve the next. Smaller
-// ones come from the ordinary heap. Safe to use from any thread.
+// system allows it, and released ones are kept (up to 128 MiB in all, or as much as the last
+// reservation wrote where that is more) to serve the next. Smaller ones come from the ordinary
+// heap. Safe to use from any thread.
 namespace LargePages {
 
 // The size of a large page; smaller buffers come from the ordinary heap.

@@ -21,7 +21,8 @@ int main(int argc, char *argv[])
     // The window deletes itself when it is closed.
     auto *window = new MainWindow;
     app.setStyleSheet(Startup::styleSheet());
-    window->showNormal();
+    // Maximised, if it was when it was closed.
+    window->show();
     if (argc > 1)
         window->loadFile(QString::fromUtf8(argv[1]));
     return app.exec();

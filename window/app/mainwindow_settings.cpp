@@ -4,6 +4,7 @@
 
 #include "app/qualitydlg.h"
 #include "app/sliderspinbox.h"
+#include "app/windowplace.h"
 #include "tools/magicwandtool.h"
 #include "tools/markertool.h"
 
@@ -39,6 +40,7 @@ void MainWindow::readSettings()
     magicWandTool->tolerance =
         clampTolerance(settings.value(QStringLiteral("MagicWandTolerance"), 32).toFloat());
     toleranceBox->slider->setValue(int(magicWandTool->tolerance));
+    WindowPlace::restore(this, settings.value(QStringLiteral("WindowGeometry")).toByteArray());
     settings.endGroup();
     qualityDlg->slider->setValue(lastQuality);
 }
@@ -53,5 +55,6 @@ void MainWindow::writeSettings()
     settings.setValue(QStringLiteral("MagicWandTolerance"), int(magicWandTool->tolerance));
     settings.setValue(QStringLiteral("Locale"), localeName);
     settings.setValue(QStringLiteral("FillMethod"), fillMethod);
+    settings.setValue(QStringLiteral("WindowGeometry"), saveGeometry());
     settings.endGroup();
 }

@@ -43,7 +43,7 @@ void MainWindow::zoomFactorChanged(float zoomFactor)
 {
     normalSizeAct->setEnabled(zoomFactor != 1.0f);
     zoomInAct->setEnabled(zoomFactor < ImageViewer::maxZoom);
-    zoomOutAct->setEnabled(zoomFactor > ImageViewer::minZoom);
+    zoomOutAct->setEnabled(zoomFactor > scribbleArea->lowestZoom());
 }
 
 void MainWindow::viewOriginal()

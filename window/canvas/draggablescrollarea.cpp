@@ -55,3 +55,11 @@ void DraggableScrollArea::mouseReleaseEvent(QMouseEvent *)
         widget()->unsetCursor();
     dragging = false;
 }
+
+void DraggableScrollArea::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    // How far the photo may be zoomed out depends on the room it has to fit into.
+    if (auto *viewer = qobject_cast<ImageViewer *>(widget()))
+        viewer->setViewportSize(maximumViewportSize());
+}

@@ -23,7 +23,7 @@ void ImageViewer::setZoomFactor(float f)
         update();
         return;
     }
-    zoomFactor = qBound(minZoom, f, maxZoom);
+    zoomFactor = qBound(lowestZoom(), f, maxZoom);
     if (parentWidget())
         resize(parentWidget()->size());
     setMinimumSize(int(image->width() * zoomFactor), int(image->height() * zoomFactor));
@@ -40,9 +40,30 @@ void ImageViewer::zoomToFit(const QSize &viewport)
 {
     if (!image)
         return;
+    viewportSize = viewport;
+    setZoomFactor(fitFactor(viewport));
+}
+
+void ImageViewer::setViewportSize(const QSize &size)
+{
+    const float before = lowestZoom();
+    viewportSize = size;
+    if (image && lowestZoom() != before)
+        setZoomFactor(zoomFactor);
+}
+
+float ImageViewer::lowestZoom() const
+{
+    const float fit = image ? fitFactor(viewportSize) : 0.0f;
+    // Without a viewport to fit into, the photo keeps the usual floor.
+    return fit > 0.0f ? qMin(minZoom, fit) : minZoom;
+}
+
+float ImageViewer::fitFactor(const QSize &viewport) const
+{
     const float sx = float(viewport.width()) / image->width();
     const float sy = float(viewport.height()) / image->height();
-    setZoomFactor(sy > sx ? sx : sy);
+    return qMax(sy > sx ? sx : sy, 0.0f);
 }
 
 QPointF ImageViewer::imageOffset() const

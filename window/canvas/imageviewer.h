@@ -12,6 +12,8 @@ class ImageViewer : public QWidget {
     Q_OBJECT
 
 public:
+    // The lowest zoom of a photo that fits into the viewport at it; a larger photo may be zoomed
+    // out until it fits (lowestZoom()).
     static constexpr float minZoom = 0.125f;
     static constexpr float maxZoom = 8.0f;
 
@@ -22,7 +24,14 @@ public:
     // Changes the scale by step, the sum formed in double precision.
     void zoomBy(double step);
     // The largest scale at which the whole image fits into the viewport size; only with an image.
+    // The viewport becomes the one the lowest zoom is taken for.
     void zoomToFit(const QSize &viewport);
+    // The size of the viewport the image is shown in, without scroll bars. When the lowest zoom
+    // changes with it, the zoom is applied again so that it stays within the range and the
+    // signal tells the new range.
+    void setViewportSize(const QSize &size);
+    // minZoom, or the scale that fits the image into the viewport where that is smaller.
+    float lowestZoom() const;
 
     // The image pixel under a widget point, clamped into the image; (0, 0) without an image.
     QPoint mapToImage(const QPoint &widgetPoint) const;
@@ -34,7 +43,7 @@ public:
     // Clips an image rectangle in place to the image's extent.
     void clipToImage(QRect &r) const;
 
-    // Display scale, always within minZoom to maxZoom.
+    // Display scale, always within lowestZoom() to maxZoom.
     float zoomFactor = 1.0f;
     // The working image: the photo as edited so far, 32 bits per pixel; null while none is open.
     std::unique_ptr<QImage> image;
@@ -53,6 +62,12 @@ protected:
     // The image pixels that painting the widget rectangle needs, so that a small repaint of a
     // large photo draws only its exposed part.
     QRect exposedImageRect(const QRect &widgetRect) const;
+
+private:
+    // The scale at which the image just fits into the viewport; 0 for an empty viewport.
+    float fitFactor(const QSize &viewport) const;
+
+    QSize viewportSize;
 };
 
 #endif
