@@ -138,6 +138,37 @@ Change makeChange(QImage::Format format, const QString &how)
     return {before, after};
 }
 
+// While it lives, the temporary folder is a file system of 16 KB, which fills up after a few
+// files; the folder before is back however the test ends. Mounting it needs root.
+class FullTemporaryFolder {
+public:
+    explicit FullTemporaryFolder(const QString &folder)
+        : folder(QFile::encodeName(folder))
+        , saved(qgetenv("TMPDIR"))
+    {
+        mounted = geteuid() == 0 && QDir().mkpath(folder) &&
+                  mount("tmpfs", this->folder.constData(), "tmpfs", 0, "size=16k") == 0;
+        if (mounted)
+            qputenv("TMPDIR", this->folder);
+    }
+    ~FullTemporaryFolder()
+    {
+        if (!mounted)
+            return;
+        qputenv("TMPDIR", saved);
+        umount2(folder.constData(), MNT_DETACH);
+    }
+    FullTemporaryFolder(const FullTemporaryFolder &) = delete;
+    FullTemporaryFolder &operator=(const FullTemporaryFolder &) = delete;
+
+    bool isMounted() const { return mounted; }
+
+private:
+    QByteArray folder;
+    QByteArray saved;
+    bool mounted = false;
+};
+
 } // namespace
 
 class TestUndoFiles : public QObject {
@@ -278,37 +309,28 @@ void TestUndoFiles::unwritableTemporaryFolderKeepsLargeSteps()
 // steps whose files did not fit come back from memory, and nothing is reported lost.
 void TestUndoFiles::fullTemporaryFolderKeepsSteps()
 {
-    if (geteuid() != 0)
-        QSKIP("mounting a small file system needs root");
-    const QString folder = QDir::temp().filePath(QStringLiteral("full"));
-    QVERIFY(QDir().mkpath(folder));
-    if (mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=16k") != 0)
-        QSKIP("this machine does not allow mounting a small file system");
-    const QByteArray savedTemp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(folder));
-    {
-        ScribbleArea area;
-        area.setImage(photo());
-        QSignalSpy lost(&area, &ScribbleArea::stepLost);
-        std::vector<State> states{capture(area)};
-        for (int i = 0; i < 6; ++i) {
-            stroke(area, i % 3 == 2 ? 1 : 0, i % 4 == 3, QRect(i * 60, i * 40, 260, 260));
-            states.push_back(capture(area));
-        }
-        for (int round = 0; round < 2; ++round) {
-            for (int i = 5; i >= 0; --i) {
-                area.undoStack->undo();
-                QVERIFY2(sameState(capture(area), states[size_t(i)]), qPrintable(QString::number(i)));
-            }
-            for (int i = 1; i <= 6; ++i) {
-                area.undoStack->redo();
-                QVERIFY2(sameState(capture(area), states[size_t(i)]), qPrintable(QString::number(i)));
-            }
-        }
-        QCOMPARE(lost.count(), 0);
+    const FullTemporaryFolder full(QDir::temp().filePath(QStringLiteral("full")));
+    if (!full.isMounted())
+        QSKIP("mounting a small file system needs root on a machine that allows it");
+    ScribbleArea area;
+    area.setImage(photo());
+    QSignalSpy lost(&area, &ScribbleArea::stepLost);
+    std::vector<State> states{capture(area)};
+    for (int i = 0; i < 6; ++i) {
+        stroke(area, i % 3 == 2 ? 1 : 0, i % 4 == 3, QRect(i * 60, i * 40, 260, 260));
+        states.push_back(capture(area));
     }
-    qputenv("TMPDIR", savedTemp);
-    umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 5; i >= 0; --i) {
+            area.undoStack->undo();
+            QVERIFY2(sameState(capture(area), states[size_t(i)]), qPrintable(QString::number(i)));
+        }
+        for (int i = 1; i <= 6; ++i) {
+            area.undoStack->redo();
+            QVERIFY2(sameState(capture(area), states[size_t(i)]), qPrintable(QString::number(i)));
+        }
+    }
+    QCOMPARE(lost.count(), 0);
 }
 
 // Without memory for the words that differ, both images are held instead, and either side still
