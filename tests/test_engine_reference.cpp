@@ -132,10 +132,10 @@ void TestEngineReference::structureFills_data()
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("synthetic") << QVector<QLine>()
-                               << QByteArray("f7e45d2547c4691c22c092a269ff86b4");
+                               << QByteArray("ba07e272c2fab23f676cb97c8a51496c");
     QTest::newRow("synthetic, guide lines")
         << QVector<QLine>{{0, 111, 639, 111}, {150, 0, 260, 479}}
-        << QByteArray("c3bd6ab331233726154bc75319d84e2b");
+        << QByteArray("9efe266d0a5f84a4b7725d92d3fb1ff4");
 }
 
 void TestEngineReference::structureFills()

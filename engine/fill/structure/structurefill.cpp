@@ -172,32 +172,17 @@ bool StructureFill::synthesizeLevel(std::vector<PatchLevel> &levels, int k, Near
         if (!field.improve(level, round, INT_MAX, levelSeed + unsigned(round) + 1, &team,
                            advanceRows))
             return false;
-        // The last round at full resolution copies instead of voting: see copySources.
-        if (k > 0 || round + 1 < rounds)
+        if (k > 0 || round + 1 < rounds) {
             PatchVoter(level, field).vote(level, &team);
-    }
-    if (k == 0)
-        copySources(level, field);
-    return !cancel.load();
-}
-
-// Every hole pixel of the core takes the photo's pixel at the centre of its own patch's source.
-// The votes have settled the structure; a copy, not their mean, keeps the texture as sharp as the
-// donor's, and every pixel is one of the donor's.
-void StructureFill::copySources(const PatchLevel &level, const NearestField &field)
-{
-    const cv::Rect &box = level.box;
-    const cv::Rect keep = core - crop.tl();
-    cv::Mat photoCrop = photo(crop);
-    WorkerTeam::forEachSlice(&team, box.height, [&](int top, int bottom) {
-        for (int by = top; by < bottom; ++by) {
-            for (int bx = 0; bx < box.width; ++bx) {
-                const cv::Point p(bx + box.x, by + box.y);
-                if (level.isHole(p.x, p.y) && keep.contains(p))
-                    photoCrop.at<cv::Vec3b>(p) = photoCrop.at<cv::Vec3b>(field.sourceAt(bx, by));
-            }
+            continue;
         }
-    });
+        // The last vote at full resolution averages the photo's own pixels, not their CIELAB
+        // copies, so that a flat donor gives its colour back exactly. The structure is settled
+        // by then: every covering patch counts by its match alone, however deep its centre.
+        cv::Mat photoCrop = photo(crop);
+        PatchVoter(level, field, 1.0).voteColours(photoCrop, core - crop.tl(), &team);
+    }
+    return !cancel.load();
 }
 
 void StructureFill::startChunkWork(const std::vector<PatchLevel> &levels)

@@ -20,8 +20,8 @@ class PatchLevel;
 // deep, fills the coarsest hole from its rim inwards (RimSynthesizer), then on every level from
 // the coarsest to full resolution alternates PatchMatch sweeps (NearestField) with votes of the
 // covering patches (PatchVoter): ten rounds on the coarsest level, fewer on finer ones, two at
-// full resolution, where the last sweep is followed by a copy of each pixel's source instead. The
-// chunks are filled one after the other, each seeing the ones before as known pixels.
+// full resolution, whose last vote averages the photo's own donor pixels. The chunks are filled
+// one after the other, each seeing the ones before as known pixels.
 //
 // Only the hole's pixels are written, and only at the end: a cancelled fill or one that runs out
 // of memory (it throws) leaves the image as it was. The result is the same on any number of
@@ -44,7 +44,6 @@ private:
     void buildPyramid(std::vector<PatchLevel> &levels);
     bool synthesizeLevel(std::vector<PatchLevel> &levels, int k, NearestField &field,
                          const NearestField *coarse, const cv::Mat &hint, unsigned seed);
-    void copySources(const PatchLevel &level, const NearestField &field);
     static int roundsAt(int k, int top);
     void startChunkWork(const std::vector<PatchLevel> &levels);
     bool advance(double units);
