@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int BandRows = 16;
-
 unsigned bandSeed(unsigned seed, int band)
 {
     return seed * 2654435761u + unsigned(band) * 40503u + 1u;

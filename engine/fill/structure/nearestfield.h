@@ -17,6 +17,7 @@ class WorkerTeam;
 // the same on any number of threads.
 class NearestField {
 public:
+    static constexpr int BandRows = 16;
     // Called after each group of bands with the rows done; false stops the sweep.
     using Advance = std::function<bool(int rows)>;
 

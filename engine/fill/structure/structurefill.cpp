@@ -18,7 +18,6 @@ namespace {
 // The pyramid ends where the hole is at most this deep: deep enough for the rim synthesis to
 // carry edges across it, shallow enough for the votes to settle it.
 constexpr double CoarsestDepth = 16;
-constexpr int BandRows = 16;
 
 // A crop of a layer as bytes: 1 where set, or the luminance.
 cv::Mat layerBytes(const QImage &layer, const cv::Rect &crop, bool luma)
@@ -192,7 +191,8 @@ void StructureFill::startChunkWork(const std::vector<PatchLevel> &levels)
     chunkDone = 0;
     for (int k = 0; k <= top; ++k) {
         const cv::Rect &box = levels[size_t(k)].box;
-        const int rows = (box.height + BandRows - 1) / BandRows * BandRows;
+        constexpr int band = NearestField::BandRows;
+        const int rows = (box.height + band - 1) / band * band;
         chunkWork += double(roundsAt(k, top)) * rows * box.width;
     }
 }
