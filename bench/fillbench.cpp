@@ -7,9 +7,12 @@
 // the 24-megapixel case, as a JPEG file, and reports its time in all beside the time of the fill
 // alone on the same files, and the peak memory of that whole process.
 // The 24-megapixel 2% and 6% cases run on one thread and on all cores (--threads N: on N) in
-// turn, twice each, and the best of each is compared: speed-up in elapsed time, CPU time against
-// one thread, equal pixels. The cases before them run on all cores. Finally a fill on all cores is
-// cancelled after two and after eight seconds, and the time it takes to end is printed.
+// turn, twice each, with each fill method, and the best of each is compared: speed-up in elapsed
+// time, CPU time against one thread, equal pixels, and the structure method's time against the
+// classic one's. The cases before them run on all cores with the classic method. Finally a fill on
+// all cores is cancelled after two and after eight seconds, with each method, and the time it
+// takes to end is printed. --wire fills a wire across a 50-megapixel photo with each method: the
+// structure method's work and memory follow the wire, not its bounds.
 #include "files/imagefileio.h"
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
@@ -22,6 +25,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -70,6 +74,30 @@ QImage blobMask(QSize size, double fraction)
     return mask;
 }
 
+// A sagging wire 16 pixels thick from the left edge of the photo to the right one.
+QImage wireMask(QSize size)
+{
+    QImage mask(size, QImage::Format_ARGB32);
+    mask.fill(0u);
+    QPainterPath wire(QPointF(0, 0.3 * size.height()));
+    wire.quadTo(QPointF(0.5 * size.width(), 0.7 * size.height()),
+                QPointF(size.width(), 0.25 * size.height()));
+    QPainter painter(&mask);
+    painter.setPen(QPen(QColor(255, 0, 0), 16));
+    painter.drawPath(wire);
+    return mask;
+}
+
+QString methodName(FillMethod method)
+{
+    return method == FillMethod::Classic ? QStringLiteral("classic") : QStringLiteral("structure");
+}
+
+QString percent(double fraction)
+{
+    return QStringLiteral("%1%").arg(fraction * 100.0, 0, 'f', 1);
+}
+
 // CPU time of all the process's threads, or of the calling thread: unlike the elapsed time it does
 // not count waiting for a busy machine.
 qint64 cpuMs(clockid_t clock)
@@ -93,11 +121,11 @@ QByteArray pixelHash(const QImage &image)
     return hash.result().toHex().left(12);
 }
 
-Timing runCase(const QString &name, const QImage &photo, double fraction, int threads)
+Timing runCase(const QString &name, const QImage &photo, const QImage &mask,
+               const QString &maskName, int threads, FillMethod method)
 {
     FillRequest request;
-    if (request.prepare(photo, blobMask(photo.size(), fraction), QImage(), {}) !=
-        FillRequest::Readiness::Ready) {
+    if (request.prepare(photo, mask, QImage(), {}) != FillRequest::Readiness::Ready) {
         out << name << ": the mask leaves no donor area" << Qt::endl;
         return {0, 0, {}};
     }
@@ -119,19 +147,20 @@ Timing runCase(const QString &name, const QImage &photo, double fraction, int th
     const qint64 cpuStart = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
     const qint64 callerStart = cpuMs(CLOCK_THREAD_CPUTIME_ID);
     request.threads = threads;
+    request.method = method;
     const FillOutcome outcome = runFill(request, cancel);
     const qint64 ms = qMax<qint64>(timer.elapsed(), 1);
     const qint64 cpu = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
     const qint64 callerCpu = cpuMs(CLOCK_THREAD_CPUTIME_ID) - callerStart;
     const qint64 peak = ProcessMemory::statusBytes("VmHWM:") - before;
     const double pixels = double(image.width()) * image.height();
-    out << QStringLiteral("%1 %2x%3 mask %4% (%5%): %6 ms (%13 ms CPU, %15 ms on the calling "
+    out << QStringLiteral("%1 %2x%3 mask %4 (%5%): %6 ms (%13 ms CPU, %15 ms on the calling "
                           "thread), %7 targets, %8 targets/s, fill memory %9 MB (%10 bytes/pixel)"
-                          "%11 [%12], %14 thread(s)")
+                          "%11 [%12], %14 thread(s), %16")
                .arg(name)
                .arg(image.width())
                .arg(image.height())
-               .arg(fraction * 100.0, 0, 'f', 1)
+               .arg(maskName)
                .arg(100.0 * double(targets) / pixels, 0, 'f', 2)
                .arg(ms)
                .arg(targets)
@@ -143,27 +172,35 @@ Timing runCase(const QString &name, const QImage &photo, double fraction, int th
                .arg(cpu)
                .arg(threads)
                .arg(callerCpu)
+               .arg(methodName(method))
         << Qt::endl;
     return {ms, cpu, pixelHash(image)};
 }
 
+struct ThreadTimings {
+    Timing one;
+    Timing all;
+};
+
 // The case on one thread and on `threads` threads in turn, twice each; the best runs compared.
-void compareThreads(const QImage &image, double fraction, int threads)
+ThreadTimings compareThreads(const QImage &image, double fraction, int threads, FillMethod method)
 {
-    Timing one{0, 0, {}};
-    Timing all{0, 0, {}};
+    const QImage mask = blobMask(image.size(), fraction);
+    ThreadTimings best{{0, 0, {}}, {0, 0, {}}};
     for (int round = 0; round < 2; ++round) {
-        for (Timing *best : {&one, &all}) {
-            const Timing run =
-                runCase(QStringLiteral("large"), image, fraction, best == &one ? 1 : threads);
-            if (round == 0 || run.ms < best->ms)
-                *best = run;
+        for (Timing *kept : {&best.one, &best.all}) {
+            const Timing run = runCase(QStringLiteral("large"), image, mask, percent(fraction),
+                                       kept == &best.one ? 1 : threads, method);
+            if (round == 0 || run.ms < kept->ms)
+                *kept = run;
         }
     }
+    const Timing &one = best.one;
+    const Timing &all = best.all;
     out << QStringLiteral(
-               "large mask %1%: 1 thread %2 ms (%3 ms CPU), %4 threads %5 ms (%6 ms CPU): "
+               "large mask %1, %10: 1 thread %2 ms (%3 ms CPU), %4 threads %5 ms (%6 ms CPU): "
                "speed-up %7x, CPU %8x of one thread, %9")
-               .arg(fraction * 100.0, 0, 'f', 1)
+               .arg(percent(fraction))
                .arg(one.ms)
                .arg(one.cpuMs)
                .arg(threads)
@@ -173,18 +210,36 @@ void compareThreads(const QImage &image, double fraction, int threads)
                .arg(double(all.cpuMs) / double(qMax<qint64>(one.cpuMs, 1)), 0, 'f', 2)
                .arg(one.hash == all.hash ? QStringLiteral("same pixels")
                                          : QStringLiteral("PIXELS DIFFER"))
+               .arg(methodName(method))
+        << Qt::endl;
+    return best;
+}
+
+// Both methods on the case; the structure method's best times against the classic one's.
+void compareMethods(const QImage &image, double fraction, int threads)
+{
+    const ThreadTimings classic = compareThreads(image, fraction, threads, FillMethod::Classic);
+    const ThreadTimings structure = compareThreads(image, fraction, threads, FillMethod::Structure);
+    out << QStringLiteral("large mask %1: structure %2x the classic time on 1 thread, %3x on %4 "
+                          "threads")
+               .arg(percent(fraction))
+               .arg(double(structure.one.ms) / double(classic.one.ms), 0, 'f', 2)
+               .arg(double(structure.all.ms) / double(classic.all.ms), 0, 'f', 2)
+               .arg(threads)
         << Qt::endl;
 }
 
 // Starts a fill on its own thread, requests cancel after a while and reports how long the fill
 // took to end after that.
-void measureCancel(const QImage &photo, double fraction, int threads, int afterMs)
+void measureCancel(const QImage &photo, double fraction, int threads, int afterMs,
+                   FillMethod method)
 {
     FillRequest request;
     if (request.prepare(photo, blobMask(photo.size(), fraction), QImage(), {}) !=
         FillRequest::Readiness::Ready)
         return;
     request.threads = threads;
+    request.method = method;
     std::atomic_bool cancel(false);
     std::atomic<qint64> endedAt(0);
     QElapsedTimer timer;
@@ -198,10 +253,11 @@ void measureCancel(const QImage &photo, double fraction, int threads, int afterM
     cancel = true;
     fill.join();
     out << QStringLiteral(
-               "cancel on %1 threads after %3 ms: the fill ended %2 ms after the request")
+               "cancel on %1 threads after %3 ms, %4: the fill ended %2 ms after the request")
                .arg(threads)
                .arg(double(endedAt - requestedAt) / 1e6, 0, 'f', 1)
                .arg(afterMs)
+               .arg(methodName(method))
         << Qt::endl;
 }
 
@@ -297,25 +353,38 @@ int main(int argc, char **argv)
                             : QThread::idealThreadCount();
     out << "all cores: " << threads << " threads" << Qt::endl;
     const bool onlyLarge2 = args.contains(QStringLiteral("--large-2"));
+    const auto blobCase = [threads](const QString &name, const QImage &photo, double fraction) {
+        runCase(name, photo, blobMask(photo.size(), fraction), percent(fraction), threads,
+                FillMethod::Classic);
+    };
     for (const double fraction : {0.005, 0.02, 0.06}) {
         if (!onlyLarge2)
-            runCase(QStringLiteral("sample"), sample, fraction, threads);
+            blobCase(QStringLiteral("sample"), sample, fraction);
     }
     for (const double fraction : {0.005, 0.02, 0.06}) {
         if (fraction == 0.005 && !onlyLarge2)
-            runCase(QStringLiteral("large"), large, fraction, threads);
+            blobCase(QStringLiteral("large"), large, fraction);
         else if (!onlyLarge2 || fraction == 0.02)
-            compareThreads(large, fraction, threads);
+            compareMethods(large, fraction, threads);
     }
-    // A 50-megapixel photo, the size of today's large camera sensors.
+    // 50-megapixel photos, the size of today's large camera sensors.
+    const auto huge = [&sample] {
+        return sample.scaled(8660, 5774, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
     if (args.contains(QStringLiteral("--huge")))
-        runCase(QStringLiteral("huge"),
-                sample.scaled(8660, 5774, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 0.02,
-                threads);
+        blobCase(QStringLiteral("huge"), huge(), 0.02);
+    if (args.contains(QStringLiteral("--wire"))) {
+        const QImage photo = huge();
+        for (const FillMethod method : {FillMethod::Classic, FillMethod::Structure})
+            runCase(QStringLiteral("huge"), photo, wireMask(photo.size()), QStringLiteral("wire"),
+                    threads, method);
+    }
     // Cancelled while the coarse levels run, and in the finest level.
     for (const int afterMs : {2000, 8000}) {
-        if (!onlyLarge2)
-            measureCancel(large, 0.06, threads, afterMs);
+        for (const FillMethod method : {FillMethod::Classic, FillMethod::Structure}) {
+            if (!onlyLarge2)
+                measureCancel(large, 0.06, threads, afterMs, method);
+        }
     }
     if (args.contains(QStringLiteral("--cli")))
         runCli(QStringLiteral(VANTIFY_FILL_PATH), large);

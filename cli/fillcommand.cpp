@@ -44,7 +44,7 @@ QString FillCommand::helpText()
 {
     return QStringLiteral(
         "Usage: vantify-fill PHOTO --mask MASK [--donor DONOR] [--line X1,Y1,X2,Y2]... -o OUT\n"
-        "                    [--quality N] [--threads N] [--quiet]\n"
+        "                    [--method NAME] [--quality N] [--threads N] [--quiet]\n"
         "\n"
         "Removes the marked object from PHOTO by filling the masked pixels with texture taken\n"
         "from the donor area, and writes the result to OUT.\n"
@@ -63,6 +63,10 @@ QString FillCommand::helpText()
         "                    .bmp. An existing file is replaced only by a complete new one.\n"
         "                    The photo's EXIF block goes along into JPEG and PNG, its\n"
         "                    thumbnail remade from the result and its orientation upright\n"
+        "  --method NAME     how the hole is made up: classic (the default) copies one pixel\n"
+        "                    after the other from where the surroundings match best, which\n"
+        "                    keeps texture sharp; structure lets whole patches vote over\n"
+        "                    several scales, which carries edges and lines across the hole\n"
         "  --quality N       the writer's quality, 0 to 100 (default 90; for JPEG the\n"
         "                    compression quality)\n"
         "  --threads N       fill on N threads, 1 to 256 (default: one per processor core).\n"
@@ -121,7 +125,7 @@ bool FillCommand::parse(const QStringList &arguments)
             argument == QLatin1String("--mask") || argument == QLatin1String("--donor") ||
             argument == QLatin1String("--line") || argument == QLatin1String("-o") ||
             argument == QLatin1String("--output") || argument == QLatin1String("--quality") ||
-            argument == QLatin1String("--threads");
+            argument == QLatin1String("--threads") || argument == QLatin1String("--method");
         if (takesValue) {
             if (i + 1 == arguments.size()) {
                 parseError = QStringLiteral("%1 needs a value").arg(argument);
@@ -145,6 +149,9 @@ bool FillCommand::parse(const QStringList &arguments)
             } else if (argument == QLatin1String("--threads")) {
                 if (!parseNumber(argument, value, 1, 256, threads))
                     return false;
+            } else if (argument == QLatin1String("--method")) {
+                if (!parseMethod(value))
+                    return false;
             } else {
                 outputPath = value;
             }
@@ -162,6 +169,19 @@ bool FillCommand::parse(const QStringList &arguments)
     }
     if (photoPath.isEmpty() || maskPath.isEmpty() || outputPath.isEmpty()) {
         parseError = QStringLiteral("a photo, --mask and -o are needed");
+        return false;
+    }
+    return true;
+}
+
+bool FillCommand::parseMethod(const QString &name)
+{
+    if (name == QLatin1String("classic")) {
+        method = FillMethod::Classic;
+    } else if (name == QLatin1String("structure")) {
+        method = FillMethod::Structure;
+    } else {
+        parseError = QStringLiteral("--method wants classic or structure, not %1").arg(name);
         return false;
     }
     return true;
@@ -313,6 +333,7 @@ int FillCommand::fill(FillRequest &request)
     const std::function<void(int)> progress = [this](int value) { showProgress(value); };
     const std::atomic_bool cancel(false);
     request.threads = threads;
+    request.method = method;
     const FillOutcome outcome = runFill(request, cancel, showBar ? progress : nullptr);
     if (showBar && shownPercent >= 0) {
         showProgress(100);

@@ -1,13 +1,13 @@
 #ifndef FILLCOMMAND_H
 #define FILLCOMMAND_H
 
+#include "fill/fillrequest.h"
+
 #include <QImage>
 #include <QLine>
 #include <QString>
 #include <QStringList>
 #include <QVector>
-
-class FillRequest;
 
 // The command-line filler: reads a photo, a mask and an optional donor area, fills the masked
 // pixels with the program's engine and writes the result.
@@ -38,6 +38,8 @@ public:
 
 private:
     bool parse(const QStringList &arguments);
+    // Reads the name of a fill method, or sets the parse error.
+    bool parseMethod(const QString &name);
     // Reads an option's whole number within low ... high, or sets the parse error.
     bool parseNumber(const QString &option, const QString &value, int low, int high, int &number);
     // The steps of run: each returns Success or the exit code, its message written.
@@ -53,6 +55,7 @@ private:
     QString donorPath;
     QString outputPath;
     QVector<QLine> lines;
+    FillMethod method = FillMethod::Classic;
     int quality = 90;
     int threads = 0; // 0 = one per core
     bool quiet = false;

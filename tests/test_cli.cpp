@@ -52,12 +52,14 @@ QImage disc(const QSize &size, QPoint centre, int radius, QRgb set, QRgb unset)
 }
 
 // The fill prepared from the program's own 32-bit mask, with an unseeded rand().
-QImage libraryFill(const QImage &image, const QImage &mask, const QVector<QLine> &lines)
+QImage libraryFill(const QImage &image, const QImage &mask, const QVector<QLine> &lines,
+                   FillMethod method)
 {
     FillRequest request;
     std::srand(1);
     if (request.prepare(image, mask, QImage(), lines) != FillRequest::Readiness::Ready)
         return QImage();
+    request.method = method;
     const std::atomic_bool cancel(false);
     runFill(request, cancel);
     return request.image;
@@ -105,8 +107,9 @@ void TestCli::help()
 {
     const Run run = runFiller({QStringLiteral("--help")});
     QCOMPARE(run.exitCode, 0);
-    for (const char *word : {"--mask", "--donor", "--line", "-o", "--quality", "--threads",
-                             "--quiet", ".jpg", ".png", ".bmp", "Exit codes", "white"})
+    for (const char *word :
+         {"--mask", "--donor", "--line", "-o", "--quality", "--threads", "--quiet", ".jpg", ".png",
+          ".bmp", "Exit codes", "white", "--method", "classic", "structure"})
         QVERIFY2(run.output.contains(QLatin1String(word)), word);
 }
 
@@ -124,6 +127,8 @@ void TestCli::usageErrors_data()
     QTest::newRow("no threads") << QStringList{QStringLiteral("--threads"), QStringLiteral("0")};
     QTest::newRow("threads not a number")
         << QStringList{QStringLiteral("--threads"), QStringLiteral("all")};
+    QTest::newRow("unknown method")
+        << QStringList{QStringLiteral("--method"), QStringLiteral("blur")};
 }
 
 void TestCli::usageErrors()
@@ -189,7 +194,7 @@ void TestCli::sameAsLibrary_data()
 {
     QTest::addColumn<bool>("blackAndWhite");
     QTest::addColumn<QVector<QLine>>("lines");
-    QTest::addColumn<QStringList>("threads");
+    QTest::addColumn<QStringList>("options");
     QTest::newRow("program's own mask, all cores") << false << QVector<QLine>() << QStringList();
     QTest::newRow("black-and-white mask, one thread")
         << true << QVector<QLine>()
@@ -197,13 +202,17 @@ void TestCli::sameAsLibrary_data()
     QTest::newRow("guide lines, three threads")
         << false << QVector<QLine>{{100, 50, 140, 50}, {120, 10, 118, 90}}
         << QStringList{QStringLiteral("--threads"), QStringLiteral("3")};
+    QTest::newRow("structure method, guide lines, two threads")
+        << false << QVector<QLine>{{100, 50, 140, 50}}
+        << QStringList{QStringLiteral("--method"), QStringLiteral("structure"),
+                       QStringLiteral("--threads"), QStringLiteral("2")};
 }
 
 void TestCli::sameAsLibrary()
 {
     QFETCH(bool, blackAndWhite);
     QFETCH(QVector<QLine>, lines);
-    QFETCH(QStringList, threads);
+    QFETCH(QStringList, options);
 
     const QImage mask = disc(QSize(160, 100), QPoint(120, 50), 12, 0xFFFF0000u, 0);
     const QString path = dir.filePath(QStringLiteral("library-mask.png"));
@@ -220,7 +229,7 @@ void TestCli::sameAsLibrary()
                           QStringLiteral("-o"),
                           dir.filePath(QStringLiteral("same.png")),
                           QStringLiteral("--quiet")};
-    arguments << threads;
+    arguments << options;
     for (const QLine &line : lines)
         arguments << QStringLiteral("--line")
                   << QStringLiteral("%1,%2,%3,%4")
@@ -234,7 +243,9 @@ void TestCli::sameAsLibrary()
 
     const QImage filled =
         QImage(dir.filePath(QStringLiteral("same.png"))).convertToFormat(QImage::Format_RGB32);
-    const QImage expected = libraryFill(photo(), mask, lines);
+    const FillMethod method =
+        options.contains(QStringLiteral("structure")) ? FillMethod::Structure : FillMethod::Classic;
+    const QImage expected = libraryFill(photo(), mask, lines, method);
     QVERIFY(expected != photo());
     QCOMPARE(filled, expected);
 }

@@ -1,5 +1,5 @@
-// Pins the exact output of whole fills, so that a change to the engine's speed or memory use is
-// proven not to change a single pixel.
+// Pins the exact output of whole fills with either method, so that a change to the engine's speed
+// or memory use is proven not to change a single pixel.
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
 #include "fill/guidancemap.h"
@@ -51,7 +51,7 @@ QRect paintDiscs(QImage &mask, const QVector<QPoint> &centres, int radius)
 }
 
 QByteArray fillHash(const QImage &image, const QVector<QPoint> &centres, int radius,
-                    const QVector<QLine> &lines)
+                    const QVector<QLine> &lines, FillMethod method = FillMethod::Classic)
 {
     QImage mask(image.size(), QImage::Format_ARGB32);
     QImage donor(image.size(), QImage::Format_ARGB32);
@@ -69,6 +69,7 @@ QByteArray fillHash(const QImage &image, const QVector<QPoint> &centres, int rad
     request.maskRect = maskRect;
     request.donorRect = donorRect;
     request.hasGuideLines = !lines.isEmpty();
+    request.method = method;
     const std::atomic_bool cancel(false);
     if (runFill(request, cancel) != FillOutcome::Written)
         return QByteArray();
@@ -87,6 +88,8 @@ class TestEngineReference : public QObject {
 private slots:
     void fills_data();
     void fills();
+    void structureFills_data();
+    void structureFills();
 };
 
 void TestEngineReference::fills_data()
@@ -121,6 +124,28 @@ void TestEngineReference::fills()
                                          : QImage(photo).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!image.isNull());
     QCOMPARE(fillHash(image, centres, radius, lines), expected);
+}
+
+void TestEngineReference::structureFills_data()
+{
+    QTest::addColumn<QVector<QLine>>("lines");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("synthetic") << QVector<QLine>()
+                               << QByteArray("ba07e272c2fab23f676cb97c8a51496c");
+    QTest::newRow("synthetic, guide lines")
+        << QVector<QLine>{{0, 111, 639, 111}, {150, 0, 260, 479}}
+        << QByteArray("9efe266d0a5f84a4b7725d92d3fb1ff4");
+}
+
+void TestEngineReference::structureFills()
+{
+    QFETCH(QVector<QLine>, lines);
+    QFETCH(QByteArray, expected);
+
+    const QVector<QPoint> twoDiscs{{200, 150}, {470, 330}};
+    QCOMPARE(fillHash(syntheticPhoto(640, 480), twoDiscs, 45, lines, FillMethod::Structure),
+             expected);
 }
 
 QTEST_GUILESS_MAIN(TestEngineReference)

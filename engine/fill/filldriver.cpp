@@ -3,6 +3,7 @@
 #include "fill/classic/pixelgrid.h"
 #include "fill/classic/texturesynthesizer.h"
 #include "fill/fillrequest.h"
+#include "fill/structure/structurefill.h"
 #include "runtime/workerteam.h"
 
 #include <QDebug>
@@ -67,13 +68,6 @@ FillOutcome fillLevels(FillRequest &request, const std::atomic_bool &cancel,
                        const std::function<void(int)> &progress)
 {
     QImage &image = request.image;
-    // The write-back must not have to copy an image shared with someone else.
-    if (!image.isDetached()) {
-        QImage own = image.copy();
-        if (own.isNull())
-            return FillOutcome::OutOfMemory;
-        image = own;
-    }
     const int halvings = fillHalvings(image.width(), image.height());
     Pyramid pyramid;
     PixelGrid grid;
@@ -106,6 +100,26 @@ FillOutcome fillLevels(FillRequest &request, const std::atomic_bool &cancel,
     return FillOutcome::Written;
 }
 
+// The method the request names; a donor area too thin for the structure method's patches leaves
+// the hole to the classic one.
+FillOutcome fillWithMethod(FillRequest &request, const std::atomic_bool &cancel,
+                           const std::function<void(int)> &progress)
+{
+    // The write-back must not have to copy an image shared with someone else.
+    if (!request.image.isDetached()) {
+        QImage own = request.image.copy();
+        if (own.isNull())
+            return FillOutcome::OutOfMemory;
+        request.image = own;
+    }
+    if (request.method == FillMethod::Structure) {
+        const FillOutcome outcome = StructureFill(request, cancel, progress).run(request.image);
+        if (outcome != FillOutcome::NothingToFill)
+            return outcome;
+    }
+    return fillLevels(request, cancel, progress);
+}
+
 } // namespace
 
 FillOutcome runFill(FillRequest &request, const std::atomic_bool &cancel,
@@ -120,7 +134,7 @@ FillOutcome runFill(FillRequest &request, const std::atomic_bool &cancel,
     // buffers) may fail on a photo too large for the memory left. Nothing is written into the
     // image before the last step, so the fill then ends with the image as it was.
     try {
-        outcome = fillLevels(request, cancel, progress);
+        outcome = fillWithMethod(request, cancel, progress);
     } catch (const std::bad_alloc &) {
         outcome = FillOutcome::OutOfMemory;
     } catch (const cv::Exception &error) {

@@ -6,6 +6,11 @@
 #include <QRect>
 #include <QVector>
 
+// How a fill makes up the hole: Classic synthesizes one pixel after the other from the donor
+// pixel whose surroundings match best, which keeps texture sharp; Structure lets whole patches
+// vote over several scales, which carries edges and lines across the hole.
+enum class FillMethod { Classic, Structure };
+
 // Everything one fill reads, made ready before it starts, and the photo it writes: runFill leaves
 // the filled photo in image. The layers are 32-bit words (the window's document) or 8-bit bytes
 // (a quarter of the memory); a layer pixel is set when it is not zero, and a set donor pixel wins
@@ -37,6 +42,7 @@ public:
     bool hasGuideLines = false;
     // The fill logs its duration through Qt's debug output.
     bool debug = false;
+    FillMethod method = FillMethod::Classic;
     // The threads the fill runs on, the calling one among them; the pixels are the same for any
     // number.
     int threads = 1;

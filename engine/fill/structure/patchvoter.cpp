@@ -1,0 +1,104 @@
+#include "fill/structure/patchvoter.h"
+
+#include "fill/structure/nearestfield.h"
+#include "fill/structure/patchlevel.h"
+#include "runtime/workerteam.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+PatchVoter::PatchVoter(const PatchLevel &level, const NearestField &field, double depthBase)
+    : level(level)
+    , field(field)
+    , weights(level.box.size(), CV_32F, cv::Scalar(0))
+{
+    const cv::Rect &box = level.box;
+    std::vector<int> costs;
+    for (int by = 0; by < box.height; ++by)
+        for (int bx = 0; bx < box.width; ++bx)
+            if (level.isTarget(bx, by))
+                costs.push_back(field.costAt(bx, by));
+    const auto quartile = costs.begin() + std::ptrdiff_t(costs.size() * 3 / 4);
+    std::nth_element(costs.begin(), quartile, costs.end());
+    const double spread = 2.0 * std::max(1, costs.empty() ? 1 : *quartile);
+    for (int by = 0; by < box.height; ++by)
+        for (int bx = 0; bx < box.width; ++bx)
+            if (level.isTarget(bx, by))
+                weights.at<float>(by, bx) = float(std::exp(-field.costAt(bx, by) / spread));
+    for (int k = 0; k < 64; ++k)
+        depthFactor[k] = float(std::pow(depthBase, 32 - k));
+}
+
+template <class Visit> void PatchVoter::gather(int bx, int by, const Visit &visit) const
+{
+    const cv::Rect &box = level.box;
+    const int depth = level.depth.at<short>(by, bx);
+    constexpr int r = PatchLevel::Radius;
+    for (int oy = -r; oy <= r; ++oy) {
+        const int cy = by - oy;
+        if (cy < 0 || cy >= box.height)
+            continue;
+        for (int ox = -r; ox <= r; ++ox) {
+            const int cx = bx - ox;
+            if (cx < 0 || cx >= box.width || !level.isTarget(cx, cy))
+                continue;
+            const cv::Point s = field.sourceAt(cx, cy);
+            const int deeper = std::clamp(level.depth.at<short>(cy, cx) - depth + 32, 0, 63);
+            // A tiny floor keeps a pixel whose every vote is far off from dividing by zero.
+            visit(s.x + ox, s.y + oy, weights.at<float>(cy, cx) * depthFactor[deeper] + 1e-12f);
+        }
+    }
+}
+
+void PatchVoter::vote(PatchLevel &level, WorkerTeam *team) const
+{
+    const cv::Rect &box = level.box;
+    constexpr int C = PatchLevel::Channels;
+    // Votes come from source patches, which lie on donor pixels only: the hole can be rewritten
+    // in place.
+    WorkerTeam::forEachSlice(team, box.height, [&](int top, int bottom) {
+        for (int by = top; by < bottom; ++by) {
+            for (int bx = 0; bx < box.width; ++bx) {
+                if (!level.isHole(bx + box.x, by + box.y))
+                    continue;
+                float sum[C] = {};
+                float total = 0;
+                gather(bx, by, [&](int sx, int sy, float w) {
+                    const uchar *p = level.pixels.ptr<uchar>(sy) + C * sx;
+                    for (int k : PatchLevel::Carried)
+                        sum[k] += w * p[k];
+                    total += w;
+                });
+                uchar *to = level.pixels.ptr<uchar>(by + box.y) + C * (bx + box.x);
+                for (int k : PatchLevel::Carried)
+                    to[k] = cv::saturate_cast<uchar>(sum[k] / total);
+            }
+        }
+    });
+}
+
+void PatchVoter::voteColours(cv::Mat &bgr, const cv::Rect &keep, WorkerTeam *team) const
+{
+    const cv::Rect &box = level.box;
+    WorkerTeam::forEachSlice(team, box.height, [&](int top, int bottom) {
+        for (int by = top; by < bottom; ++by) {
+            for (int bx = 0; bx < box.width; ++bx) {
+                const cv::Point p(bx + box.x, by + box.y);
+                if (!level.isHole(p.x, p.y) || !keep.contains(p))
+                    continue;
+                float sum[3] = {};
+                float total = 0;
+                gather(bx, by, [&](int sx, int sy, float w) {
+                    const uchar *c = bgr.ptr<uchar>(sy) + 3 * sx;
+                    for (int k = 0; k < 3; ++k)
+                        sum[k] += w * c[k];
+                    total += w;
+                });
+                uchar *to = bgr.ptr<uchar>(p.y) + 3 * p.x;
+                for (int k = 0; k < 3; ++k)
+                    to[k] = cv::saturate_cast<uchar>(sum[k] / total);
+            }
+        }
+    });
+}

@@ -1,0 +1,35 @@
+#ifndef PATCHVOTER_H
+#define PATCHVOTER_H
+
+#include <opencv2/core.hpp>
+
+class NearestField;
+class PatchLevel;
+class WorkerTeam;
+
+// Rebuilds the hole of a level from the sources of the patches that cover each of its pixels:
+// every covering patch votes with its source's pixel at the same place. A vote weighs
+// exp(-d / 2 s) for a patch at distance d (s the distances' 75th percentile), and, on the way
+// through the pyramid, depthBase times less for each pixel its centre lies deeper in the hole
+// than the pixel, since patches nearer the rim rest on more known pixels.
+class PatchVoter {
+public:
+    PatchVoter(const PatchLevel &level, const NearestField &field, double depthBase = 1.3);
+
+    // Replaces the carried channels of the level's hole pixels by the weighted mean of the votes.
+    void vote(PatchLevel &level, WorkerTeam *team) const;
+    // Writes the weighted mean of the votes from the photo's own pixels (bgr, the level's size)
+    // into the hole pixels of bgr that lie in keep; the votes come from donor pixels only.
+    void voteColours(cv::Mat &bgr, const cv::Rect &keep, WorkerTeam *team) const;
+
+private:
+    // Calls visit(sx, sy, weight) for every patch that covers box pixel (bx, by), with the place
+    // of its vote in its source, in a fixed order.
+    template <class Visit> void gather(int bx, int by, const Visit &visit) const;
+    const PatchLevel &level;
+    const NearestField &field;
+    cv::Mat weights;       // CV_32F over the level's box: the weight of each target's votes
+    float depthFactor[64]; // depthBase to the power of (32 - the centre's depth beyond the pixel's)
+};
+
+#endif // PATCHVOTER_H
