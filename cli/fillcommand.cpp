@@ -176,15 +176,10 @@ bool FillCommand::parse(const QStringList &arguments)
 
 bool FillCommand::parseMethod(const QString &name)
 {
-    if (name == QLatin1String("classic")) {
-        method = FillMethod::Classic;
-    } else if (name == QLatin1String("structure")) {
-        method = FillMethod::Structure;
-    } else {
-        parseError = QStringLiteral("--method wants classic or structure, not %1").arg(name);
-        return false;
-    }
-    return true;
+    if (fillMethodNamed(name, method))
+        return true;
+    parseError = QStringLiteral("--method wants classic or structure, not %1").arg(name);
+    return false;
 }
 
 bool FillCommand::parseNumber(const QString &option, const QString &value, int low, int high,

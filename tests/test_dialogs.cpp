@@ -172,7 +172,7 @@ void TestDialogs::preferencesChangeOnlyWhenAccepted()
     QCOMPARE(window->localeName, accept ? QStringLiteral("ja") : QStringLiteral("fr"));
     QCOMPARE(window->autoAdjustMarkerSize, !accept);
     QCOMPARE(shownMethod, QStringLiteral("classic"));
-    QCOMPARE(window->fillMethod, accept ? QStringLiteral("structure") : QStringLiteral("classic"));
+    QVERIFY(window->fillMethod == (accept ? FillMethod::Structure : FillMethod::Classic));
 }
 
 // Run by CTest under several system locales (see tests/CMakeLists.txt).

@@ -1,6 +1,7 @@
-// The window and vantify-fill give the same pixels for the same files: the photo opened in the
-// window, its mask brought by "Load Mask", a donor painted by hand, guide lines and "Erase",
-// against the command-line filler run on the photo, the mask and the donor layer as files.
+// The window and vantify-fill give the same pixels for the same files and fill method: the photo
+// opened in the window, its mask brought by "Load Mask", a donor painted by hand, guide lines,
+// the method of the Preferences and "Erase", against the command-line filler run on the photo,
+// the mask and the donor layer as files with --method.
 #include "test_mainwindow_helpers.h"
 
 #include "canvas/linechangecommand.h"
@@ -12,6 +13,8 @@
 #include <cstdlib>
 
 using namespace TestWindow;
+
+Q_DECLARE_METATYPE(FillMethod)
 
 namespace {
 
@@ -71,7 +74,7 @@ private slots:
 private:
     // The window's photo after "Erase", as it was when the fill changed nothing.
     void fillInWindow(const QImage &mask, const QVector<QRect> &donorRects,
-                      const QVector<QLine> &lines, QImage &filled);
+                      const QVector<QLine> &lines, FillMethod method, QImage &filled);
 
     QTemporaryDir dir;
     QString photoPath;
@@ -91,37 +94,45 @@ void TestFillParity::windowAndCommandLineAgree_data()
     QTest::addColumn<QVector<QRect>>("donorRects"); // none: the default donor
     QTest::addColumn<QVector<QLine>>("lines");
     QTest::addColumn<int>("exitCode");
+    QTest::addColumn<FillMethod>("method");
 
     const QVector<QRect> none;
     const QVector<QRect> disc{QRect(130, 90, 41, 41)};
     const QVector<QRect> painted{QRect(150, 40, 110, 90), QRect(20, 170, 60, 50)};
     const QVector<QLine> oneLine{{0, 110, 319, 125}};
     const QVector<QLine> twoLines{{0, 110, 319, 125}, {140, 0, 175, 239}};
-    QTest::newRow("default donor, no line") << none << disc << none << QVector<QLine>() << 0;
-    QTest::newRow("default donor, one line") << none << disc << none << oneLine << 0;
-    QTest::newRow("default donor, two lines") << none << disc << none << twoLines << 0;
-    QTest::newRow("painted donor over the mask, no line")
-        << none << disc << painted << QVector<QLine>() << 0;
-    QTest::newRow("painted donor over the mask, one line")
-        << none << disc << painted << oneLine << 0;
-    QTest::newRow("painted donor over the mask, two lines")
-        << none << disc << painted << twoLines << 0;
-    QTest::newRow("blocks touching their bounds, one line")
-        << QVector<QRect>{QRect(60, 50, 30, 12), QRect(200, 150, 24, 40)} << none << none << oneLine
-        << 0;
-    QTest::newRow("touching the photo's border, two lines")
-        << QVector<QRect>{QRect(0, 100, 36, 30), QRect(280, 200, 40, 40)} << none << none
-        << twoLines << 0;
-    QTest::newRow("two pixels thick: no default donor")
-        << QVector<QRect>{QRect(50, 60, 120, 2)} << none << none << oneLine << 7;
+    for (const FillMethod method : {FillMethod::Classic, FillMethod::Structure}) {
+        const QString name = fillMethodName(method) + QStringLiteral(": ");
+        auto row = [&name](const char *what) -> QTestData & {
+            return QTest::newRow(qPrintable(name + what));
+        };
+        row("default donor, no line") << none << disc << none << QVector<QLine>() << 0 << method;
+        row("default donor, one line") << none << disc << none << oneLine << 0 << method;
+        row("default donor, two lines") << none << disc << none << twoLines << 0 << method;
+        row("painted donor over the mask, no line")
+            << none << disc << painted << QVector<QLine>() << 0 << method;
+        row("painted donor over the mask, one line")
+            << none << disc << painted << oneLine << 0 << method;
+        row("painted donor over the mask, two lines")
+            << none << disc << painted << twoLines << 0 << method;
+        row("blocks touching their bounds, one line")
+            << QVector<QRect>{QRect(60, 50, 30, 12), QRect(200, 150, 24, 40)} << none << none
+            << oneLine << 0 << method;
+        row("touching the photo's border, two lines")
+            << QVector<QRect>{QRect(0, 100, 36, 30), QRect(280, 200, 40, 40)} << none << none
+            << twoLines << 0 << method;
+        row("two pixels thick: no default donor")
+            << QVector<QRect>{QRect(50, 60, 120, 2)} << none << none << oneLine << 7 << method;
+    }
 }
 
 void TestFillParity::fillInWindow(const QImage &mask, const QVector<QRect> &donorRects,
-                                  const QVector<QLine> &lines, QImage &filled)
+                                  const QVector<QLine> &lines, FillMethod method, QImage &filled)
 {
     const QString maskPath = dir.filePath(QStringLiteral("window-mask.png"));
     QVERIFY(mask.save(maskPath));
     MainWindow *window = openWindow(photoPath);
+    window->fillMethod = method;
     ScribbleArea *area = window->scribbleArea;
     whenModal(window, [maskPath](QWidget *modal) { acceptFileDialog(modal, maskPath); });
     window->loadMaskAct->trigger();
@@ -167,6 +178,7 @@ void TestFillParity::windowAndCommandLineAgree()
     QFETCH(QVector<QRect>, donorRects);
     QFETCH(QVector<QLine>, lines);
     QFETCH(int, exitCode);
+    QFETCH(FillMethod, method);
 
     const QImage mask = layerOf(maskRects, maskDiscs, ScribbleArea::maskColour);
     const QString maskPath = dir.filePath(QStringLiteral("mask.png"));
@@ -174,7 +186,8 @@ void TestFillParity::windowAndCommandLineAgree()
     QFile::remove(outputPath);
     QVERIFY(mask.save(maskPath));
     QStringList arguments{photoPath,  QStringLiteral("--mask"), maskPath, QStringLiteral("-o"),
-                          outputPath, QStringLiteral("--quiet")};
+                          outputPath, QStringLiteral("--quiet"),  QStringLiteral("--method"),
+                          fillMethodName(method)};
     if (!donorRects.isEmpty()) {
         const QString donorPath = dir.filePath(QStringLiteral("donor.png"));
         QVERIFY(layerOf(donorRects, {}, ScribbleArea::donorColour).save(donorPath));
@@ -188,7 +201,7 @@ void TestFillParity::windowAndCommandLineAgree()
     QCOMPARE(filler.exitCode(), exitCode);
 
     QImage window;
-    fillInWindow(mask, donorRects, lines, window);
+    fillInWindow(mask, donorRects, lines, method, window);
     QVERIFY(!window.isNull());
     const QImage photo = texturedPhoto();
     if (exitCode != 0) {

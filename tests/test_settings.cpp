@@ -63,7 +63,7 @@ void TestSettings::firstStartDefaults()
     QVERIFY(!window->debugMode);
     QCOMPARE(window->magicWandTool->tolerance, 32.0f);
     QCOMPARE(window->toleranceBox->slider->value(), 32);
-    QCOMPARE(window->fillMethod, QStringLiteral("classic"));
+    QVERIFY(window->fillMethod == FillMethod::Classic);
     window->close();
 
     QSettings settings;

@@ -48,6 +48,23 @@ QImage guidanceLuma(const QSize &size, const QVector<QLine> &lines, const QRect 
 
 } // namespace
 
+QString fillMethodName(FillMethod method)
+{
+    return method == FillMethod::Structure ? QStringLiteral("structure")
+                                           : QStringLiteral("classic");
+}
+
+bool fillMethodNamed(const QString &name, FillMethod &method)
+{
+    for (const FillMethod candidate : {FillMethod::Classic, FillMethod::Structure}) {
+        if (name == fillMethodName(candidate)) {
+            method = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
 FillRequest::Readiness FillRequest::prepare(QImage photo, QImage mask, QImage donor,
                                             const QVector<QLine> &lines)
 {

@@ -11,6 +11,11 @@
 // vote over several scales, which carries edges and lines across the hole.
 enum class FillMethod { Classic, Structure };
 
+// The methods by the names that the command line and the settings give them: "classic" and
+// "structure". fillMethodNamed is false, and method as it was, for any other name.
+QString fillMethodName(FillMethod method);
+bool fillMethodNamed(const QString &name, FillMethod &method);
+
 // Everything one fill reads, made ready before it starts, and the photo it writes: runFill leaves
 // the filled photo in image. The layers are 32-bit words (the window's document) or 8-bit bytes
 // (a quarter of the memory); a layer pixel is set when it is not zero, and a set donor pixel wins
@@ -42,6 +47,7 @@ public:
     bool hasGuideLines = false;
     // The fill logs its duration through Qt's debug output.
     bool debug = false;
+    // How the hole is made up.
     FillMethod method = FillMethod::Classic;
     // The threads the fill runs on, the calling one among them; the pixels are the same for any
     // number.

@@ -295,12 +295,12 @@ void MainWindow::settings()
 {
     settingsDlg->selectLocale(localeName);
     settingsDlg->autoAdjustCheck->setChecked(autoAdjustMarkerSize);
-    settingsDlg->selectMethod(fillMethod);
+    settingsDlg->selectMethod(fillMethodName(fillMethod));
     if (settingsDlg->exec() != QDialog::Accepted)
         return;
     localeName = settingsDlg->selectedLocale();
     autoAdjustMarkerSize = settingsDlg->autoAdjustCheck->isChecked();
-    fillMethod = settingsDlg->selectedMethod();
+    fillMethodNamed(settingsDlg->selectedMethod(), fillMethod);
 }
 
 bool MainWindow::maybeSave()

@@ -48,8 +48,8 @@ public:
     int lastQuality = 80;
     bool autoAdjustMarkerSize = true;
     QString localeName;
-    // The fill method of "Erase", by its name on the command line: "classic" or "structure".
-    QString fillMethod = QStringLiteral("classic");
+    // How "Erase" makes up the hole.
+    FillMethod fillMethod = FillMethod::Classic;
     bool debugMode = false;
 
     // The document and the tools that edit it.

@@ -26,6 +26,7 @@ void MainWindow::vantify()
     pendingImageChange = std::make_unique<ImageChangeCommand>(scribbleArea);
     fillRequest = scribbleArea->fillRequest();
     fillRequest.debug = debugMode;
+    fillRequest.method = fillMethod;
     fillRequest.threads = QThread::idealThreadCount();
     cancelRequested = false;
     progressDialog->setModal(true);

@@ -34,9 +34,8 @@ void MainWindow::readSettings()
     localeName = settings.value(QStringLiteral("Locale"), QLocale::system().name()).toString();
     debugMode = settings.value(QStringLiteral("Debug"), false).toBool();
     // A name no method has (a newer version's, or a typing error) gives the classic method.
-    fillMethod = settings.value(QStringLiteral("FillMethod")).toString() == QLatin1String("structure")
-                     ? QStringLiteral("structure")
-                     : QStringLiteral("classic");
+    fillMethod = FillMethod::Classic;
+    fillMethodNamed(settings.value(QStringLiteral("FillMethod")).toString(), fillMethod);
     magicWandTool->tolerance =
         clampTolerance(settings.value(QStringLiteral("MagicWandTolerance"), 32).toFloat());
     toleranceBox->slider->setValue(int(magicWandTool->tolerance));
@@ -54,7 +53,7 @@ void MainWindow::writeSettings()
     settings.setValue(QStringLiteral("AutoAdjustMarkerSize"), autoAdjustMarkerSize);
     settings.setValue(QStringLiteral("MagicWandTolerance"), int(magicWandTool->tolerance));
     settings.setValue(QStringLiteral("Locale"), localeName);
-    settings.setValue(QStringLiteral("FillMethod"), fillMethod);
+    settings.setValue(QStringLiteral("FillMethod"), fillMethodName(fillMethod));
     settings.setValue(QStringLiteral("WindowGeometry"), saveGeometry());
     settings.endGroup();
 }

@@ -1,5 +1,7 @@
 #include "app/settingsdlg.h"
 
+#include "fill/fillrequest.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -31,8 +33,8 @@ SettingsDlg::SettingsDlg(QWidget *parent)
     const QString system = QLocale::system().name();
     selectLocale(system.left(system.lastIndexOf(QLatin1Char('_'))));
 
-    methodCombo->addItem(tr("Texture synthesis"), QStringLiteral("classic"));
-    methodCombo->addItem(tr("Structure and texture"), QStringLiteral("structure"));
+    methodCombo->addItem(tr("Texture synthesis"), fillMethodName(FillMethod::Classic));
+    methodCombo->addItem(tr("Structure and texture"), fillMethodName(FillMethod::Structure));
 
     auto *buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
