@@ -3,9 +3,9 @@
 // and prints per case the fill time (elapsed and CPU), the targets of the finest level, targets
 // per second, the memory the fill itself takes (peak resident memory during the fill above what
 // was resident before it) and a hash of the result. --large-2 runs only the 24-megapixel case with
-// the 2% mask; --huge adds a 50-megapixel case with the 2% mask. --cli also runs vantify-fill on
-// the 24-megapixel case, as a JPEG file, and reports its time in all beside the time of the fill
-// alone on the same files, and the peak memory of that whole process.
+// the 2% mask; --huge adds 50- and 100-megapixel cases with the 2% mask. --cli also runs
+// vantify-fill on the 24-megapixel case, as a JPEG file, and reports its time in all beside the
+// time of the fill alone on the same files, and the peak memory of that whole process.
 // The 24-megapixel 2% and 6% cases run on one thread and on all cores (--threads N: on N) in
 // turn, twice each, with each fill method, and the best of each is compared: speed-up in elapsed
 // time, CPU time against one thread, equal pixels, and the structure method's time against the
@@ -17,6 +17,7 @@
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
 #include "mask/layerrow.h"
+#include "photosizes.h"
 #include "processmemory.h"
 
 #include <QCoreApplication>
@@ -367,12 +368,15 @@ int main(int argc, char **argv)
         else if (!onlyLarge2 || fraction == 0.02)
             compareMethods(large, fraction, threads);
     }
-    // 50-megapixel photos, the size of today's large camera sensors.
-    const auto huge = [&sample] {
-        return sample.scaled(8660, 5774, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // 50- and 100-megapixel photos, the sizes of today's large camera and phone sensors.
+    const auto scaled = [&sample](const QSize &size) {
+        return sample.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };
-    if (args.contains(QStringLiteral("--huge")))
+    const auto huge = [&scaled] { return scaled(PhotoSizes::all[1].size); };
+    if (args.contains(QStringLiteral("--huge"))) {
         blobCase(QStringLiteral("huge"), huge(), 0.02);
+        blobCase(QStringLiteral("giant"), scaled(PhotoSizes::all[2].size), 0.02);
+    }
     if (args.contains(QStringLiteral("--wire"))) {
         const QImage photo = huge();
         for (const FillMethod method : {FillMethod::Classic, FillMethod::Structure})
