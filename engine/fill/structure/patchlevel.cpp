@@ -206,7 +206,10 @@ void PatchLevel::finish()
     distances.convertTo(depth, CV_16S);
 }
 
-int PatchLevel::distance(int px, int py, int sx, int sy, int bound) const
+// One loop for both distances; the test of counted is decided when the loop is compiled.
+template <bool OnlyCounted>
+int PatchLevel::patchDistance(const cv::Mat *counted, int px, int py, int sx, int sy,
+                              int bound) const
 {
     int sum = 0;
     const int x0 = std::max(-Radius, -px);
@@ -217,7 +220,10 @@ int PatchLevel::distance(int px, int py, int sx, int sy, int bound) const
         const uchar *t = pixels.ptr<uchar>(py + dy) + C * px;
         const uchar *s = pixels.ptr<uchar>(sy + dy) + C * sx;
         const uchar *h = hole.ptr<uchar>(py + dy) + px;
+        const uchar *c = OnlyCounted ? counted->ptr<uchar>(py + dy) + px : nullptr;
         for (int dx = x0; dx <= x1; ++dx) {
+            if (OnlyCounted && !c[dx])
+                continue;
             const int cost = pixelCost(t + C * dx, s + C * dx, guideWeight);
             sum += h[dx] ? cost : KnownWeight * cost;
         }
@@ -227,27 +233,13 @@ int PatchLevel::distance(int px, int py, int sx, int sy, int bound) const
     return sum;
 }
 
+int PatchLevel::distance(int px, int py, int sx, int sy, int bound) const
+{
+    return patchDistance<false>(nullptr, px, py, sx, sy, bound);
+}
+
 int PatchLevel::distanceOver(const cv::Mat &counted, int px, int py, int sx, int sy,
                              int bound) const
 {
-    int sum = 0;
-    const int x0 = std::max(-Radius, -px);
-    const int x1 = std::min(Radius, width() - 1 - px);
-    const int y0 = std::max(-Radius, -py);
-    const int y1 = std::min(Radius, height() - 1 - py);
-    for (int dy = y0; dy <= y1; ++dy) {
-        const uchar *t = pixels.ptr<uchar>(py + dy) + C * px;
-        const uchar *s = pixels.ptr<uchar>(sy + dy) + C * sx;
-        const uchar *h = hole.ptr<uchar>(py + dy) + px;
-        const uchar *c = counted.ptr<uchar>(py + dy) + px;
-        for (int dx = x0; dx <= x1; ++dx) {
-            if (!c[dx])
-                continue;
-            const int cost = pixelCost(t + C * dx, s + C * dx, guideWeight);
-            sum += h[dx] ? cost : KnownWeight * cost;
-        }
-        if (sum >= bound)
-            break;
-    }
-    return sum;
+    return patchDistance<true>(&counted, px, py, sx, sy, bound);
 }

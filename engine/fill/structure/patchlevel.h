@@ -63,6 +63,8 @@ public:
     int guideWeight = 0;
 
 private:
+    template <bool OnlyCounted>
+    int patchDistance(const cv::Mat *counted, int px, int py, int sx, int sy, int bound) const;
     void findGuideSlopes();
     void findTexture();
     void finish();
