@@ -150,7 +150,7 @@ void TestDialogs::preferencesChangeOnlyWhenAccepted()
     QSettings().setValue(QStringLiteral("Settings/Locale"), QStringLiteral("fr"));
     window = openWindow();
     QString shownLocale;
-    QString shownMethod;
+    FillMethod shownMethod = FillMethod::Structure;
     bool shownAutoAdjust = false;
     whenModal(window, [&](QWidget *modal) {
         QCOMPARE(modal, window->settingsDlg);
@@ -159,7 +159,7 @@ void TestDialogs::preferencesChangeOnlyWhenAccepted()
         shownMethod = window->settingsDlg->selectedMethod();
         window->settingsDlg->selectLocale(QStringLiteral("ja"));
         window->settingsDlg->autoAdjustCheck->setChecked(false);
-        window->settingsDlg->selectMethod(QStringLiteral("structure"));
+        window->settingsDlg->selectMethod(FillMethod::Structure);
         if (accept)
             window->settingsDlg->accept();
         else
@@ -171,7 +171,7 @@ void TestDialogs::preferencesChangeOnlyWhenAccepted()
     QVERIFY(shownAutoAdjust);
     QCOMPARE(window->localeName, accept ? QStringLiteral("ja") : QStringLiteral("fr"));
     QCOMPARE(window->autoAdjustMarkerSize, !accept);
-    QCOMPARE(shownMethod, QStringLiteral("classic"));
+    QVERIFY(shownMethod == FillMethod::Classic);
     QVERIFY(window->fillMethod == (accept ? FillMethod::Structure : FillMethod::Classic));
 }
 

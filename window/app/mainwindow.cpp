@@ -295,12 +295,12 @@ void MainWindow::settings()
 {
     settingsDlg->selectLocale(localeName);
     settingsDlg->autoAdjustCheck->setChecked(autoAdjustMarkerSize);
-    settingsDlg->selectMethod(fillMethodName(fillMethod));
+    settingsDlg->selectMethod(fillMethod);
     if (settingsDlg->exec() != QDialog::Accepted)
         return;
     localeName = settingsDlg->selectedLocale();
     autoAdjustMarkerSize = settingsDlg->autoAdjustCheck->isChecked();
-    fillMethodNamed(settingsDlg->selectedMethod(), fillMethod);
+    fillMethod = settingsDlg->selectedMethod();
 }
 
 bool MainWindow::maybeSave()

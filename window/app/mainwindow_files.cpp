@@ -118,9 +118,6 @@ bool MainWindow::saveFile(const QString &fileName, int quality)
 
 void MainWindow::saveMask()
 {
-    // The layers outlive a failed load; their mask belongs to no photo shown.
-    if (!scribbleArea->image)
-        return;
     QString fileName = QFileDialog::getSaveFileName(
         this, tr("Save As"), QFileInfo(windowFilePath()).path(), QStringLiteral("PNG (*.png)"));
     if (fileName.isEmpty())

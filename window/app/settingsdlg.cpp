@@ -1,7 +1,5 @@
 #include "app/settingsdlg.h"
 
-#include "fill/fillrequest.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -33,8 +31,8 @@ SettingsDlg::SettingsDlg(QWidget *parent)
     const QString system = QLocale::system().name();
     selectLocale(system.left(system.lastIndexOf(QLatin1Char('_'))));
 
-    methodCombo->addItem(tr("Texture synthesis"), fillMethodName(FillMethod::Classic));
-    methodCombo->addItem(tr("Structure and texture"), fillMethodName(FillMethod::Structure));
+    methodCombo->addItem(tr("Texture synthesis"), int(FillMethod::Classic));
+    methodCombo->addItem(tr("Structure and texture"), int(FillMethod::Structure));
 
     auto *buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
@@ -66,12 +64,12 @@ QString SettingsDlg::selectedLocale() const
     return languageCombo->currentData().toString();
 }
 
-void SettingsDlg::selectMethod(const QString &name)
+void SettingsDlg::selectMethod(FillMethod method)
 {
-    methodCombo->setCurrentIndex(qMax(methodCombo->findData(name), 0));
+    methodCombo->setCurrentIndex(methodCombo->findData(int(method)));
 }
 
-QString SettingsDlg::selectedMethod() const
+FillMethod SettingsDlg::selectedMethod() const
 {
-    return methodCombo->currentData().toString();
+    return FillMethod(methodCombo->currentData().toInt());
 }

@@ -1,6 +1,8 @@
 #ifndef SETTINGSDLG_H
 #define SETTINGSDLG_H
 
+#include "fill/fillrequest.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -17,9 +19,8 @@ public:
     // Makes the language with exactly this code current; false (and no change) when none has it.
     bool selectLocale(const QString &code);
     QString selectedLocale() const;
-    // The fill method by its name ("classic" or "structure"); an unknown name selects the first.
-    void selectMethod(const QString &name);
-    QString selectedMethod() const;
+    void selectMethod(FillMethod method);
+    FillMethod selectedMethod() const;
 
     QComboBox *languageCombo;
     QCheckBox *autoAdjustCheck;
