@@ -4,6 +4,7 @@
 
 #include "canvas/draggablescrollarea.h"
 #include "canvas/scribblearea.h"
+#include "document/document.h"
 #include "guithread.h"
 #include "photosizes.h"
 #include "processmemory.h"
@@ -74,7 +75,7 @@ void timeDabs(ScribbleArea &area, const char *label, const QPoint &around, int c
         worst = std::max(worst, dab.wall);
         settle();
         if (undoEach) {
-            area.undoStack->undo();
+            area.document()->undoStack()->undo();
             settle();
         }
     }
@@ -132,14 +133,14 @@ int main(int argc, char **argv)
     area->setTool(&marker);
 
     for (const QSize &size : sizes) {
-        area->setImage(texturedPhoto(size));
+        area->document()->setImage(texturedPhoto(size));
         area->setZoomFactor(1.0f);
         area->zoomToFit(scrollArea.maximumViewportSize());
         QApplication::processEvents();
         // The marker's automatic size for a photo this wide.
         marker.setMarkerSize(size.width() / 20);
         std::printf("Photo %d x %d, marker %d px, fit at %.3f\n", size.width(), size.height(),
-                    marker.markerSize, double(area->zoomFactor));
+                    marker.markerSize, double(area->zoomFactor()));
 
         // History: 100 strokes of five points each over an object of a quarter of the photo's
         // width.
@@ -164,9 +165,9 @@ int main(int argc, char **argv)
         const double rssEnd = ProcessMemory::statusMegabytes("VmRSS:");
         std::printf("  history of %d strokes (%.0f ms in all): resident memory %+.1f MB, "
                     "temporary files %.2f MB; mask bounds %d x %d\n",
-                    area->undoStack->count(), historyMs, rssEnd - rssStart,
-                    temporaryMegabytes() - filesStart, area->maskRect.width(),
-                    area->maskRect.height());
+                    area->document()->undoStack()->count(), historyMs, rssEnd - rssStart,
+                    temporaryMegabytes() - filesStart, area->document()->maskRect().width(),
+                    area->document()->maskRect().height());
 
         const QPoint near = object + QPoint(reach * 3 / 4, 0);
         timeDabs(*area, "at zoom to fit", near, 10);

@@ -4,10 +4,12 @@
 // outline cursor, the resident memory of a wand click and the peak memory per photo pixel.
 
 #include "canvas/draggablescrollarea.h"
-#include "canvas/imagechangecommand.h"
 #include "canvas/scribblearea.h"
+#include "document/document.h"
+#include "document/imagechangecommand.h"
 #include "fill/fillrequest.h"
 #include "guithread.h"
+#include "mask/layercolours.h"
 #include "photosizes.h"
 #include "processmemory.h"
 #include "tools/lassotool.h"
@@ -76,7 +78,7 @@ struct Canvas {
     {
         area.setTool(nullptr);
         const Cost cost = timed([this, &photo] {
-            area.setImage(new QImage(photo));
+            area.document()->setImage(new QImage(photo));
             area.setZoomFactor(1.0f);
             fit();
         });
@@ -118,7 +120,7 @@ void benchGesture(Canvas &canvas, const char *name, const std::function<void()> 
 {
     if (!chosen(name))
         return;
-    QUndoStack *stack = canvas.area.undoStack;
+    QUndoStack *stack = canvas.area.document()->undoStack();
     std::vector<Cost> gestures, undos, redos, boths;
     int added = 0;
     for (int i = 0; i < repeats; ++i) {
@@ -167,13 +169,14 @@ QVector<QPoint> wave(const QRect &view)
 void benchMarker(Canvas &canvas, float zoom)
 {
     MarkerTool marker(&canvas.area);
-    marker.setMarkerSize(canvas.area.image->width() / 20); // the automatic size for this width
+    marker.setMarkerSize(canvas.area.document()->image()->width() /
+                         20); // the automatic size for this width
     canvas.area.setTool(&marker);
     if (zoom > 0)
         canvas.zoomCentred(zoom);
     const QVector<QPoint> path = wave(canvas.visible());
     const QByteArray name =
-        "marker release at zoom " + QByteArray::number(double(canvas.area.zoomFactor), 'f', 3);
+        "marker release at zoom " + QByteArray::number(double(canvas.area.zoomFactor()), 'f', 3);
     benchGesture(
         canvas, name.constData(),
         [&canvas, &path] {
@@ -199,20 +202,21 @@ void benchWand(Canvas &canvas, int tolerance, int selectionMode)
     MagicWandTool wand(&canvas.area);
     wand.setTolerance(tolerance);
     canvas.area.setTool(&wand);
-    const QPoint seed(canvas.area.image->width() / 2, canvas.area.image->height() / 3);
+    const QPoint seed(canvas.area.document()->image()->width() / 2,
+                      canvas.area.document()->image()->height() / 3);
     auto prepare = [&canvas, selectionMode, seed] {
         // Deselecting needs the selection first.
-        if (selectionMode == 1 && canvas.area.maskRect.isEmpty()) {
-            canvas.area.setSelectionMode(0);
+        if (selectionMode == 1 && canvas.area.document()->maskRect().isEmpty()) {
+            canvas.area.setSelectionMode(SelectionMode::Select);
             click(canvas.area, seed);
             settle();
         }
-        canvas.area.setSelectionMode(selectionMode);
+        canvas.area.setSelectionMode(SelectionMode(selectionMode));
     };
     const QByteArray name = QByteArray("wand ") + (selectionMode == 0 ? "select" : "deselect") +
                             ", tolerance " + QByteArray::number(tolerance);
     benchGesture(canvas, name.constData(), prepare, [&canvas, seed] { click(canvas.area, seed); });
-    canvas.area.setSelectionMode(0);
+    canvas.area.setSelectionMode(SelectionMode::Select);
     canvas.area.setTool(nullptr);
 }
 
@@ -231,7 +235,7 @@ QVector<QPoint> octagon(const QSize &size)
 // The lasso drawn along the outline and released, and the polygon clicked and closed.
 void benchOutlines(Canvas &canvas)
 {
-    const QVector<QPoint> points = octagon(canvas.area.image->size());
+    const QVector<QPoint> points = octagon(canvas.area.document()->image()->size());
     LassoTool lasso(&canvas.area);
     canvas.area.setTool(&lasso);
     benchGesture(
@@ -266,7 +270,7 @@ QImage blobMask(const QSize &size)
     mask.fill(0);
     QPainter painter(&mask);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(ScribbleArea::maskColour));
+    painter.setBrush(QColor::fromRgba(maskColour));
     const int w = size.width();
     const int h = size.height();
     painter.drawEllipse(QRect(w / 5, h / 4, w / 5, h / 4));
@@ -279,23 +283,23 @@ QImage blobMask(const QSize &size)
 void benchDocument(Canvas &canvas)
 {
     ScribbleArea &area = canvas.area;
-    const QImage mask = blobMask(area.image->size());
+    const QImage mask = blobMask(area.document()->image()->size());
     auto selectBlobs = [&area, &mask] {
-        if (area.maskRect.isEmpty()) {
-            area.setMaskFromImage(mask);
+        if (area.document()->maskRect().isEmpty()) {
+            area.document()->setMaskFromImage(mask);
             settle();
         }
     };
-    benchGesture(canvas, "Clear Selection", selectBlobs, [&area] { area.clearMask(); });
+    benchGesture(canvas, "Clear Selection", selectBlobs, [&area] { area.document()->clearMask(); });
     benchGesture(
         canvas, "Load Mask with its default donor",
         [&area] {
-            if (!area.maskRect.isEmpty()) {
-                area.clearMask();
+            if (!area.document()->maskRect().isEmpty()) {
+                area.document()->clearMask();
                 settle();
             }
         },
-        [&area, &mask] { area.setMaskFromImage(mask); });
+        [&area, &mask] { area.document()->setMaskFromImage(mask); });
 
     // What a completed fill does once the worker is done, as the window does it: the request
     // that shared the layers with the document lets go of them, and the filled image goes into
@@ -307,16 +311,19 @@ void benchDocument(Canvas &canvas)
         canvas, "recording a fill's step",
         [&] {
             selectBlobs();
-            command = std::make_unique<ImageChangeCommand>(&area);
-            request = area.fillRequest();
+            command = std::make_unique<ImageChangeCommand>(area.document());
+            request = area.document()->fillRequest();
             QImage &filled = request.image;
             const int height = filled.height();
-            for (int y = area.maskRect.top(); y <= area.maskRect.bottom(); ++y) {
-                const auto *mask = reinterpret_cast<const QRgb *>(area.mask->constScanLine(y));
+            for (int y = area.document()->maskRect().top();
+                 y <= area.document()->maskRect().bottom(); ++y) {
+                const auto *mask =
+                    reinterpret_cast<const QRgb *>(area.document()->mask()->constScanLine(y));
                 const auto *texture = reinterpret_cast<const QRgb *>(
-                    area.image->constScanLine((y + height / 2) % height));
+                    area.document()->image()->constScanLine((y + height / 2) % height));
                 auto *row = reinterpret_cast<QRgb *>(filled.scanLine(y));
-                for (int x = area.maskRect.left(); x <= area.maskRect.right(); ++x) {
+                for (int x = area.document()->maskRect().left();
+                     x <= area.document()->maskRect().right(); ++x) {
                     if (mask[x] != 0)
                         row[x] = texture[x];
                 }
@@ -325,7 +332,8 @@ void benchDocument(Canvas &canvas)
         [&] {
             QImage filled = std::move(request.image);
             request = FillRequest();
-            area.recordFill(std::move(command), std::move(filled), area.maskRect);
+            area.document()->recordFill(std::move(command), std::move(filled),
+                                        area.document()->maskRect());
         });
 }
 
@@ -358,7 +366,8 @@ void benchWandMemory(Canvas &canvas)
     settle();
     ProcessMemory::resetPeak();
     const double before = ProcessMemory::statusMegabytes("VmRSS:");
-    click(canvas.area, QPoint(canvas.area.image->width() / 2, canvas.area.image->height() / 3));
+    click(canvas.area, QPoint(canvas.area.document()->image()->width() / 2,
+                              canvas.area.document()->image()->height() / 3));
     QApplication::processEvents();
     settle();
     std::printf("  wand click, tolerance 255: resident memory +%.0f MB at the peak, +%.0f MB after "
@@ -410,7 +419,7 @@ int main(int argc, char **argv)
         ProcessMemory::resetPeak();
         const Cost opening = canvas.open(photo);
         std::printf("  %-34s %7.1f (%6.1f) at zoom %.3f\n", "open, zoom to fit", opening.wall,
-                    opening.cpu, double(canvas.area.zoomFactor));
+                    opening.cpu, double(canvas.area.zoomFactor()));
         benchMarker(canvas, 0);
         benchMarker(canvas, 1.0f);
         canvas.open(photo);

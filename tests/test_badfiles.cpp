@@ -1,6 +1,7 @@
-#include "files/exifblock.h"
 #include "badfiles.h"
+#include "document/document.h"
 #include "exiffixture.h"
+#include "files/exifblock.h"
 #include "test_mainwindow_helpers.h"
 
 #include <QDockWidget>
@@ -82,7 +83,7 @@ void TestBadFiles::openBadFile()
 
     // A photo is open before, so that a refused file is seen to leave it in place.
     window = openWindow(samplePhoto());
-    QVERIFY(window->scribbleArea->image);
+    QVERIFY(window->scribbleArea->document()->image());
     const QString before = window->windowFilePath();
     QStringList messages;
     answerMessages(messages);
@@ -90,14 +91,14 @@ void TestBadFiles::openBadFile()
 
     if (!loadedSize.isValid()) {
         QCOMPARE(messages, QStringList{QStringLiteral("Cannot read file %1.").arg(path)});
-        QCOMPARE(window->scribbleArea->image->size(), QSize(600, 400));
+        QCOMPARE(window->scribbleArea->document()->image()->size(), QSize(600, 400));
         QCOMPARE(window->windowFilePath(), before);
         QVERIFY(window->toolsDock->isVisible());
         QVERIFY(window->saveAsAct->isEnabled());
         return;
     }
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
-    QCOMPARE(window->scribbleArea->image->size(), loadedSize);
+    QCOMPARE(window->scribbleArea->document()->image()->size(), loadedSize);
     QCOMPARE(window->windowFilePath(), QFileInfo(path).canonicalFilePath());
     QVERIFY(window->toolsDock->isVisible());
     // What is damaged of the metadata is dropped, not half read.
@@ -128,24 +129,24 @@ void TestBadFiles::refusedFileKeepsTheHistory()
     window = openWindow(samplePhoto());
     ScribbleArea *area = window->scribbleArea;
     clickAt(window, QPoint(100, 100));
-    const QImage mask = *area->mask;
-    const QRect maskRect = area->maskRect;
-    const int history = area->undoStack->count();
+    const QImage mask = *area->document()->mask();
+    const QRect maskRect = area->document()->maskRect();
+    const int history = area->document()->undoStack()->count();
     QVERIFY(!maskRect.isEmpty());
 
     QStringList messages;
     answerMessages(messages);
     window->loadFile(path);
     QCOMPARE(messages, QStringList{QStringLiteral("Cannot read file %1.").arg(path)});
-    QCOMPARE(area->image->size(), QSize(600, 400));
+    QCOMPARE(area->document()->image()->size(), QSize(600, 400));
     QCOMPARE(window->windowFilePath(), QFileInfo(samplePhoto()).canonicalFilePath());
     QVERIFY(window->toolsDock->isVisible());
     QVERIFY(window->zoomInAct->isEnabled());
-    QVERIFY(*area->mask == mask);
-    QCOMPARE(area->maskRect, maskRect);
-    QCOMPARE(area->undoStack->count(), history);
+    QVERIFY(*area->document()->mask() == mask);
+    QCOMPARE(area->document()->maskRect(), maskRect);
+    QCOMPARE(area->document()->undoStack()->count(), history);
     window->undoAct->trigger();
-    QVERIFY(area->maskRect.isEmpty());
+    QVERIFY(area->document()->maskRect().isEmpty());
     QFile::remove(path);
 }
 

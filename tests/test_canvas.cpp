@@ -1,5 +1,7 @@
 #include "canvas/draggablescrollarea.h"
 #include "canvas/scribblearea.h"
+#include "document/document.h"
+#include "mask/layercolours.h"
 #include "tools/abstracttool.h"
 
 #include <QKeyEvent>
@@ -158,7 +160,7 @@ void TestCanvas::mapToImage()
     QFETCH(QPoint, image);
 
     ScribbleArea area;
-    area.setImage(photo(100, 50));
+    area.document()->setImage(photo(100, 50));
     area.resize(300, 200);
     area.setZoomFactor(zoom);
     QCOMPARE(area.size(), QSize(300, 200));
@@ -184,7 +186,7 @@ void TestCanvas::mapToWidget()
     QFETCH(QPoint, widget);
 
     ScribbleArea area;
-    area.setImage(photo(100, 50));
+    area.document()->setImage(photo(100, 50));
     area.resize(300, 200);
     area.setZoomFactor(zoom);
     QCOMPARE(area.mapToWidget(image), widget);
@@ -199,7 +201,7 @@ void TestCanvas::paintsPhotoWithFrame()
     ScribbleArea area;
     QImage *img = photo(100, 50);
     const QImage shown = *img;
-    area.setImage(img);
+    area.document()->setImage(img);
     area.resize(300, 200);
     area.setZoomFactor(1.0f);
     QImage grabbed = area.grab().toImage();
@@ -213,18 +215,18 @@ void TestCanvas::paintsPhotoWithFrame()
     QVERIFY(grabbed.pixel(98, 73) != 0xff000000u);
 
     // A photo exactly as large as the canvas: drawn at (0, 0) with no frame.
-    area.setImage(photo(300, 200));
+    area.document()->setImage(photo(300, 200));
     area.setZoomFactor(1.0f);
     grabbed = area.grab().toImage();
-    QCOMPARE(grabbed.pixel(0, 0), area.image->pixel(0, 0));
-    QCOMPARE(grabbed.pixel(299, 199), area.image->pixel(299, 199));
+    QCOMPARE(grabbed.pixel(0, 0), area.document()->image()->pixel(0, 0));
+    QCOMPARE(grabbed.pixel(299, 199), area.document()->image()->pixel(299, 199));
 
     // 10 x 10 at the largest scale, centred and framed.
-    area.setImage(photo(10, 10));
+    area.document()->setImage(photo(10, 10));
     area.setZoomFactor(8.0f);
     grabbed = area.grab().toImage();
-    QCOMPARE(grabbed.pixel(110, 60), area.image->pixel(0, 0));
-    QCOMPARE(grabbed.pixel(189, 139), area.image->pixel(9, 9));
+    QCOMPARE(grabbed.pixel(110, 60), area.document()->image()->pixel(0, 0));
+    QCOMPARE(grabbed.pixel(189, 139), area.document()->image()->pixel(9, 9));
     QCOMPARE(grabbed.pixel(109, 59), 0xff000000u);
     QCOMPARE(grabbed.pixel(190, 140), 0xff000000u);
 }
@@ -234,11 +236,11 @@ void TestCanvas::paintsOnlyPhotoWhileOriginalShown()
     ScribbleArea area;
     RecordingTool tool(&area);
     area.setTool(&tool);
-    area.setImage(photo(100, 50));
+    area.document()->setImage(photo(100, 50));
     area.resize(300, 200);
     area.setZoomFactor(2.0f);
-    area.mask->setPixel(10, 10, ScribbleArea::maskColour);
-    area.donor->setPixel(20, 20, ScribbleArea::donorColour);
+    area.document()->editableLayer(Layer::Mask)->setPixel(10, 10, maskColour);
+    area.document()->editableLayer(Layer::Donor)->setPixel(20, 20, donorColour);
     const QPoint maskPoint = area.mapToWidget(QPoint(10, 10));
     const QPoint donorPoint = area.mapToWidget(QPoint(20, 20));
 
@@ -248,19 +250,19 @@ void TestCanvas::paintsOnlyPhotoWhileOriginalShown()
     QCOMPARE(tool.transform, QTransform(2, 0, 0, 2, 50, 50));
     // 60 % red over the photo, 60 % green over the photo.
     QVERIFY(qAbs(qRed(grabbed.pixel(maskPoint)) -
-                 qRound(0.6 * 255 + 0.4 * qRed(area.image->pixel(10, 10)))) <= 1);
+                 qRound(0.6 * 255 + 0.4 * qRed(area.document()->image()->pixel(10, 10)))) <= 1);
     QVERIFY(qAbs(qGreen(grabbed.pixel(donorPoint)) -
-                 qRound(0.6 * 255 + 0.4 * qGreen(area.image->pixel(20, 20)))) <= 1);
+                 qRound(0.6 * 255 + 0.4 * qGreen(area.document()->image()->pixel(20, 20)))) <= 1);
 
     area.setViewOriginal(true);
     grabbed = area.grab().toImage();
     QCOMPARE(tool.paints, 1);
-    QCOMPARE(grabbed.pixel(maskPoint), area.image->pixel(10, 10));
-    QCOMPARE(grabbed.pixel(donorPoint), area.image->pixel(20, 20));
+    QCOMPARE(grabbed.pixel(maskPoint), area.document()->image()->pixel(10, 10));
+    QCOMPARE(grabbed.pixel(donorPoint), area.document()->image()->pixel(20, 20));
     area.setViewOriginal(false);
     grabbed = area.grab().toImage();
     QCOMPARE(tool.paints, 2);
-    QVERIFY(grabbed.pixel(maskPoint) != area.image->pixel(10, 10));
+    QVERIFY(grabbed.pixel(maskPoint) != area.document()->image()->pixel(10, 10));
 }
 
 void TestCanvas::partialRepaintMatchesFullPaint_data()
@@ -287,13 +289,13 @@ void TestCanvas::partialRepaintMatchesFullPaint()
     QFETCH(QRect, exposed);
 
     ScribbleArea area;
-    area.setImage(photo(photoSize.width(), photoSize.height()));
+    area.document()->setImage(photo(photoSize.width(), photoSize.height()));
     for (int y = 0; y < photoSize.height(); ++y) {
         for (int x = 0; x < photoSize.width(); ++x) {
             if ((x / 3 + y / 2) % 4 == 0)
-                area.mask->setPixel(x, y, ScribbleArea::maskColour);
+                area.document()->editableLayer(Layer::Mask)->setPixel(x, y, maskColour);
             else if ((x + y) % 5 == 0)
-                area.donor->setPixel(x, y, ScribbleArea::donorColour);
+                area.document()->editableLayer(Layer::Donor)->setPixel(x, y, donorColour);
         }
     }
     area.resize(260, 180);
@@ -326,14 +328,14 @@ void TestCanvas::zoomStepsAndLimits()
     ScribbleArea area;
     RecordingTool tool(&area);
     area.setTool(&tool);
-    area.setImage(photo(40, 30));
+    area.document()->setImage(photo(40, 30));
     area.resize(100, 100);
     area.setZoomFactor(start);
     QSignalSpy spy(&area, &ImageViewer::zoomFactorChanged);
     tool.cursorUpdates = 0;
 
     area.zoomBy(step);
-    QCOMPARE(area.zoomFactor, result);
+    QCOMPARE(area.zoomFactor(), result);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toFloat(), result);
     QCOMPARE(tool.cursorUpdates, 1);
@@ -342,7 +344,7 @@ void TestCanvas::zoomStepsAndLimits()
     // The wheel takes the same step per notch.
     area.setZoomFactor(start);
     sendWheel(&area, QPoint(50, 50), step > 0 ? 120 : -120);
-    QCOMPARE(area.zoomFactor, result);
+    QCOMPARE(area.zoomFactor(), result);
 }
 
 void TestCanvas::zoomToFit_data()
@@ -362,9 +364,9 @@ void TestCanvas::zoomToFit()
     QFETCH(float, zoom);
 
     ScribbleArea area;
-    area.setImage(photo(photoSize.width(), photoSize.height()));
+    area.document()->setImage(photo(photoSize.width(), photoSize.height()));
     area.zoomToFit(QSize(800, 600));
-    QCOMPARE(area.zoomFactor, zoom);
+    QCOMPARE(area.zoomFactor(), zoom);
 }
 
 void TestCanvas::zoomFloorOfLargePhotos_data()
@@ -382,8 +384,7 @@ void TestCanvas::zoomFloorOfLargePhotos_data()
     QTest::newRow("out from 0.125 stops at the fit") << large << 0.125f << "out" << 0.05f;
     QTest::newRow("wheel from 0.125 stops at the fit") << large << 0.125f << "wheel" << 0.05f;
     QTest::newRow("set below the fit") << large << 0.01f << "set" << 0.05f;
-    QTest::newRow("fits at 0.25: out stops at 0.125")
-        << QSize(400, 300) << 0.2f << "out" << 0.125f;
+    QTest::newRow("fits at 0.25: out stops at 0.125") << QSize(400, 300) << 0.2f << "out" << 0.125f;
 }
 
 void TestCanvas::zoomFloorOfLargePhotos()
@@ -395,7 +396,7 @@ void TestCanvas::zoomFloorOfLargePhotos()
 
     View view(100, 80);
     QVERIFY(QTest::qWaitForWindowExposed(&view.scrollArea));
-    view.area->setImage(photo(photoSize.width(), photoSize.height()));
+    view.area->document()->setImage(photo(photoSize.width(), photoSize.height()));
     view.area->setZoomFactor(command == QLatin1String("set") ? 1.0f : start);
     QSignalSpy spy(view.area, &ImageViewer::zoomFactorChanged);
     view.tool.cursorUpdates = 0;
@@ -409,7 +410,7 @@ void TestCanvas::zoomFloorOfLargePhotos()
     else
         view.area->setZoomFactor(start);
 
-    QCOMPARE(view.area->zoomFactor, result);
+    QCOMPARE(view.area->zoomFactor(), result);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toFloat(), result);
     QCOMPARE(view.tool.cursorUpdates, 1);
@@ -423,23 +424,23 @@ void TestCanvas::viewportSizeMovesTheFloor()
 {
     View view(100, 80);
     QVERIFY(QTest::qWaitForWindowExposed(&view.scrollArea));
-    view.area->setImage(photo(2000, 1000));
+    view.area->document()->setImage(photo(2000, 1000));
     view.area->zoomToFit(view.scrollArea.maximumViewportSize());
-    QCOMPARE(view.area->zoomFactor, 0.05f);
+    QCOMPARE(view.area->zoomFactor(), 0.05f);
     QSignalSpy spy(view.area, &ImageViewer::zoomFactorChanged);
 
     const QSize frame = view.scrollArea.size() - view.scrollArea.maximumViewportSize();
     view.scrollArea.resize(QSize(200, 80) + frame);
     QCOMPARE(view.area->lowestZoom(), 0.08f);
-    QCOMPARE(view.area->zoomFactor, 0.08f);
+    QCOMPARE(view.area->zoomFactor(), 0.08f);
     QCOMPARE(spy.count(), 1);
 
     view.scrollArea.resize(QSize(100, 80) + frame);
     QCOMPARE(view.area->lowestZoom(), 0.05f);
-    QCOMPARE(view.area->zoomFactor, 0.08f);
+    QCOMPARE(view.area->zoomFactor(), 0.08f);
     QCOMPARE(spy.count(), 2);
 
-    view.area->setImage(photo(400, 300));
+    view.area->document()->setImage(photo(400, 300));
     view.area->setZoomFactor(1.0f);
     spy.clear();
     view.scrollArea.resize(QSize(300, 200) + frame);
@@ -464,7 +465,7 @@ void TestCanvas::wheelNotchKeepsPixelUnderPointer()
 
     View view(400, 300);
     QVERIFY(QTest::qWaitForWindowExposed(&view.scrollArea));
-    view.area->setImage(photo(1000, 800));
+    view.area->document()->setImage(photo(1000, 800));
     view.area->setZoomFactor(1.0f);
     // What the main window does with the signal.
     connect(view.area, &ScribbleArea::ensureVisible, &view.scrollArea,
@@ -479,7 +480,7 @@ void TestCanvas::wheelNotchKeepsPixelUnderPointer()
     QSignalSpy spy(view.area, &ScribbleArea::ensureVisible);
     sendWheel(view.area, onCanvas, delta);
 
-    QCOMPARE(view.area->zoomFactor, zoom);
+    QCOMPARE(view.area->zoomFactor(), zoom);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toPoint(), view.area->mapToWidget(pixel));
     QCOMPARE(view.area->mapToImage(view.area->mapFrom(view.scrollArea.viewport(), pointer)), pixel);
@@ -503,7 +504,7 @@ void TestCanvas::nothingHappensWithoutImage()
     QVERIFY(view.tool.presses.isEmpty());
     QVERIFY(view.tool.moves.isEmpty());
     QVERIFY(view.tool.releases.isEmpty());
-    QCOMPARE(view.area->zoomFactor, 1.0f);
+    QCOMPARE(view.area->zoomFactor(), 1.0f);
     QCOMPARE(zoomSpy.count(), 0);
     QCOMPARE(visibleSpy.count(), 0);
     QCOMPARE(view.area->mapToImage(QPoint(10, 10)), QPoint(0, 0));
@@ -518,7 +519,7 @@ void TestCanvas::inputReachesToolAndScrollArea()
 {
     View view(200, 150);
     QVERIFY(QTest::qWaitForWindowExposed(&view.scrollArea));
-    view.area->setImage(photo(600, 500));
+    view.area->document()->setImage(photo(600, 500));
     view.area->setZoomFactor(1.0f);
     view.h()->setValue(100);
 
@@ -539,7 +540,7 @@ void TestCanvas::middleButtonPans()
 {
     View view(200, 150);
     QVERIFY(QTest::qWaitForWindowExposed(&view.scrollArea));
-    view.area->setImage(photo(600, 500));
+    view.area->document()->setImage(photo(600, 500));
     view.area->setZoomFactor(1.0f);
     view.h()->setValue(100);
     view.v()->setValue(100);

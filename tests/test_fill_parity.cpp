@@ -2,10 +2,12 @@
 // opened in the window, its mask brought by "Load Mask", a donor painted by hand, guide lines,
 // the method of the Preferences and "Erase", against the command-line filler run on the photo,
 // the mask and the donor layer as files with --method.
+#include "document/document.h"
+#include "mask/layercolours.h"
 #include "test_mainwindow_helpers.h"
 
-#include "canvas/linechangecommand.h"
-#include "canvas/maskchangecommand.h"
+#include "document/linechangecommand.h"
+#include "document/maskchangecommand.h"
 
 #include <QPainter>
 #include <QProcess>
@@ -139,35 +141,37 @@ void TestFillParity::fillInWindow(const QImage &mask, const QVector<QRect> &dono
 
     if (!donorRects.isEmpty()) {
         // As the tools do it: the default donor erased, then the donor painted on its layer.
-        area->setLayerMode(1);
-        area->setSelectionMode(1);
-        auto *erase = new MaskChangeCommand(area);
-        area->donor->fill(0u);
-        erase->setRect(area->donor->rect());
-        area->undoStack->push(erase);
-        area->setSelectionMode(0);
-        auto *paint = new MaskChangeCommand(area);
+        area->setLayerMode(Layer::Donor);
+        area->setSelectionMode(SelectionMode::Deselect);
+        auto *erase =
+            new MaskChangeCommand(area->document(), area->layerMode(), area->selectionMode());
+        area->document()->editableLayer(Layer::Donor)->fill(0u);
+        erase->setRect(area->document()->donor()->rect());
+        area->document()->undoStack()->push(erase);
+        area->setSelectionMode(SelectionMode::Select);
+        auto *paint =
+            new MaskChangeCommand(area->document(), area->layerMode(), area->selectionMode());
         QRect touched;
-        QPainter painter(area->donor.get());
+        QPainter painter(area->document()->editableLayer(Layer::Donor));
         for (const QRect &rect : donorRects) {
-            painter.fillRect(rect, QColor::fromRgba(ScribbleArea::donorColour));
+            painter.fillRect(rect, QColor::fromRgba(donorColour));
             touched |= rect;
         }
         painter.end();
         paint->setRect(touched);
-        area->undoStack->push(paint);
-        area->setLayerMode(0);
+        area->document()->undoStack()->push(paint);
+        area->setLayerMode(Layer::Mask);
     }
     if (!lines.isEmpty()) {
-        area->lines = lines;
-        area->undoStack->push(new LineChangeCommand(area, {}, lines));
+        area->document()->editableLines() = lines;
+        area->document()->undoStack()->push(new LineChangeCommand(area->document(), {}, lines));
     }
 
     // The guide ramps' colours come from rand(), which a new process starts afresh.
     std::srand(1);
     child<QPushButton>(window, "vantifyBtn")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!window->pendingImageChange, 60000);
-    filled = area->image->convertToFormat(QImage::Format_RGB32);
+    filled = area->document()->image()->convertToFormat(QImage::Format_RGB32);
     closeWindow(window);
 }
 
@@ -180,17 +184,22 @@ void TestFillParity::windowAndCommandLineAgree()
     QFETCH(int, exitCode);
     QFETCH(FillMethod, method);
 
-    const QImage mask = layerOf(maskRects, maskDiscs, ScribbleArea::maskColour);
+    const QImage mask = layerOf(maskRects, maskDiscs, maskColour);
     const QString maskPath = dir.filePath(QStringLiteral("mask.png"));
     const QString outputPath = dir.filePath(QStringLiteral("filled.png"));
     QFile::remove(outputPath);
     QVERIFY(mask.save(maskPath));
-    QStringList arguments{photoPath,  QStringLiteral("--mask"), maskPath, QStringLiteral("-o"),
-                          outputPath, QStringLiteral("--quiet"),  QStringLiteral("--method"),
+    QStringList arguments{photoPath,
+                          QStringLiteral("--mask"),
+                          maskPath,
+                          QStringLiteral("-o"),
+                          outputPath,
+                          QStringLiteral("--quiet"),
+                          QStringLiteral("--method"),
                           fillMethodName(method)};
     if (!donorRects.isEmpty()) {
         const QString donorPath = dir.filePath(QStringLiteral("donor.png"));
-        QVERIFY(layerOf(donorRects, {}, ScribbleArea::donorColour).save(donorPath));
+        QVERIFY(layerOf(donorRects, {}, donorColour).save(donorPath));
         arguments << QStringLiteral("--donor") << donorPath;
     }
     for (const QLine &line : lines)

@@ -1,3 +1,4 @@
+#include "document/document.h"
 #include "test_mainwindow_helpers.h"
 
 #include "addressspacecap.h"
@@ -109,18 +110,19 @@ void TestFillWindow::cleanup()
 TestFillWindow::Document TestFillWindow::snapshot() const
 {
     ScribbleArea *area = window->scribbleArea;
-    return {area->image->copy(), area->mask->copy(), area->donor->copy(),
-            area->lines,         area->maskRect,     area->undoStack->index()};
+    return {area->document()->image()->copy(), area->document()->mask()->copy(),
+            area->document()->donor()->copy(), area->document()->lines(),
+            area->document()->maskRect(),      area->document()->undoStack()->index()};
 }
 
 void TestFillWindow::compareDocument(const Document &expected) const
 {
     ScribbleArea *area = window->scribbleArea;
-    QVERIFY(*area->image == expected.image);
-    QVERIFY(*area->mask == expected.mask);
-    QVERIFY(*area->donor == expected.donor);
-    QCOMPARE(area->lines, expected.lines);
-    QCOMPARE(area->maskRect, expected.maskRect);
+    QVERIFY(*area->document()->image() == expected.image);
+    QVERIFY(*area->document()->mask() == expected.mask);
+    QVERIFY(*area->document()->donor() == expected.donor);
+    QCOMPARE(area->document()->lines(), expected.lines);
+    QCOMPARE(area->document()->maskRect(), expected.maskRect);
 }
 
 void TestFillWindow::openMarkedPhoto(const QString &photo)
@@ -129,7 +131,7 @@ void TestFillWindow::openMarkedPhoto(const QString &photo)
     window->markerSizeBox->slider->setValue(40);
     child<QPushButton>(window, "markerBtn")->click();
     dragAt(window, QPoint(250, 150), QPoint(350, 250));
-    QVERIFY(!window->scribbleArea->maskRect.isEmpty());
+    QVERIFY(!window->scribbleArea->document()->maskRect().isEmpty());
 }
 
 void TestFillWindow::waitForTheFill() const
@@ -189,13 +191,13 @@ void TestFillWindow::eraseIsOneUndoStep()
     QVERIFY(!shown.isEmpty());
     for (int value : qAsConst(shown))
         QVERIFY(value >= -1 && value < 100);
-    QCOMPARE(area->undoStack->index(), before.history + 1);
+    QCOMPARE(area->document()->undoStack()->index(), before.history + 1);
     QVERIFY(window->isWindowModified());
-    QVERIFY(area->maskRect.isEmpty());
-    QVERIFY(area->lines.isEmpty());
+    QVERIFY(area->document()->maskRect().isEmpty());
+    QVERIFY(area->document()->lines().isEmpty());
     QVERIFY(!child<QPushButton>(window, "vantifyBtn")->isEnabled());
     // Only masked pixels change, apart from the alpha that every pixel loses.
-    const QImage filled = area->image->copy();
+    const QImage filled = area->document()->image()->copy();
     QVERIFY(filled != before.image);
     for (int y = 0; y < filled.height(); ++y)
         for (int x = 0; x < filled.width(); ++x)
@@ -208,9 +210,9 @@ void TestFillWindow::eraseIsOneUndoStep()
     compareDocument(before);
     QVERIFY(child<QPushButton>(window, "vantifyBtn")->isEnabled());
     window->redoAct->trigger();
-    QVERIFY(*area->image == filled);
-    QVERIFY(area->maskRect.isEmpty());
-    QVERIFY(area->lines.isEmpty());
+    QVERIFY(*area->document()->image() == filled);
+    QVERIFY(area->document()->maskRect().isEmpty());
+    QVERIFY(area->document()->lines().isEmpty());
 }
 
 void TestFillWindow::cancelLeavesEverythingAsItWas()
@@ -225,7 +227,7 @@ void TestFillWindow::cancelLeavesEverythingAsItWas()
     waitForTheFill();
 
     compareDocument(before);
-    QCOMPARE(window->scribbleArea->undoStack->index(), before.history);
+    QCOMPARE(window->scribbleArea->document()->undoStack()->index(), before.history);
     QVERIFY(!window->isWindowModified());
     QVERIFY(child<QPushButton>(window, "vantifyBtn")->isEnabled());
     QVERIFY(!window->progressDialog->wasCanceled());
@@ -233,7 +235,7 @@ void TestFillWindow::cancelLeavesEverythingAsItWas()
     // The mask stays, so the user can press "Erase" again.
     child<QPushButton>(window, "vantifyBtn")->click();
     waitForTheFill();
-    QCOMPARE(window->scribbleArea->undoStack->index(), before.history + 1);
+    QCOMPARE(window->scribbleArea->document()->undoStack()->index(), before.history + 1);
 }
 
 // Cancel pressed at every stage of the finest level, up to the moment the worker decides about
@@ -257,10 +259,10 @@ void TestFillWindow::lateCancelAgreesWithTheWorker()
         waitForTheFill();
         disconnect(early);
 
-        const bool changed = *area->image != before.image;
-        QCOMPARE(area->undoStack->index(), before.history + (changed ? 1 : 0));
+        const bool changed = *area->document()->image() != before.image;
+        QCOMPARE(area->document()->undoStack()->index(), before.history + (changed ? 1 : 0));
         QCOMPARE(window->isWindowModified(), changed);
-        QCOMPARE(area->maskRect.isEmpty(), changed);
+        QCOMPARE(area->document()->maskRect().isEmpty(), changed);
         if (changed) {
             ++written;
             window->undoAct->trigger();
@@ -277,18 +279,18 @@ void TestFillWindow::canvasPaintsTheUntouchedImageWhileFilling()
 {
     openMarkedPhoto();
     ScribbleArea *area = window->scribbleArea;
-    const QImage before = area->image->copy();
+    const QImage before = area->document()->image()->copy();
 
     child<QPushButton>(window, "vantifyBtn")->click();
     int paints = 0;
     while (window->pendingImageChange) {
         area->repaint();
         ++paints;
-        QVERIFY(*area->image == before);
+        QVERIFY(*area->document()->image() == before);
         QTest::qWait(1);
     }
     QVERIFY(paints > 0);
-    QVERIFY(*area->image != before);
+    QVERIFY(*area->document()->image() != before);
     area->repaint();
 }
 
@@ -315,7 +317,7 @@ void TestFillWindow::debugLine()
         window = openWindow(samplePhoto());
     else
         openMarkedPhoto();
-    const int history = window->scribbleArea->undoStack->index();
+    const int history = window->scribbleArea->document()->undoStack()->index();
 
     // "Erase" is disabled without a mask; the slot itself must cope as well.
     QVERIFY(QMetaObject::invokeMethod(window, "vantify"));
@@ -331,7 +333,7 @@ void TestFillWindow::debugLine()
                      .hasMatch(),
                  qPrintable(logged.first()));
     if (how == QLatin1String("empty")) {
-        QCOMPARE(window->scribbleArea->undoStack->index(), history);
+        QCOMPARE(window->scribbleArea->document()->undoStack()->index(), history);
         QVERIFY(!window->isWindowModified());
     }
 }

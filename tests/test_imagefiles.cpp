@@ -1,6 +1,8 @@
-#include "files/imagefileio.h"
 #include "app/qualitydlg.h"
+#include "document/document.h"
 #include "exiffixture.h"
+#include "files/imagefileio.h"
+#include "mask/layercolours.h"
 #include "test_mainwindow_helpers.h"
 
 #include <QDockWidget>
@@ -203,8 +205,8 @@ void TestImageFiles::savedPhotoKeepsExif()
     QFETCH(bool, keepsExif);
     QVERIFY(writeFile(tempPath("camera.jpg"), cameraPhoto()));
     window->loadFile(tempPath("camera.jpg"));
-    QCOMPARE(window->scribbleArea->image->size(), QSize(80, 120));
-    QCOMPARE(qRed(window->scribbleArea->image->pixel(40, 10)) > 200, true);
+    QCOMPARE(window->scribbleArea->document()->image()->size(), QSize(80, 120));
+    QCOMPARE(qRed(window->scribbleArea->document()->image()->pixel(40, 10)) > 200, true);
 
     window->qualityDlg->slider->setValue(55);
     window->lastQuality = 80;
@@ -264,7 +266,7 @@ void TestImageFiles::paletteImageIsSavedAsPalette()
             palette.setPixel(x, y, (x / 10 + y / 10) % 3);
     QVERIFY(palette.save(tempPath("palette.png")));
     window->loadFile(tempPath("palette.png"));
-    QCOMPARE(window->scribbleArea->image->format(), QImage::Format_RGB32);
+    QCOMPARE(window->scribbleArea->document()->image()->format(), QImage::Format_RGB32);
 
     driver->fileToChoose = tempPath("palette-saved.png");
     window->saveAsAct->trigger();
@@ -298,7 +300,7 @@ void TestImageFiles::saveDialogPreselectsFilterOfSuffix()
     QFETCH(QString, filter);
     QVERIFY(writeFile(tempPath(name), bytes));
     window->loadFile(tempPath(name));
-    QVERIFY(window->scribbleArea->image);
+    QVERIFY(window->scribbleArea->document()->image());
     const QByteArray before = fileBytes(tempPath(name));
     window->saveAsAct->trigger();
     QCOMPARE(driver->shownFilters, QStringList{filter});
@@ -356,7 +358,7 @@ void TestImageFiles::saveMaskWritesPng()
     QImage mask(60, 40, QImage::Format_ARGB32);
     mask.fill(0);
     QPainter(&mask).fillRect(10, 10, 20, 15, QColor(0xff, 0, 0));
-    window->scribbleArea->setMaskFromImage(mask);
+    window->scribbleArea->document()->setMaskFromImage(mask);
     QVERIFY(window->saveMaskAct->isEnabled());
 
     QFile::remove(tempPath(written));
@@ -388,18 +390,18 @@ void TestImageFiles::loadMask()
     QVERIFY(writeFile(tempPath("photo.png"), encode(filled(200, 100, 0xff808080), "PNG")));
     window->loadFile(tempPath("photo.png"));
     QVERIFY(writeFile(tempPath("loaded-mask.png"), file));
-    const QImage before = *window->scribbleArea->mask;
+    const QImage before = *window->scribbleArea->document()->mask();
 
     driver->fileToChoose = tempPath("loaded-mask.png");
     window->loadMaskAct->trigger();
     if (accepted) {
         QVERIFY(driver->messages.isEmpty());
-        QCOMPARE(*window->scribbleArea->mask, QImage::fromData(file));
-        QCOMPARE(window->scribbleArea->maskRect, QRect(50, 20, 30, 30));
+        QCOMPARE(*window->scribbleArea->document()->mask(), QImage::fromData(file));
+        QCOMPARE(window->scribbleArea->document()->maskRect(), QRect(50, 20, 30, 30));
         QVERIFY(window->saveMaskAct->isEnabled());
     } else {
         verifyOneMessage(*driver, window, QMessageBox::Critical, "Mask size not equal image size.");
-        QCOMPARE(*window->scribbleArea->mask, before);
+        QCOMPARE(*window->scribbleArea->document()->mask(), before);
         QVERIFY(!window->saveMaskAct->isEnabled());
     }
 }
@@ -412,7 +414,7 @@ void TestImageFiles::failedLoadLeavesNoImage()
     window->loadFile(tempPath("missing.png"));
     verifyOneMessage(*driver, window, QMessageBox::Warning,
                      QString("Cannot read file %1.").arg(tempPath("missing.png")));
-    QVERIFY(!window->scribbleArea->image);
+    QVERIFY(!window->scribbleArea->document()->image());
     QVERIFY(!window->toolsDock->isVisible());
     for (QAction *action :
          {window->saveAsAct, window->loadMaskAct, window->saveMaskAct, window->zoomInAct,
@@ -427,7 +429,7 @@ void TestImageFiles::failedLoadLeavesNoImage()
     window->loadFile(tempPath("missing.png"));
     verifyOneMessage(*driver, window, QMessageBox::Warning,
                      QString("Cannot read file %1.").arg(tempPath("missing.png")));
-    QCOMPARE(window->scribbleArea->image->size(), QSize(60, 40));
+    QCOMPARE(window->scribbleArea->document()->image()->size(), QSize(60, 40));
     QVERIFY(window->toolsDock->isVisible());
     QVERIFY(window->windowFilePath().endsWith(QStringLiteral("photo.png")));
 }
@@ -521,15 +523,15 @@ void TestImageFiles::badInput()
     if (!loadedSize.isValid()) {
         verifyOneMessage(*driver, window, QMessageBox::Warning,
                          QString("Cannot read file %1.").arg(tempPath(name)));
-        QVERIFY(!window->scribbleArea->image);
+        QVERIFY(!window->scribbleArea->document()->image());
         QString reason;
         ImageFileIO::read(tempPath(name), &reason);
         QCOMPARE(reason.startsWith("image too large"), tooLarge);
         return;
     }
     QVERIFY(driver->messages.isEmpty());
-    QCOMPARE(window->scribbleArea->image->size(), loadedSize);
-    const QImage::Format format = window->scribbleArea->image->format();
+    QCOMPARE(window->scribbleArea->document()->image()->size(), loadedSize);
+    const QImage::Format format = window->scribbleArea->document()->image()->format();
     QVERIFY(format == QImage::Format_RGB32 || format == QImage::Format_ARGB32);
 
     // Whatever was read of the block, the photo can be saved with it.
@@ -557,12 +559,12 @@ void TestImageFiles::failedWriteKeepsOldFile()
     QFETCH(bool, mask);
     QVERIFY(writeFile(tempPath("noisy.jpg"), noisyPhoto(400, 300)));
     window->loadFile(tempPath("noisy.jpg"));
-    QImage layer(window->scribbleArea->image->size(), QImage::Format_ARGB32);
+    QImage layer(window->scribbleArea->document()->image()->size(), QImage::Format_ARGB32);
     QRandomGenerator random(5);
     for (int y = 0; y < layer.height(); ++y)
         for (int x = 0; x < layer.width(); ++x)
-            layer.setPixel(x, y, random.bounded(2) ? ScribbleArea::maskColour : 0);
-    window->scribbleArea->setMaskFromImage(layer);
+            layer.setPixel(x, y, random.bounded(2) ? maskColour : 0);
+    window->scribbleArea->document()->setMaskFromImage(layer);
     QVERIFY(window->saveMaskAct->isEnabled());
 
     const QString dir = tempPath("target");

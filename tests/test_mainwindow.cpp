@@ -1,3 +1,4 @@
+#include "document/document.h"
 #include "test_mainwindow_helpers.h"
 
 #include "app/sliderspinbox.h"
@@ -165,11 +166,11 @@ void TestMainWindow::enabledStatesFollowTheDocument()
     window->redoAct->trigger();
     child<QPushButton>(window, "lineBtn")->click();
     clearLineBtn->click();
-    QVERIFY(window->scribbleArea->lines.isEmpty());
+    QVERIFY(window->scribbleArea->document()->lines().isEmpty());
     QVERIFY(!clearLineBtn->isEnabled());
 
     clearBtn->click();
-    QVERIFY(window->scribbleArea->maskRect.isEmpty());
+    QVERIFY(window->scribbleArea->document()->maskRect().isEmpty());
     QVERIFY(!vantifyBtn->isEnabled());
     QVERIFY(!window->saveMaskAct->isEnabled());
 }
@@ -186,8 +187,8 @@ void TestMainWindow::failedLoadKeepsTheDocument()
     file.write("not a picture");
     file.close();
     const QString openFile = window->windowFilePath();
-    const QRect maskRect = window->scribbleArea->maskRect;
-    const int steps = window->scribbleArea->undoStack->count();
+    const QRect maskRect = window->scribbleArea->document()->maskRect();
+    const int steps = window->scribbleArea->document()->undoStack()->count();
 
     QString message;
     whenModal(window, [&message](QWidget *modal) {
@@ -197,7 +198,7 @@ void TestMainWindow::failedLoadKeepsTheDocument()
     window->loadFile(notAnImage);
 
     QCOMPARE(message, QStringLiteral("Cannot read file %1.").arg(notAnImage));
-    QCOMPARE(window->scribbleArea->image->size(), QSize(600, 400));
+    QCOMPARE(window->scribbleArea->document()->image()->size(), QSize(600, 400));
     QCOMPARE(window->windowFilePath(), openFile);
     QVERIFY(!window->isWindowModified());
     QVERIFY(window->toolsDock->isVisible());
@@ -205,10 +206,10 @@ void TestMainWindow::failedLoadKeepsTheDocument()
                             window->zoomToFitAct, window->saveMaskAct})
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
     QVERIFY(window->viewOriginalButton->isEnabled());
-    QCOMPARE(window->scribbleArea->maskRect, maskRect);
-    QCOMPARE(window->scribbleArea->undoStack->count(), steps);
+    QCOMPARE(window->scribbleArea->document()->maskRect(), maskRect);
+    QCOMPARE(window->scribbleArea->document()->undoStack()->count(), steps);
     window->undoAct->trigger();
-    QVERIFY(window->scribbleArea->maskRect.isEmpty());
+    QVERIFY(window->scribbleArea->document()->maskRect().isEmpty());
 }
 
 void TestMainWindow::loadResetsTheTools()
@@ -224,9 +225,9 @@ void TestMainWindow::loadResetsTheTools()
     QVERIFY(window->selectBtn->isChecked());
     QVERIFY(window->maskBtn->isChecked());
     QCOMPARE(window->toolPages->currentIndex(), 0);
-    QCOMPARE(window->scribbleArea->currentTool, window->markerTool.get());
-    QCOMPARE(window->scribbleArea->selectionMode, 0);
-    QCOMPARE(window->scribbleArea->layerMode, 0);
+    QCOMPARE(window->scribbleArea->tool(), window->markerTool.get());
+    QCOMPARE(window->scribbleArea->selectionMode(), SelectionMode::Select);
+    QCOMPARE(window->scribbleArea->layerMode(), Layer::Mask);
     QCOMPARE(window->markerSizeBox->slider->value(), 600 / 20);
 
     window->autoAdjustMarkerSize = false;
@@ -249,10 +250,10 @@ void TestMainWindow::loadEndsTheSelection()
         QVERIFY2(control->property("enabled").toBool(), qPrintable(control->objectName()));
 
     window->loadFile(writePhoto(QStringLiteral("other.png"), 300, 200));
-    QCOMPARE(window->scribbleArea->image->size(), QSize(300, 200));
+    QCOMPARE(window->scribbleArea->document()->image()->size(), QSize(300, 200));
     for (QObject *control : selectionControls)
         QVERIFY2(!control->property("enabled").toBool(), qPrintable(control->objectName()));
-    QVERIFY(!window->scribbleArea->undoStack->canUndo());
+    QVERIFY(!window->scribbleArea->document()->undoStack()->canUndo());
 }
 
 void TestMainWindow::toolButtons_data()
@@ -282,7 +283,7 @@ void TestMainWindow::toolButtons()
     QTest::mouseClick(pushButton, Qt::LeftButton);
     QVERIFY(pushButton->isChecked());
     QCOMPARE(window->toolPages->currentIndex(), page);
-    QCOMPARE(QString::fromLatin1(window->scribbleArea->currentTool->metaObject()->className()),
+    QCOMPARE(QString::fromLatin1(window->scribbleArea->tool()->metaObject()->className()),
              toolClass);
     // The guide lines are on no layer and are neither selected nor deselected.
     QCOMPARE(window->selectionModePanel->isVisible(), page != 4);
@@ -310,15 +311,15 @@ void TestMainWindow::modeButtons()
     window = openWindow(samplePhoto());
     ScribbleArea *area = window->scribbleArea;
     QTest::mouseClick(window->findChild<QPushButton *>(button), Qt::LeftButton);
-    QCOMPARE(area->selectionMode, selectionMode);
-    QCOMPARE(area->layerMode, layerMode);
-    QCOMPARE(area->layerColour, QRgb(colour));
+    QCOMPARE(area->selectionMode(), SelectionMode(selectionMode));
+    QCOMPARE(area->layerMode(), Layer(layerMode));
+    QCOMPARE(area->layerColour(), QRgb(colour));
 
     QTest::mouseClick(window->selectBtn, Qt::LeftButton);
     QTest::mouseClick(window->maskBtn, Qt::LeftButton);
-    QCOMPARE(area->selectionMode, 0);
-    QCOMPARE(area->layerMode, 0);
-    QCOMPARE(area->layerColour, QRgb(0xffff0000));
+    QCOMPARE(area->selectionMode(), SelectionMode::Select);
+    QCOMPARE(area->layerMode(), Layer::Mask);
+    QCOMPARE(area->layerColour(), QRgb(0xffff0000));
 }
 
 void TestMainWindow::markerSizeShortcuts_data()
@@ -354,14 +355,14 @@ void TestMainWindow::deleteClearsTheSelectionOnlyWithAnImage()
 {
     window = openWindow();
     QTest::keyClick(window, Qt::Key_Delete);
-    QCOMPARE(window->scribbleArea->undoStack->index(), 0);
+    QCOMPARE(window->scribbleArea->document()->undoStack()->index(), 0);
 
     window->loadFile(samplePhoto());
     markAt(window, QPoint(300, 200));
-    QVERIFY(!window->scribbleArea->maskRect.isEmpty());
+    QVERIFY(!window->scribbleArea->document()->maskRect().isEmpty());
     QTest::keyClick(window->scribbleArea, Qt::Key_Delete);
-    QVERIFY(window->scribbleArea->maskRect.isEmpty());
-    QCOMPARE(window->scribbleArea->undoStack->index(), 2);
+    QVERIFY(window->scribbleArea->document()->maskRect().isEmpty());
+    QCOMPARE(window->scribbleArea->document()->undoStack()->index(), 2);
 }
 
 void TestMainWindow::drops_data()
@@ -400,10 +401,10 @@ void TestMainWindow::drops()
     QApplication::sendEvent(window, &drop);
 
     if (opened.isEmpty()) {
-        QVERIFY(!window->scribbleArea->image);
+        QVERIFY(!window->scribbleArea->document()->image());
         QCOMPARE(window->windowFilePath(), startPath);
     } else {
-        QVERIFY(window->scribbleArea->image);
+        QVERIFY(window->scribbleArea->document()->image());
         QCOMPARE(window->windowFilePath(), QFileInfo(opened).canonicalFilePath());
     }
 }
@@ -440,7 +441,7 @@ void TestMainWindow::zoomCommands()
                                               {"normalSize", window->normalSizeAct}};
     actions.value(command)->trigger();
 
-    QCOMPARE(area->zoomFactor, expected);
+    QCOMPARE(area->zoomFactor(), expected);
     QCOMPARE(window->zoomInAct->isEnabled(), zoomInEnabled);
     QCOMPARE(window->zoomOutAct->isEnabled(), zoomOutEnabled);
     QCOMPARE(window->normalSizeAct->isEnabled(), normalEnabled);
@@ -482,10 +483,10 @@ void TestMainWindow::zoomToFit()
     const QSize viewport = scrollArea->maximumViewportSize();
     const float fit =
         qMin(float(viewport.width()) / photo.width(), float(viewport.height()) / photo.height());
-    QCOMPARE(area->zoomFactor, qMin(fit, 8.0f));
+    QCOMPARE(area->zoomFactor(), qMin(fit, 8.0f));
     // The photo fits without scroll bars.
-    QVERIFY(int(photo.width() * area->zoomFactor) <= viewport.width());
-    QVERIFY(int(photo.height() * area->zoomFactor) <= viewport.height());
+    QVERIFY(int(photo.width() * area->zoomFactor()) <= viewport.width());
+    QVERIFY(int(photo.height() * area->zoomFactor()) <= viewport.height());
     QCOMPARE(scrollArea->horizontalScrollBar()->maximum(), 0);
     QCOMPARE(scrollArea->verticalScrollBar()->maximum(), 0);
 }
@@ -503,7 +504,7 @@ void TestMainWindow::wheelKeepsThePixelUnderThePointer()
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(area, &wheel);
 
-    QCOMPARE(area->zoomFactor, 2.12f);
+    QCOMPARE(area->zoomFactor(), 2.12f);
     const QPoint after = area->mapFromGlobal(
         window->centralWidget()->mapToGlobal(window->centralWidget()->rect().center()));
     QCOMPARE(area->mapToImage(after), pixel);
@@ -536,7 +537,7 @@ void TestMainWindow::zoomFloorOfALargePhoto()
     const float fit = float(viewport.width()) / photo.width();
     QVERIFY(fit < ImageViewer::minZoom);
     // Opening fits the photo.
-    QCOMPARE(area->zoomFactor, fit);
+    QCOMPARE(area->zoomFactor(), fit);
     area->setZoomFactor(start);
     QVERIFY(window->zoomOutAct->isEnabled());
 
@@ -550,12 +551,12 @@ void TestMainWindow::zoomFloorOfALargePhoto()
             ->trigger();
     }
 
-    QCOMPARE(area->zoomFactor, toFit ? fit : float(double(start) - 0.12));
+    QCOMPARE(area->zoomFactor(), toFit ? fit : float(double(start) - 0.12));
     QCOMPARE(window->zoomOutAct->isEnabled(), !toFit);
     QVERIFY(window->zoomInAct->isEnabled());
     QVERIFY(window->normalSizeAct->isEnabled());
     if (toFit)
-        QVERIFY(int(photo.width() * area->zoomFactor) <= viewport.width());
+        QVERIFY(int(photo.width() * area->zoomFactor()) <= viewport.width());
 }
 
 void TestMainWindow::closeWithUnsavedChanges_data()

@@ -1,3 +1,4 @@
+#include "document/document.h"
 #include "test_mainwindow_helpers.h"
 
 #include "app/sliderspinbox.h"
@@ -163,7 +164,7 @@ QVector<Step> gestureSteps(const QString &gesture)
                  }},
                 {"erase",
                  [](MainWindow *window) {
-                     QUndoStack *history = window->scribbleArea->undoStack;
+                     QUndoStack *history = window->scribbleArea->document()->undoStack();
                      const int before = history->index();
                      child<QPushButton>(window, "vantifyBtn")->click();
                      QTRY_COMPARE_WITH_TIMEOUT(history->index(), before + 1, 60000);

@@ -1,3 +1,4 @@
+#include "document/document.h"
 #include "test_mainwindow_helpers.h"
 
 #include "app/sliderspinbox.h"
@@ -102,10 +103,14 @@ void TestSettings::storedFillMethodIsKnown_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("method");
 
-    QTest::newRow("classic") << "classic" << "classic";
-    QTest::newRow("structure") << "structure" << "structure";
-    QTest::newRow("a method this version does not know") << "dreamy" << "classic";
-    QTest::newRow("another case") << "Structure" << "classic";
+    QTest::newRow("classic") << "classic"
+                             << "classic";
+    QTest::newRow("structure") << "structure"
+                               << "structure";
+    QTest::newRow("a method this version does not know") << "dreamy"
+                                                         << "classic";
+    QTest::newRow("another case") << "Structure"
+                                  << "classic";
 }
 
 // The method is written back as read; one this version does not know is the classic one.
@@ -155,7 +160,7 @@ void TestSettings::storedMarkerSizeIsTheMarkers()
     QCOMPARE(window->markerTool->markerSize, size);
 
     ScribbleArea *area = window->scribbleArea;
-    const int across = qMax(int(size * area->zoomFactor + 0.5f), 1);
+    const int across = qMax(int(size * area->zoomFactor() + 0.5f), 1);
     // A brush too large for a cursor is outlined on the canvas under a cross.
     if (across > MarkerTool::largestCursor)
         QCOMPARE(area->cursor().shape(), Qt::CrossCursor);
@@ -163,9 +168,9 @@ void TestSettings::storedMarkerSizeIsTheMarkers()
         QCOMPARE(area->cursor().pixmap().width(), across);
     TestWindow::clickAt(window, QPoint(300, 300));
     QRect dab;
-    for (int y = 0; y < area->mask->height(); ++y)
-        for (int x = 0; x < area->mask->width(); ++x)
-            if (area->mask->pixel(x, y) != 0)
+    for (int y = 0; y < area->document()->mask()->height(); ++y)
+        for (int x = 0; x < area->document()->mask()->width(); ++x)
+            if (area->document()->mask()->pixel(x, y) != 0)
                 dab |= QRect(x, y, 1, 1);
     QCOMPARE(dab.width(), size);
     TestWindow::closeWindow(window);

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "canvas/scribblearea.h"
+#include "document/document.h"
 
 #include <cmath>
 
@@ -20,7 +21,7 @@ public:
     {
         area.resize(int(std::ceil(photo.width() * zoom)) + 2 * margin,
                     int(std::ceil(photo.height() * zoom)) + 2 * margin);
-        area.setImage(new QImage(photo));
+        area.document()->setImage(new QImage(photo));
         // A viewport of one pixel: the photo fits into it only below any zoom a test asks for,
         // so that zooms under ImageViewer::minZoom hold too.
         area.setViewportSize(QSize(1, 1));
@@ -43,7 +44,7 @@ public:
         const QPoint q = area.mapToWidget(imagePoint);
         if (area.mapToImage(q) != imagePoint)
             qFatal("image pixel (%d, %d) has no widget point at zoom %g", imagePoint.x(),
-                   imagePoint.y(), double(area.zoomFactor));
+                   imagePoint.y(), double(area.zoomFactor()));
         return q;
     }
 

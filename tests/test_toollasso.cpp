@@ -1,3 +1,5 @@
+#include "document/document.h"
+#include "mask/layercolours.h"
 #include "test_toolcanvas.h"
 
 #include "tools/lassotool.h"
@@ -55,27 +57,28 @@ void TestToolLasso::lassoFillsOddEven()
     canvas.area.setTool(&lasso);
 
     canvas.press(path.constFirst());
-    QVERIFY(!canvas.area.showDonor);
+    QVERIFY(!canvas.area.showsDonor());
     for (int i = 1; i < path.size(); ++i)
         canvas.move(path.at(i));
-    QCOMPARE(*canvas.area.mask, ToolCanvas::emptyLayer(QSize(80, 80))); // nothing before release
+    QCOMPARE(*canvas.area.document()->mask(),
+             ToolCanvas::emptyLayer(QSize(80, 80))); // nothing before release
     canvas.release(path.constLast());
-    QVERIFY(canvas.area.showDonor);
+    QVERIFY(canvas.area.showsDonor());
 
-    const QImage &mask = *canvas.area.mask;
+    const QImage &mask = *canvas.area.document()->mask();
     const auto where = [](const QPoint &p) {
         return QByteArray::number(p.x()) + ", " + QByteArray::number(p.y());
     };
     for (const QPoint &p : filled)
-        QVERIFY2(mask.pixel(p) == ScribbleArea::maskColour, where(p).constData());
+        QVERIFY2(mask.pixel(p) == maskColour, where(p).constData());
     for (const QPoint &p : empty)
         QVERIFY2(mask.pixel(p) == 0, where(p).constData());
     QCOMPARE(ToolCanvas::setBounds(mask), QRect(20, 20, 41, 41));
-    QCOMPARE(canvas.area.undoStack->count(), 1);
+    QCOMPARE(canvas.area.document()->undoStack()->count(), 1);
 
-    canvas.area.undoStack->undo();
+    canvas.area.document()->undoStack()->undo();
     QCOMPARE(mask, ToolCanvas::emptyLayer(QSize(80, 80)));
-    QVERIFY(canvas.area.maskRect.isNull());
+    QVERIFY(canvas.area.document()->maskRect().isNull());
 }
 
 void TestToolLasso::lassoClickIsOneStep()
@@ -84,12 +87,12 @@ void TestToolLasso::lassoClickIsOneStep()
     LassoTool lasso(&canvas.area);
     canvas.area.setTool(&lasso);
     canvas.click(QPoint(12, 7));
-    QCOMPARE(canvas.area.undoStack->count(), 1);
-    QCOMPARE(canvas.area.maskRect, QRect(12, 7, 1, 1));
-    QCOMPARE(ToolCanvas::countSet(*canvas.area.mask, QRect(0, 0, 40, 30)),
-             ToolCanvas::countSet(*canvas.area.mask, QRect(12, 7, 1, 1)));
-    canvas.area.undoStack->undo();
-    QVERIFY(canvas.area.maskRect.isNull());
+    QCOMPARE(canvas.area.document()->undoStack()->count(), 1);
+    QCOMPARE(canvas.area.document()->maskRect(), QRect(12, 7, 1, 1));
+    QCOMPARE(ToolCanvas::countSet(*canvas.area.document()->mask(), QRect(0, 0, 40, 30)),
+             ToolCanvas::countSet(*canvas.area.document()->mask(), QRect(12, 7, 1, 1)));
+    canvas.area.document()->undoStack()->undo();
+    QVERIFY(canvas.area.document()->maskRect().isNull());
 }
 
 void TestToolLasso::polygonCloseZone_data()
@@ -128,24 +131,25 @@ void TestToolLasso::polygonCloseZone()
     const QPoint first(2 * u, 2 * u);
 
     canvas.click(first);
-    QVERIFY(!canvas.area.showDonor);
+    QVERIFY(!canvas.area.showsDonor());
     canvas.click(QPoint(4 * u, 2 * u));
     canvas.click(QPoint(4 * u, 4 * u));
-    QCOMPARE(canvas.area.undoStack->count(), 0); // the clicks' releases record nothing
+    QCOMPARE(canvas.area.document()->undoStack()->count(),
+             0); // the clicks' releases record nothing
     canvas.click(first + offset);
 
-    const QImage &mask = *canvas.area.mask;
+    const QImage &mask = *canvas.area.document()->mask();
     const QPoint inside(3 * u + u / 2, 3 * u - u / 4);
     if (closes) {
-        QCOMPARE(canvas.area.undoStack->count(), 1);
-        QVERIFY(canvas.area.showDonor);
-        QCOMPARE(mask.pixel(inside), ScribbleArea::maskColour);
+        QCOMPARE(canvas.area.document()->undoStack()->count(), 1);
+        QVERIFY(canvas.area.showsDonor());
+        QCOMPARE(mask.pixel(inside), maskColour);
         // The closing click is not a corner: the fill ends at the first vertex.
         QVERIFY(QRect(first, QPoint(4 * u, 4 * u)).contains(ToolCanvas::setBounds(mask)));
-        QCOMPARE(mask.pixel(first), ScribbleArea::maskColour);
+        QCOMPARE(mask.pixel(first), maskColour);
     } else {
-        QCOMPARE(canvas.area.undoStack->count(), 0);
-        QVERIFY(!canvas.area.showDonor);
+        QCOMPARE(canvas.area.document()->undoStack()->count(), 0);
+        QVERIFY(!canvas.area.showsDonor());
         QCOMPARE(mask, ToolCanvas::emptyLayer(mask.size()));
     }
 }
@@ -159,20 +163,20 @@ void TestToolLasso::polygonEscapeRecordsNothing()
     canvas.click(QPoint(10, 10));
     canvas.click(QPoint(70, 10));
     canvas.move(QPoint(70, 50));
-    QVERIFY(!canvas.area.showDonor);
+    QVERIFY(!canvas.area.showsDonor());
     QTest::keyClick(&canvas.area, Qt::Key_Escape);
-    QVERIFY(canvas.area.showDonor);
-    QCOMPARE(canvas.area.undoStack->count(), 0);
+    QVERIFY(canvas.area.showsDonor());
+    QCOMPARE(canvas.area.document()->undoStack()->count(), 0);
 
     // The abandoned corners are gone: the next polygon holds only its own.
     canvas.click(QPoint(40, 30));
     canvas.click(QPoint(60, 30));
     canvas.click(QPoint(60, 50));
     canvas.click(QPoint(40, 30));
-    QCOMPARE(canvas.area.undoStack->count(), 1);
-    QVERIFY(
-        QRect(QPoint(40, 30), QPoint(60, 50)).contains(ToolCanvas::setBounds(*canvas.area.mask)));
-    QCOMPARE(canvas.area.mask->pixel(55, 35), ScribbleArea::maskColour);
+    QCOMPARE(canvas.area.document()->undoStack()->count(), 1);
+    QVERIFY(QRect(QPoint(40, 30), QPoint(60, 50))
+                .contains(ToolCanvas::setBounds(*canvas.area.document()->mask())));
+    QCOMPARE(canvas.area.document()->mask()->pixel(55, 35), maskColour);
 }
 
 void TestToolLasso::polygonDeselectClearsAndUndoRestores()
@@ -180,25 +184,25 @@ void TestToolLasso::polygonDeselectClearsAndUndoRestores()
     ToolCanvas canvas(ToolCanvas::plainPhoto(80, 60), 2.0f);
     PolygonalLassoTool polygon(&canvas.area);
     canvas.area.setTool(&polygon);
-    canvas.area.setLayerMode(1);
+    canvas.area.setLayerMode(Layer::Donor);
     for (const QPoint &p : {QPoint(10, 10), QPoint(70, 10), QPoint(70, 50), QPoint(10, 50)})
         canvas.click(p);
-    QVERIFY(canvas.area.showDonor); // painting the donor layer keeps its overlay
+    QVERIFY(canvas.area.showsDonor()); // painting the donor layer keeps its overlay
     canvas.click(QPoint(10, 10));
-    const QImage painted = *canvas.area.donor;
+    const QImage painted = *canvas.area.document()->donor();
     QCOMPARE(ToolCanvas::countSet(painted, QRect(10, 10, 61, 41)), 61 * 41);
 
-    canvas.area.setSelectionMode(1);
+    canvas.area.setSelectionMode(SelectionMode::Deselect);
     for (const QPoint &p : {QPoint(30, 0), QPoint(50, 0), QPoint(50, 59), QPoint(30, 59)})
         canvas.click(p);
     canvas.click(QPoint(30, 0));
-    QCOMPARE(ToolCanvas::countSet(*canvas.area.donor, QRect(30, 0, 21, 60)), 0);
-    QCOMPARE(canvas.area.donor->pixel(29, 20), ScribbleArea::donorColour);
-    QCOMPARE(canvas.area.donor->pixel(51, 20), ScribbleArea::donorColour);
-    QCOMPARE(canvas.area.undoStack->count(), 2);
+    QCOMPARE(ToolCanvas::countSet(*canvas.area.document()->donor(), QRect(30, 0, 21, 60)), 0);
+    QCOMPARE(canvas.area.document()->donor()->pixel(29, 20), donorColour);
+    QCOMPARE(canvas.area.document()->donor()->pixel(51, 20), donorColour);
+    QCOMPARE(canvas.area.document()->undoStack()->count(), 2);
 
-    canvas.area.undoStack->undo();
-    QCOMPARE(*canvas.area.donor, painted);
+    canvas.area.document()->undoStack()->undo();
+    QCOMPARE(*canvas.area.document()->donor(), painted);
 }
 
 void TestToolLasso::polygonShowsOutlineAndCloseMarker()

@@ -1,3 +1,4 @@
+#include "document/document.h"
 #include "test_toolcanvas.h"
 
 #include "tools/linetool.h"
@@ -44,24 +45,25 @@ void TestToolLine::createIsOneStep()
     ToolCanvas canvas(ToolCanvas::plainPhoto(100, 80), zoom);
     LineTool tool(&canvas.area);
     canvas.area.setTool(&tool);
-    QSignalSpy linesChanged(&canvas.area, &ScribbleArea::linesChanged);
+    QSignalSpy linesChanged(canvas.area.document(), &Document::linesChanged);
 
     canvas.press(QPoint(10, 20));
     canvas.move(QPoint(40, 50));
-    QCOMPARE(canvas.area.lines, QVector<QLine>{QLine(10, 20, 40, 50)}); // follows the pointer
+    QCOMPARE(canvas.area.document()->lines(),
+             QVector<QLine>{QLine(10, 20, 40, 50)}); // follows the pointer
     canvas.move(QPoint(90, 70));
     canvas.release(QPoint(90, 70));
     const QVector<QLine> drawn{QLine(10, 20, 90, 70)};
-    QCOMPARE(canvas.area.lines, drawn);
-    QCOMPARE(canvas.area.undoStack->count(), 1);
+    QCOMPARE(canvas.area.document()->lines(), drawn);
+    QCOMPARE(canvas.area.document()->undoStack()->count(), 1);
     QCOMPARE(linesChanged.count(), 1);
     QCOMPARE(linesChanged.at(0).at(0).toBool(), true);
 
-    canvas.area.undoStack->undo();
-    QVERIFY(canvas.area.lines.isEmpty());
+    canvas.area.document()->undoStack()->undo();
+    QVERIFY(canvas.area.document()->lines().isEmpty());
     QCOMPARE(linesChanged.last().at(0).toBool(), false);
-    canvas.area.undoStack->redo();
-    QCOMPARE(canvas.area.lines, drawn);
+    canvas.area.document()->undoStack()->redo();
+    QCOMPARE(canvas.area.document()->lines(), drawn);
 }
 
 void TestToolLine::clickMakesPointThatNextClickDeletes()
@@ -71,12 +73,12 @@ void TestToolLine::clickMakesPointThatNextClickDeletes()
     canvas.area.setTool(&tool);
 
     canvas.click(QPoint(30, 30));
-    QCOMPARE(canvas.area.lines, QVector<QLine>{QLine(30, 30, 30, 30)});
-    QCOMPARE(canvas.area.undoStack->count(), 1);
+    QCOMPARE(canvas.area.document()->lines(), QVector<QLine>{QLine(30, 30, 30, 30)});
+    QCOMPARE(canvas.area.document()->undoStack()->count(), 1);
     // Its middle handle lies on its ends, and deleting is tested first.
     canvas.click(QPoint(32, 28));
-    QVERIFY(canvas.area.lines.isEmpty());
-    QCOMPARE(canvas.area.undoStack->count(), 2);
+    QVERIFY(canvas.area.document()->lines().isEmpty());
+    QCOMPARE(canvas.area.document()->undoStack()->count(), 2);
 }
 
 void TestToolLine::grabAtHandleEdge_data()
@@ -117,20 +119,21 @@ void TestToolLine::grabAtHandleEdge()
     QCOMPARE(canvas.area.cursor().shape(), grabs ? Qt::SizeAllCursor : Qt::ArrowCursor);
     canvas.move(target);
     canvas.release(target);
-    QCOMPARE(canvas.area.undoStack->count(), 2);
+    QCOMPARE(canvas.area.document()->undoStack()->count(), 2);
 
     if (!grabs) {
         // The press away from the handles started a new line instead.
-        QCOMPARE(canvas.area.lines, (QVector<QLine>{line, QLine(end + offset, target)}));
+        QCOMPARE(canvas.area.document()->lines(),
+                 (QVector<QLine>{line, QLine(end + offset, target)}));
         return;
     }
     const QLine moved = secondEnd ? QLine(line.p1(), target) : QLine(target, line.p2());
-    QCOMPARE(canvas.area.lines, QVector<QLine>{moved});
+    QCOMPARE(canvas.area.document()->lines(), QVector<QLine>{moved});
     QCOMPARE(canvas.area.cursor().shape(), Qt::ArrowCursor); // the release unsets the cursor
-    canvas.area.undoStack->undo();
-    QCOMPARE(canvas.area.lines, QVector<QLine>{line});
-    canvas.area.undoStack->redo();
-    QCOMPARE(canvas.area.lines, QVector<QLine>{moved});
+    canvas.area.document()->undoStack()->undo();
+    QCOMPARE(canvas.area.document()->lines(), QVector<QLine>{line});
+    canvas.area.document()->undoStack()->redo();
+    QCOMPARE(canvas.area.document()->lines(), QVector<QLine>{moved});
 }
 
 void TestToolLine::middleHandleDeletes()
@@ -141,18 +144,18 @@ void TestToolLine::middleHandleDeletes()
     const QVector<QLine> lines{QLine(10, 10, 50, 10), QLine(10, 60, 90, 20)};
     canvas.drag({lines[0].p1(), lines[0].p2()});
     canvas.drag({lines[1].p1(), lines[1].p2()});
-    QCOMPARE(canvas.area.lines, lines);
+    QCOMPARE(canvas.area.document()->lines(), lines);
 
     // The middle of the second line's bounding box, (50, 40), give or take the handle.
     canvas.press(QPoint(51, 39));
-    QCOMPARE(canvas.area.lines, QVector<QLine>{lines[0]}); // gone at the press
+    QCOMPARE(canvas.area.document()->lines(), QVector<QLine>{lines[0]}); // gone at the press
     canvas.release(QPoint(51, 39));
-    QCOMPARE(canvas.area.undoStack->count(), 3);
+    QCOMPARE(canvas.area.document()->undoStack()->count(), 3);
 
-    canvas.area.undoStack->undo();
-    QCOMPARE(canvas.area.lines, lines);
-    canvas.area.undoStack->redo();
-    QCOMPARE(canvas.area.lines, QVector<QLine>{lines[0]});
+    canvas.area.document()->undoStack()->undo();
+    QCOMPARE(canvas.area.document()->lines(), lines);
+    canvas.area.document()->undoStack()->redo();
+    QCOMPARE(canvas.area.document()->lines(), QVector<QLine>{lines[0]});
 }
 
 void TestToolLine::overlapsPickEarlierLineAndDeleteFirst()
@@ -169,11 +172,11 @@ void TestToolLine::overlapsPickEarlierLineAndDeleteFirst()
     canvas.drag({b.p1(), b.p2()});
 
     canvas.drag({QPoint(62, 40), QPoint(62, 70)});
-    QCOMPARE(canvas.area.lines, (QVector<QLine>{QLine(10, 10, 62, 70), b}));
+    QCOMPARE(canvas.area.document()->lines(), (QVector<QLine>{QLine(10, 10, 62, 70), b}));
 
     canvas.drag({c.p1(), c.p2()});
     canvas.click(QPoint(10, 10));
-    QCOMPARE(canvas.area.lines, (QVector<QLine>{QLine(10, 10, 62, 70), b}));
+    QCOMPARE(canvas.area.document()->lines(), (QVector<QLine>{QLine(10, 10, 62, 70), b}));
 }
 
 void TestToolLine::hoverCursors()
@@ -189,7 +192,7 @@ void TestToolLine::hoverCursors()
     QCOMPARE(canvas.area.cursor().shape(), Qt::CrossCursor);
     canvas.move(QPoint(90, 10));
     QCOMPARE(canvas.area.cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(canvas.area.undoStack->count(), 1); // hovering records nothing
+    QCOMPARE(canvas.area.document()->undoStack()->count(), 1); // hovering records nothing
 }
 
 void TestToolLine::linesShowOnlyWithTheTool()

@@ -1,3 +1,5 @@
+#include "document/document.h"
+#include "mask/layercolours.h"
 #include "test_toolcanvas.h"
 
 #include "tools/magicwandtool.h"
@@ -33,7 +35,7 @@ QImage TestToolMagicWand::expected(const QSize &size, const QVector<QRect> &bloc
         const QRect clipped = r & layer.rect();
         for (int y = clipped.top(); y <= clipped.bottom(); ++y)
             for (int x = clipped.left(); x <= clipped.right(); ++x)
-                layer.setPixel(x, y, ScribbleArea::maskColour);
+                layer.setPixel(x, y, maskColour);
     }
     return layer;
 }
@@ -99,15 +101,15 @@ void TestToolMagicWand::selectsRegionWidenedByTwo()
 
     canvas.click(seed);
     const QImage want = expected(photo.size(), selected);
-    QCOMPARE(*canvas.area.mask, want);
-    QCOMPARE(canvas.area.maskRect, ToolCanvas::setBounds(want));
-    QCOMPARE(canvas.area.undoStack->count(), 1);
+    QCOMPARE(*canvas.area.document()->mask(), want);
+    QCOMPARE(canvas.area.document()->maskRect(), ToolCanvas::setBounds(want));
+    QCOMPARE(canvas.area.document()->undoStack()->count(), 1);
 
-    canvas.area.undoStack->undo();
-    QCOMPARE(*canvas.area.mask, ToolCanvas::emptyLayer(photo.size()));
-    QVERIFY(canvas.area.maskRect.isNull());
-    canvas.area.undoStack->redo();
-    QCOMPARE(*canvas.area.mask, want);
+    canvas.area.document()->undoStack()->undo();
+    QCOMPARE(*canvas.area.document()->mask(), ToolCanvas::emptyLayer(photo.size()));
+    QVERIFY(canvas.area.document()->maskRect().isNull());
+    canvas.area.document()->undoStack()->redo();
+    QCOMPARE(*canvas.area.document()->mask(), want);
 }
 
 void TestToolMagicWand::toleranceBoundary_data()
@@ -145,9 +147,9 @@ void TestToolMagicWand::toleranceBoundary()
     canvas.area.setTool(&wand);
 
     canvas.click(QPoint(5, 10));
-    QCOMPARE(canvas.area.mask->pixel(39, 10) != 0, accepted);
-    QCOMPARE(canvas.area.mask->pixel(21, 10), ScribbleArea::maskColour); // the widening
-    QCOMPARE(canvas.area.mask->pixel(22, 10) != 0, accepted);
+    QCOMPARE(canvas.area.document()->mask()->pixel(39, 10) != 0, accepted);
+    QCOMPARE(canvas.area.document()->mask()->pixel(21, 10), maskColour); // the widening
+    QCOMPARE(canvas.area.document()->mask()->pixel(22, 10) != 0, accepted);
 }
 
 void TestToolMagicWand::deselectClearsAndUndoRestores()
@@ -158,20 +160,20 @@ void TestToolMagicWand::deselectClearsAndUndoRestores()
     MagicWandTool wand(&canvas.area);
     wand.setTolerance(30);
     canvas.area.setTool(&wand);
-    canvas.area.setSelectionMode(1);
+    canvas.area.setSelectionMode(SelectionMode::Deselect);
 
-    canvas.area.mask->fill(ScribbleArea::maskColour);
-    canvas.area.setMaskRect(canvas.area.mask->rect());
-    const QImage full = *canvas.area.mask;
+    canvas.area.document()->editableLayer(Layer::Mask)->fill(maskColour);
+    canvas.area.document()->setMaskRect(canvas.area.document()->mask()->rect());
+    const QImage full = *canvas.area.document()->mask();
     canvas.click(QPoint(25, 15));
-    QCOMPARE(*canvas.area.mask,
+    QCOMPARE(*canvas.area.document()->mask(),
              expected(photo.size(), {QRect(0, 0, 50, 8), QRect(0, 22, 50, 8), QRect(0, 0, 18, 30),
                                      QRect(32, 0, 18, 30)}));
-    QCOMPARE(ToolCanvas::countSet(*canvas.area.mask, QRect(18, 8, 14, 14)), 0);
-    QCOMPARE(canvas.area.undoStack->count(), 1);
+    QCOMPARE(ToolCanvas::countSet(*canvas.area.document()->mask(), QRect(18, 8, 14, 14)), 0);
+    QCOMPARE(canvas.area.document()->undoStack()->count(), 1);
 
-    canvas.area.undoStack->undo();
-    QCOMPARE(*canvas.area.mask, full);
+    canvas.area.document()->undoStack()->undo();
+    QCOMPARE(*canvas.area.document()->mask(), full);
 }
 
 void TestToolMagicWand::donorModeKeepsOverlay()
@@ -181,15 +183,15 @@ void TestToolMagicWand::donorModeKeepsOverlay()
     ToolCanvas canvas(photo, 1.0f);
     MagicWandTool wand(&canvas.area);
     canvas.area.setTool(&wand);
-    canvas.area.setLayerMode(1);
+    canvas.area.setLayerMode(Layer::Donor);
 
     canvas.press(QPoint(22, 12));
-    QVERIFY(canvas.area.showDonor);
+    QVERIFY(canvas.area.showsDonor());
     canvas.release(QPoint(22, 12));
-    QVERIFY(canvas.area.showDonor);
-    QCOMPARE(ToolCanvas::setBounds(*canvas.area.donor), QRect(18, 8, 14, 14));
-    QCOMPARE(canvas.area.donor->pixel(18, 8), ScribbleArea::donorColour);
-    QCOMPARE(*canvas.area.mask, ToolCanvas::emptyLayer(photo.size()));
+    QVERIFY(canvas.area.showsDonor());
+    QCOMPARE(ToolCanvas::setBounds(*canvas.area.document()->donor()), QRect(18, 8, 14, 14));
+    QCOMPARE(canvas.area.document()->donor()->pixel(18, 8), donorColour);
+    QCOMPARE(*canvas.area.document()->mask(), ToolCanvas::emptyLayer(photo.size()));
 }
 
 void TestToolMagicWand::dragBetweenPressAndReleaseChangesNothing()
@@ -201,11 +203,11 @@ void TestToolMagicWand::dragBetweenPressAndReleaseChangesNothing()
     canvas.area.setTool(&wand);
 
     canvas.drag({QPoint(22, 12), QPoint(40, 25), QPoint(5, 5)});
-    QCOMPARE(ToolCanvas::setBounds(*canvas.area.mask), QRect(18, 8, 14, 14));
-    QCOMPARE(canvas.area.undoStack->count(), 1);
+    QCOMPARE(ToolCanvas::setBounds(*canvas.area.document()->mask()), QRect(18, 8, 14, 14));
+    QCOMPARE(canvas.area.document()->undoStack()->count(), 1);
     // A release without a press of its own records nothing.
     canvas.release(QPoint(5, 5));
-    QCOMPARE(canvas.area.undoStack->count(), 1);
+    QCOMPARE(canvas.area.document()->undoStack()->count(), 1);
 }
 
 void TestToolMagicWand::undoAndRedoOverExistingLayer_data()
@@ -234,27 +236,28 @@ void TestToolMagicWand::undoAndRedoOverExistingLayer()
     wand.setTolerance(30);
     canvas.area.setTool(&wand);
 
-    canvas.area.setLayerMode(layerMode);
-    QImage &layer = layerMode == 0 ? *canvas.area.mask : *canvas.area.donor;
+    canvas.area.setLayerMode(Layer(layerMode));
+    QImage &layer = layerMode == 0 ? *canvas.area.document()->editableLayer(Layer::Mask)
+                                   : *canvas.area.document()->editableLayer(Layer::Donor);
     {
         QPainter painter(&layer);
-        painter.fillRect(0, 0, 150, 100, QColor::fromRgba(canvas.area.layerColour));
-        painter.fillRect(200, 150, 100, 50, QColor::fromRgba(canvas.area.layerColour));
+        painter.fillRect(0, 0, 150, 100, QColor::fromRgba(canvas.area.layerColour()));
+        painter.fillRect(200, 150, 100, 50, QColor::fromRgba(canvas.area.layerColour()));
     }
     if (layerMode == 0)
-        canvas.area.setMaskRect(layer.rect());
+        canvas.area.document()->setMaskRect(layer.rect());
     else
-        canvas.area.setDonorRect(layer.rect());
-    canvas.area.setSelectionMode(selectionMode);
+        canvas.area.document()->setDonorRect(layer.rect());
+    canvas.area.setSelectionMode(SelectionMode(selectionMode));
     const QImage before = layer;
 
     canvas.click(QPoint(100, 100));
     const QImage after = layer;
     QVERIFY(after != before);
-    QCOMPARE(canvas.area.undoStack->count(), 1);
-    canvas.area.undoStack->undo();
+    QCOMPARE(canvas.area.document()->undoStack()->count(), 1);
+    canvas.area.document()->undoStack()->undo();
     QCOMPARE(layer, before);
-    canvas.area.undoStack->redo();
+    canvas.area.document()->undoStack()->redo();
     QCOMPARE(layer, after);
 }
 

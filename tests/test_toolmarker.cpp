@@ -1,3 +1,5 @@
+#include "document/document.h"
+#include "mask/layercolours.h"
 #include "test_toolcanvas.h"
 
 #include "tools/markertool.h"
@@ -48,21 +50,21 @@ void TestToolMarker::dabIsOneRoundStep()
     canvas.area.setTool(&marker);
 
     canvas.click(QPoint(30, 20));
-    const QImage &mask = *canvas.area.mask;
+    const QImage &mask = *canvas.area.document()->mask();
     // A disc ten pixels across: the rows and columns through its middle hold ten pixels each.
     QCOMPARE(ToolCanvas::setBounds(mask), QRect(25, 15, 10, 10));
     QCOMPARE(ToolCanvas::countSet(mask, QRect(25, 20, 10, 1)), 10);
     QCOMPARE(ToolCanvas::countSet(mask, QRect(30, 15, 1, 10)), 10);
     QCOMPARE(mask.pixel(25, 15), 0u); // the corners of the square stay clear
-    QCOMPARE(mask.pixel(29, 20), ScribbleArea::maskColour);
-    QCOMPARE(canvas.area.undoStack->count(), 1);
-    QVERIFY(canvas.area.maskRect.contains(QRect(25, 15, 10, 10)));
+    QCOMPARE(mask.pixel(29, 20), maskColour);
+    QCOMPARE(canvas.area.document()->undoStack()->count(), 1);
+    QVERIFY(canvas.area.document()->maskRect().contains(QRect(25, 15, 10, 10)));
 
     const QImage painted = mask;
-    canvas.area.undoStack->undo();
+    canvas.area.document()->undoStack()->undo();
     QCOMPARE(mask, ToolCanvas::emptyLayer(mask.size()));
-    QVERIFY(canvas.area.maskRect.isNull());
-    canvas.area.undoStack->redo();
+    QVERIFY(canvas.area.document()->maskRect().isNull());
+    canvas.area.document()->undoStack()->redo();
     QCOMPARE(mask, painted);
 }
 
@@ -81,17 +83,18 @@ void TestToolMarker::overlayHiddenOnlyWhilePaintingMask()
     ToolCanvas canvas(ToolCanvas::plainPhoto(80, 60), 1.0f);
     MarkerTool marker(&canvas.area);
     canvas.area.setTool(&marker);
-    canvas.area.setLayerMode(layerMode);
+    canvas.area.setLayerMode(Layer(layerMode));
 
     canvas.press(QPoint(30, 30));
-    QCOMPARE(canvas.area.showDonor, shownWhilePainting);
+    QCOMPARE(canvas.area.showsDonor(), shownWhilePainting);
     canvas.move(QPoint(50, 30));
-    QCOMPARE(canvas.area.showDonor, shownWhilePainting);
+    QCOMPARE(canvas.area.showsDonor(), shownWhilePainting);
     canvas.release(QPoint(50, 30));
-    QVERIFY(canvas.area.showDonor);
+    QVERIFY(canvas.area.showsDonor());
 
-    const QImage *layer = layerMode == 0 ? canvas.area.mask.get() : canvas.area.donor.get();
-    const QRgb colour = layerMode == 0 ? ScribbleArea::maskColour : ScribbleArea::donorColour;
+    const QImage *layer =
+        layerMode == 0 ? canvas.area.document()->mask() : canvas.area.document()->donor();
+    const QRgb colour = layerMode == 0 ? maskColour : donorColour;
     QCOMPARE(layer->pixel(40, 30), colour);
 }
 
@@ -128,13 +131,13 @@ void TestToolMarker::shiftHoldsStrokeToAxis()
     canvas.move(pointer, Qt::ShiftModifier);
     canvas.release(pointer, Qt::ShiftModifier);
 
-    const QImage &mask = *canvas.area.mask;
+    const QImage &mask = *canvas.area.document()->mask();
     const QRect corner = QRect(start, held).normalized().united(QRect(held, pointer).normalized());
     QCOMPARE(ToolCanvas::setBounds(mask), corner.adjusted(-2, -2, 1, 1));
-    QCOMPARE(mask.pixel(held), ScribbleArea::maskColour);
+    QCOMPARE(mask.pixel(held), maskColour);
     QCOMPARE(mask.pixel((start + pointer) / 2), 0u); // nothing on the diagonal
-    QCOMPARE(canvas.area.undoStack->count(), 1);
-    QVERIFY(canvas.area.maskRect.contains(corner));
+    QCOMPARE(canvas.area.document()->undoStack()->count(), 1);
+    QVERIFY(canvas.area.document()->maskRect().contains(corner));
 }
 
 void TestToolMarker::strokeOutsideRunsAlongBorder()
@@ -153,10 +156,10 @@ void TestToolMarker::strokeOutsideRunsAlongBorder()
     QTest::mouseRelease(&canvas.area, Qt::LeftButton, Qt::NoModifier,
                         canvas.at(QPoint(0, 39)) + QPoint(-20, 20));
 
-    const QImage &mask = *canvas.area.mask;
+    const QImage &mask = *canvas.area.document()->mask();
     QCOMPARE(ToolCanvas::setBounds(mask), QRect(QPoint(0, 18), QPoint(31, 39)));
     QCOMPARE(ToolCanvas::countSet(mask, QRect(0, 20, 1, 20)), 20); // all along the left edge
-    QCOMPARE(canvas.area.undoStack->count(), 1);
+    QCOMPARE(canvas.area.document()->undoStack()->count(), 1);
 }
 
 void TestToolMarker::deselectClearsToTransparent()
@@ -166,20 +169,20 @@ void TestToolMarker::deselectClearsToTransparent()
     marker.setMarkerSize(40);
     canvas.area.setTool(&marker);
     canvas.drag({QPoint(10, 20), QPoint(50, 20)});
-    const QImage painted = *canvas.area.mask;
+    const QImage painted = *canvas.area.document()->mask();
 
     marker.setMarkerSize(6);
-    canvas.area.setSelectionMode(1);
+    canvas.area.setSelectionMode(SelectionMode::Deselect);
     canvas.drag({QPoint(30, 0), QPoint(30, 39)});
-    const QImage &mask = *canvas.area.mask;
+    const QImage &mask = *canvas.area.document()->mask();
     for (int y = 0; y < 40; ++y)
         for (int x = 27; x < 33; ++x)
             QCOMPARE(mask.pixel(x, y), 0u); // fully clear words, not transparent red
-    QCOMPARE(mask.pixel(26, 20), ScribbleArea::maskColour);
-    QCOMPARE(mask.pixel(33, 20), ScribbleArea::maskColour);
-    QCOMPARE(canvas.area.undoStack->count(), 2);
+    QCOMPARE(mask.pixel(26, 20), maskColour);
+    QCOMPARE(mask.pixel(33, 20), maskColour);
+    QCOMPARE(canvas.area.document()->undoStack()->count(), 2);
 
-    canvas.area.undoStack->undo();
+    canvas.area.document()->undoStack()->undo();
     QCOMPARE(mask, painted);
 }
 
@@ -197,10 +200,10 @@ void TestToolMarker::sizeChangedInMidStrokeUndoesWhole()
     marker.setMarkerSize(2);
     canvas.move(QPoint(90, 40));
     canvas.release(QPoint(90, 40));
-    QCOMPARE(canvas.area.mask->pixel(30, 21), ScribbleArea::maskColour);
+    QCOMPARE(canvas.area.document()->mask()->pixel(30, 21), maskColour);
 
-    canvas.area.undoStack->undo();
-    QCOMPARE(*canvas.area.mask, ToolCanvas::emptyLayer(QSize(120, 80)));
+    canvas.area.document()->undoStack()->undo();
+    QCOMPARE(*canvas.area.document()->mask(), ToolCanvas::emptyLayer(QSize(120, 80)));
 }
 
 void TestToolMarker::cursorShowsBrushOnScreen_data()
@@ -228,8 +231,8 @@ void TestToolMarker::cursorShowsBrushOnScreen()
     canvas.area.setTool(&marker);
 
     // Changing a mode redraws the cursor at once, without a mouse move.
-    canvas.area.setLayerMode(layerMode);
-    canvas.area.setSelectionMode(selectionMode);
+    canvas.area.setLayerMode(Layer(layerMode));
+    canvas.area.setSelectionMode(SelectionMode(selectionMode));
     QImage cursor = canvas.area.cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(cursor.size(), QSize(across, across));
     QCOMPARE(canvas.area.cursor().hotSpot(), QPoint(across / 2, across / 2));

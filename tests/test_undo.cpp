@@ -1,11 +1,13 @@
-#include "canvas/clearcommand.h"
-#include "canvas/defaultdonorcommand.h"
-#include "canvas/imagechangecommand.h"
-#include "canvas/linechangecommand.h"
-#include "canvas/maskchangecommand.h"
 #include "canvas/scribblearea.h"
+#include "document/clearcommand.h"
+#include "document/defaultdonorcommand.h"
+#include "document/document.h"
+#include "document/imagechangecommand.h"
+#include "document/linechangecommand.h"
+#include "document/maskchangecommand.h"
 #include "history/pixelfile.h"
 #include "mask/defaultdonor.h"
+#include "mask/layercolours.h"
 #include "tools/magicwandtool.h"
 #include "unwritabletemp.h"
 
@@ -21,8 +23,8 @@
 
 namespace {
 
-const QRgb red = ScribbleArea::maskColour;
-const QRgb green = ScribbleArea::donorColour;
+const QRgb red = maskColour;
+const QRgb green = donorColour;
 
 // Everything an undo step may change.
 struct State {
@@ -37,8 +39,10 @@ struct State {
 
 State capture(const ScribbleArea &area)
 {
-    return {area.image->copy(), area.mask->copy(),   area.donor->copy(), area.maskRect,
-            area.donorRect,     area.donorIsDefault, area.lines};
+    return {area.document()->image()->copy(), area.document()->mask()->copy(),
+            area.document()->donor()->copy(), area.document()->maskRect(),
+            area.document()->donorRect(),     area.document()->donorIsDefault(),
+            area.document()->lines()};
 }
 
 void compareState(const State &actual, const State &expected)
@@ -80,39 +84,40 @@ void fillRect(QImage &layer, const QRect &r, QRgb value)
 // in deselect mode), recorded with the command protocol.
 void edit(ScribbleArea &area, int layer, int mode, const QRect &r)
 {
-    area.setLayerMode(layer);
-    area.setSelectionMode(mode);
-    auto *command = new MaskChangeCommand(&area);
-    QImage &target = layer == 0 ? *area.mask : *area.donor;
+    area.setLayerMode(Layer(layer));
+    area.setSelectionMode(SelectionMode(mode));
+    auto *command = new MaskChangeCommand(area.document(), area.layerMode(), area.selectionMode());
+    QImage &target = layer == 0 ? *area.document()->editableLayer(Layer::Mask)
+                                : *area.document()->editableLayer(Layer::Donor);
     const QPointF centre = QRectF(r).center();
     const double radius = r.width() / 2.0;
     for (int y = r.top(); y <= r.bottom(); ++y) {
         for (int x = r.left(); x <= r.right(); ++x) {
             const QPointF d = QPointF(x + 0.5, y + 0.5) - centre;
             if (target.rect().contains(x, y) && d.x() * d.x() + d.y() * d.y() <= radius * radius)
-                target.setPixel(x, y, mode == 0 ? area.layerColour : 0u);
+                target.setPixel(x, y, mode == 0 ? area.layerColour() : 0u);
         }
     }
     command->setRect(r);
-    area.undoStack->push(command);
+    area.document()->undoStack()->push(command);
 }
 
 void block(ScribbleArea &area, const QRect &r)
 {
-    area.setLayerMode(0);
-    area.setSelectionMode(0);
-    auto *command = new MaskChangeCommand(&area);
-    fillRect(*area.mask, r, red);
+    area.setLayerMode(Layer::Mask);
+    area.setSelectionMode(SelectionMode::Select);
+    auto *command = new MaskChangeCommand(area.document(), area.layerMode(), area.selectionMode());
+    fillRect(*area.document()->editableLayer(Layer::Mask), r, red);
     // Like a tool's, the recorded rectangle reaches beyond the painted pixels.
     command->setRect(r.adjusted(-1, -1, 1, 1));
-    area.undoStack->push(command);
+    area.document()->undoStack()->push(command);
 }
 
 // A click of the magic wand at an image pixel, selecting or deselecting.
 void wand(ScribbleArea &area, int mode, const QPoint &seed, int tolerance)
 {
-    area.setLayerMode(0);
-    area.setSelectionMode(mode);
+    area.setLayerMode(Layer::Mask);
+    area.setSelectionMode(SelectionMode(mode));
     MagicWandTool tool(&area);
     tool.setTolerance(tolerance);
     const QPointF at = area.mapToWidget(seed);
@@ -192,13 +197,13 @@ QImage randomMask(QRandomGenerator &random, const QSize &size)
 // What a completed fill records: the image changed under the mask, pushed with the clearing.
 void erase(ScribbleArea &area, QRgb colour)
 {
-    auto *command = new ImageChangeCommand(&area);
-    fillRect(*area.image, area.maskRect, colour);
-    command->setRect(area.maskRect);
-    area.undoStack->beginMacro(QString());
-    area.undoStack->push(command);
-    area.clearMask();
-    area.undoStack->endMacro();
+    auto *command = new ImageChangeCommand(area.document());
+    fillRect(*area.document()->editableImage(), area.document()->maskRect(), colour);
+    command->setRect(area.document()->maskRect());
+    area.document()->undoStack()->beginMacro(QString());
+    area.document()->undoStack()->push(command);
+    area.document()->clearMask();
+    area.document()->undoStack()->endMacro();
 }
 
 } // namespace
@@ -291,31 +296,31 @@ void TestUndo::editUndoRedo()
     QFETCH(QRect, maskAfter);
 
     ScribbleArea area;
-    area.setImage(photo(60, 40));
+    area.document()->setImage(photo(60, 40));
     edit(area, 0, 0, QRect(20, 20, 11, 11));
     edit(area, 1, 0, QRect(45, 5, 11, 11));
     const State before = capture(area);
-    const int steps = area.undoStack->count();
+    const int steps = area.document()->undoStack()->count();
 
-    QSignalSpy spy(&area, &ScribbleArea::maskChanged);
+    QSignalSpy spy(area.document(), &Document::maskChanged);
     edit(area, layer, mode, r);
     const State after = capture(area);
-    QCOMPARE(area.undoStack->count(), steps + 1);
-    QCOMPARE(area.maskRect, maskAfter);
+    QCOMPARE(area.document()->undoStack()->count(), steps + 1);
+    QCOMPARE(area.document()->maskRect(), maskAfter);
     QCOMPARE(spy.count(), layer == 0 ? 1 : 0);
     if (layer == 0) {
         QCOMPARE(spy.takeFirst().at(0).toBool(), !maskAfter.isEmpty());
-        QVERIFY(area.donorIsDefault);
+        QVERIFY(area.document()->donorIsDefault());
     }
 
-    area.undoStack->undo();
+    area.document()->undoStack()->undo();
     COMPARE_STATE(capture(area), before);
     // The "Erase" button follows the bounds of before the edit.
     QCOMPARE(spy.count(), layer == 0 ? 1 : 0);
     if (layer == 0)
         QCOMPARE(spy.takeFirst().at(0).toBool(), true);
 
-    area.undoStack->redo();
+    area.document()->undoStack()->redo();
     COMPARE_STATE(capture(area), after);
     QCOMPARE(spy.count(), layer == 0 ? 1 : 0);
     if (layer == 0)
@@ -351,78 +356,79 @@ void TestUndo::defaultDonorMatchesWholePhotoComputation()
     QFETCH(QRect, previousDonor);
 
     ScribbleArea area;
-    area.setImage(photo(100, 70));
+    area.document()->setImage(photo(100, 70));
     for (const QRect &b : blocks)
-        fillRect(*area.mask, b, red);
-    area.setMaskRect(bounds);
-    fillRect(*area.donor, previousDonor, green);
-    area.setDonorRect(previousDonor);
+        fillRect(*area.document()->editableLayer(Layer::Mask), b, red);
+    area.document()->setMaskRect(bounds);
+    fillRect(*area.document()->editableLayer(Layer::Donor), previousDonor, green);
+    area.document()->setDonorRect(previousDonor);
 
     QImage expected(100, 70, QImage::Format_ARGB32);
-    const QRect expectedRect = computeDefaultDonor(*area.mask, bounds, expected);
+    const QRect expectedRect = computeDefaultDonor(*area.document()->mask(), bounds, expected);
 
-    area.undoStack->push(new DefaultDonorCommand(&area));
-    QCOMPARE(area.donorRect, expectedRect);
-    QVERIFY(*area.donor == expected);
-    QVERIFY(area.donorIsDefault);
+    area.document()->undoStack()->push(new DefaultDonorCommand(area.document()));
+    QCOMPARE(area.document()->donorRect(), expectedRect);
+    QVERIFY(*area.document()->donor() == expected);
+    QVERIFY(area.document()->donorIsDefault());
 }
 
 void TestUndo::blockGivesGrownDonorWithBlockCutOut()
 {
     ScribbleArea area;
-    area.setImage(photo(100, 70));
+    area.document()->setImage(photo(100, 70));
     const QRect solid(40, 30, 30, 12);
-    area.setSelectionMode(0);
-    auto *command = new MaskChangeCommand(&area);
-    fillRect(*area.mask, solid, red);
+    area.setSelectionMode(SelectionMode::Select);
+    auto *command = new MaskChangeCommand(area.document(), area.layerMode(), area.selectionMode());
+    fillRect(*area.document()->editableLayer(Layer::Mask), solid, red);
     command->setRect(solid.adjusted(-1, -1, 1, 1));
-    area.undoStack->push(command);
+    area.document()->undoStack()->push(command);
 
     const QRect grown = solid.adjusted(-10, -10, 10, 10);
-    QCOMPARE(area.donorRect, grown);
+    QCOMPARE(area.document()->donorRect(), grown);
     for (int y = 0; y < 70; ++y)
         for (int x = 0; x < 100; ++x)
-            QCOMPARE(area.donor->pixel(x, y),
+            QCOMPARE(area.document()->donor()->pixel(x, y),
                      grown.contains(x, y) && !solid.contains(x, y) ? green : 0u);
 }
 
 void TestUndo::paintedDonorComesBackOnUndo()
 {
     ScribbleArea area;
-    area.setImage(photo(60, 40));
+    area.document()->setImage(photo(60, 40));
     edit(area, 0, 0, QRect(10, 10, 7, 7));
     edit(area, 1, 0, QRect(30, 20, 15, 15));
-    QVERIFY(!area.donorIsDefault);
+    QVERIFY(!area.document()->donorIsDefault());
     const State painted = capture(area);
 
     edit(area, 0, 0, QRect(5, 25, 7, 7));
-    QVERIFY(area.donorIsDefault);
-    QCOMPARE(area.donor->pixel(37, 27), 0u); // the painted donor is replaced
+    QVERIFY(area.document()->donorIsDefault());
+    QCOMPARE(area.document()->donor()->pixel(37, 27), 0u); // the painted donor is replaced
 
-    area.undoStack->undo();
+    area.document()->undoStack()->undo();
     COMPARE_STATE(capture(area), painted);
 }
 
 void TestUndo::undoBringsBackOneRectangleOverTwoBoxes()
 {
     ScribbleArea area;
-    area.setImage(photo(200, 100));
+    area.document()->setImage(photo(200, 100));
     block(area, QRect(10, 10, 9, 9));
     block(area, QRect(150, 60, 9, 9));
     // Two separate green boxes.
-    QCOMPARE(area.donor->pixel(8, 8), green);
-    QCOMPARE(area.donor->pixel(80, 40), 0u);
-    const QRect spanning = area.donorRect;
+    QCOMPARE(area.document()->donor()->pixel(8, 8), green);
+    QCOMPARE(area.document()->donor()->pixel(80, 40), 0u);
+    const QRect spanning = area.document()->donorRect();
     QCOMPARE(spanning, QRect(QPoint(7, 7), QPoint(161, 71)));
 
     block(area, QRect(100, 20, 9, 9));
-    area.undoStack->undo();
-    QCOMPARE(area.donorRect, spanning);
-    QVERIFY(area.donorIsDefault);
+    area.document()->undoStack()->undo();
+    QCOMPARE(area.document()->donorRect(), spanning);
+    QVERIFY(area.document()->donorIsDefault());
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 200; ++x)
-            QCOMPARE(area.donor->pixel(x, y),
-                     spanning.contains(x, y) && area.mask->pixel(x, y) != red ? green : 0u);
+            QCOMPARE(area.document()->donor()->pixel(x, y),
+                     spanning.contains(x, y) && area.document()->mask()->pixel(x, y) != red ? green
+                                                                                            : 0u);
 }
 
 void TestUndo::defaultDonorFollowsEveryStep_data()
@@ -453,42 +459,45 @@ void TestUndo::defaultDonorFollowsEveryStep()
     QFETCH(bool, wholePhoto);
     QRandomGenerator random(seed);
     ScribbleArea area;
-    area.setImage(photo(120, 80));
+    area.document()->setImage(photo(120, 80));
     enum Kind { MaskEdit, DonorEdit, Clearing };
     QVector<Kind> kinds;                  // of the steps on the stack
     QVector<State> states{capture(area)}; // after each step, as last seen
 
     auto verifyFresh = [&area] {
-        QImage expected(area.mask->size(), QImage::Format_ARGB32);
-        const QRect united = computeDefaultDonor(*area.mask, area.maskRect, expected);
-        QCOMPARE(area.donorRect, united);
-        QVERIFY(area.donorIsDefault);
-        QVERIFY2(*area.donor == expected, "donor pixels differ from a fresh computation");
+        QImage expected(area.document()->mask()->size(), QImage::Format_ARGB32);
+        const QRect united =
+            computeDefaultDonor(*area.document()->mask(), area.document()->maskRect(), expected);
+        QCOMPARE(area.document()->donorRect(), united);
+        QVERIFY(area.document()->donorIsDefault());
+        QVERIFY2(*area.document()->donor() == expected,
+                 "donor pixels differ from a fresh computation");
     };
     for (int step = 0; step < 80; ++step) {
         const int choice = random.bounded(20);
-        const int index = area.undoStack->index();
+        const int index = area.document()->undoStack()->index();
         if (choice < 3 && index > 0) {
-            area.undoStack->undo();
+            area.document()->undoStack()->undo();
             const State &earlier = states.at(index - 1);
             const State now = capture(area);
             QCOMPARE(now.maskRect, earlier.maskRect);
             QCOMPARE(now.donorRect, earlier.donorRect);
             QVERIFY(now.mask == earlier.mask);
             if (kinds.at(index - 1) == MaskEdit && earlier.donorIsDefault) {
-                QImage expected(area.mask->size(), QImage::Format_ARGB32);
+                QImage expected(area.document()->mask()->size(), QImage::Format_ARGB32);
                 expected.fill(0);
                 for (int y = 0; y < expected.height(); ++y)
                     for (int x = 0; x < expected.width(); ++x)
-                        if (earlier.donorRect.contains(x, y) && area.mask->pixel(x, y) != red)
+                        if (earlier.donorRect.contains(x, y) &&
+                            area.document()->mask()->pixel(x, y) != red)
                             expected.setPixel(x, y, green);
                 QVERIFY2(now.donor == expected, "the earlier default donor is not its rectangle");
             } else {
                 QVERIFY(now.donor == earlier.donor);
             }
             states[index - 1] = now;
-        } else if (choice < 5 && area.undoStack->canRedo()) {
-            area.undoStack->redo();
+        } else if (choice < 5 && area.document()->undoStack()->canRedo()) {
+            area.document()->undoStack()->redo();
             if (kinds.at(index) == MaskEdit)
                 verifyFresh();
             COMPARE_STATE(capture(area), states.at(index + 1));
@@ -498,7 +507,7 @@ void TestUndo::defaultDonorFollowsEveryStep()
             const QRect r(disc.topLeft(), QSize(disc.width(), disc.width()));
             Kind kind = MaskEdit;
             if (choice < 6) {
-                area.clearMask();
+                area.document()->clearMask();
                 kind = Clearing;
             } else if (choice < 8) {
                 edit(area, 1, random.bounded(2), r);
@@ -530,22 +539,22 @@ void TestUndo::defaultDonorFollowsEveryStep()
 void TestUndo::clearMaskIsOneStep()
 {
     ScribbleArea area;
-    area.setImage(photo(60, 40));
+    area.document()->setImage(photo(60, 40));
     edit(area, 0, 0, QRect(10, 10, 11, 11));
     edit(area, 1, 0, QRect(40, 5, 11, 11));
-    area.lines = {QLine(1, 2, 30, 35), QLine(5, 5, 50, 5)};
+    area.document()->editableLines() = {QLine(1, 2, 30, 35), QLine(5, 5, 50, 5)};
     const State before = capture(area);
-    const int steps = area.undoStack->count();
-    QSignalSpy maskSpy(&area, &ScribbleArea::maskChanged);
-    QSignalSpy linesSpy(&area, &ScribbleArea::linesChanged);
+    const int steps = area.document()->undoStack()->count();
+    QSignalSpy maskSpy(area.document(), &Document::maskChanged);
+    QSignalSpy linesSpy(area.document(), &Document::linesChanged);
 
-    area.clearMask();
-    QCOMPARE(area.undoStack->count(), steps + 1);
-    QVERIFY(area.maskRect.isNull());
-    QVERIFY(area.donorRect.isNull());
-    QVERIFY(area.lines.isEmpty());
-    QCOMPARE(area.mask->pixel(15, 15), 0u);
-    QCOMPARE(area.donor->pixel(45, 10), 0u);
+    area.document()->clearMask();
+    QCOMPARE(area.document()->undoStack()->count(), steps + 1);
+    QVERIFY(area.document()->maskRect().isNull());
+    QVERIFY(area.document()->donorRect().isNull());
+    QVERIFY(area.document()->lines().isEmpty());
+    QCOMPARE(area.document()->mask()->pixel(15, 15), 0u);
+    QCOMPARE(area.document()->donor()->pixel(45, 10), 0u);
     QVERIFY(maskSpy.count() >= 1);
     QCOMPARE(maskSpy.last().at(0).toBool(), false);
     QCOMPARE(linesSpy.count(), 1);
@@ -553,32 +562,32 @@ void TestUndo::clearMaskIsOneStep()
     const State cleared = capture(area);
 
     maskSpy.clear();
-    area.undoStack->undo();
+    area.document()->undoStack()->undo();
     COMPARE_STATE(capture(area), before);
     QCOMPARE(maskSpy.count(), 1);
     QCOMPARE(maskSpy.takeFirst().at(0).toBool(), true);
     QCOMPARE(linesSpy.count(), 1);
     QCOMPARE(linesSpy.takeFirst().at(0).toBool(), true);
 
-    area.undoStack->redo();
+    area.document()->undoStack()->redo();
     COMPARE_STATE(capture(area), cleared);
 }
 
 void TestUndo::clearMaskOnEmptyLayersStillOneStep()
 {
     ScribbleArea area;
-    area.setImage(photo(30, 20));
+    area.document()->setImage(photo(30, 20));
     const State before = capture(area);
-    QSignalSpy spy(&area, &ScribbleArea::maskChanged);
+    QSignalSpy spy(area.document(), &Document::maskChanged);
 
-    area.clearMask();
-    QCOMPARE(area.undoStack->count(), 1);
+    area.document()->clearMask();
+    QCOMPARE(area.document()->undoStack()->count(), 1);
     QVERIFY(spy.count() >= 1);
     for (const QList<QVariant> &emission : qAsConst(spy))
         QCOMPARE(emission.at(0).toBool(), false);
 
     spy.clear();
-    area.undoStack->undo();
+    area.document()->undoStack()->undo();
     COMPARE_STATE(capture(area), before);
     QCOMPARE(spy.count(), 0);
 }
@@ -586,23 +595,23 @@ void TestUndo::clearMaskOnEmptyLayersStillOneStep()
 void TestUndo::clearLines()
 {
     ScribbleArea area;
-    area.setImage(photo(30, 20));
-    area.clearLines();
-    QCOMPARE(area.undoStack->count(), 0);
+    area.document()->setImage(photo(30, 20));
+    area.document()->clearLines();
+    QCOMPARE(area.document()->undoStack()->count(), 0);
 
     const QVector<QLine> drawn{QLine(0, 0, 29, 19), QLine(3, 17, 20, 2)};
-    area.lines = drawn;
-    QSignalSpy spy(&area, &ScribbleArea::linesChanged);
-    area.clearLines();
-    QCOMPARE(area.undoStack->count(), 1);
-    QVERIFY(area.lines.isEmpty());
+    area.document()->editableLines() = drawn;
+    QSignalSpy spy(area.document(), &Document::linesChanged);
+    area.document()->clearLines();
+    QCOMPARE(area.document()->undoStack()->count(), 1);
+    QVERIFY(area.document()->lines().isEmpty());
     QCOMPARE(spy.takeFirst().at(0).toBool(), false);
 
-    area.undoStack->undo();
-    QCOMPARE(area.lines, drawn);
+    area.document()->undoStack()->undo();
+    QCOMPARE(area.document()->lines(), drawn);
     QCOMPARE(spy.takeFirst().at(0).toBool(), true);
-    area.undoStack->redo();
-    QVERIFY(area.lines.isEmpty());
+    area.document()->undoStack()->redo();
+    QVERIFY(area.document()->lines().isEmpty());
     QCOMPARE(spy.takeFirst().at(0).toBool(), false);
 }
 
@@ -622,17 +631,17 @@ void TestUndo::historyKeepsItsRules()
     QFETCH(uint, seed);
     QRandomGenerator random(seed);
     ScribbleArea area;
-    area.setImage(photo(90, 60));
+    area.document()->setImage(photo(90, 60));
     QVector<State> states{capture(area)}; // after each step on the stack
     QVector<bool> known{true};            // whether that state is still the one to come back
 
     for (int step = 0; step < 120; ++step) {
         const int choice = random.bounded(20);
-        const int index = area.undoStack->index();
+        const int index = area.document()->undoStack()->index();
         const QRect r(random.bounded(-10, 90), random.bounded(-10, 60), random.bounded(2, 30),
                       random.bounded(2, 30));
         if (choice < 4 && index > 0) {
-            area.undoStack->undo();
+            area.document()->undoStack()->undo();
             if (known.at(index - 1)) {
                 compareRestored(capture(area), states.at(index - 1));
             } else {
@@ -641,8 +650,8 @@ void TestUndo::historyKeepsItsRules()
                 known[index - 1] = true;
                 std::fill(known.begin() + index, known.end(), false);
             }
-        } else if (choice < 7 && area.undoStack->canRedo()) {
-            area.undoStack->redo();
+        } else if (choice < 7 && area.document()->undoStack()->canRedo()) {
+            area.document()->undoStack()->redo();
             if (known.at(index + 1)) {
                 compareRestored(capture(area), states.at(index + 1));
             } else {
@@ -652,15 +661,16 @@ void TestUndo::historyKeepsItsRules()
         } else if (choice < 8) {
             // An Open that fails leaves everything as it was.
             const State before = capture(area);
-            QVERIFY(!area.setImage(random.bounded(2) ? nullptr : new QImage));
+            QVERIFY(!area.document()->setImage(random.bounded(2) ? nullptr : new QImage));
             COMPARE_STATE(capture(area), before);
         } else {
             if (choice < 10) {
-                area.setMaskFromImage(randomMask(random, area.mask->size()));
+                area.document()->setMaskFromImage(
+                    randomMask(random, area.document()->mask()->size()));
                 std::fill(known.begin(), known.end(), false);
             } else if (choice < 11) {
-                area.clearMask();
-            } else if (choice < 12 && !area.maskRect.isEmpty()) {
+                area.document()->clearMask();
+            } else if (choice < 12 && !area.document()->maskRect().isEmpty()) {
                 erase(area, qRgb(step, 0, 255 - step));
             } else if (choice < 13) {
                 edit(area, 1, random.bounded(2), r);
@@ -677,8 +687,8 @@ void TestUndo::historyKeepsItsRules()
             states.append(capture(area));
             known.append(true);
         }
-        verifyBounds(*area.mask, area.maskRect, "mask");
-        verifyBounds(*area.donor, area.donorRect, "donor");
+        verifyBounds(*area.document()->mask(), area.document()->maskRect(), "mask");
+        verifyBounds(*area.document()->donor(), area.document()->donorRect(), "donor");
         if (QTest::currentTestFailed())
             QFAIL(qPrintable(QStringLiteral("at step %1").arg(step)));
     }
@@ -687,7 +697,7 @@ void TestUndo::historyKeepsItsRules()
 void TestUndo::loadMaskThenUndoKeepsTheMask()
 {
     ScribbleArea area;
-    area.setImage(photo(80, 60));
+    area.document()->setImage(photo(80, 60));
     edit(area, 1, 0, QRect(50, 30, 21, 21));
     const State before = capture(area);
 
@@ -696,69 +706,69 @@ void TestUndo::loadMaskThenUndoKeepsTheMask()
     loaded.fill(0);
     fillRect(loaded, QRect(20, 20, 12, 9), red);
     loaded.setPixel(5, 5, 0x80ff0000);
-    QSignalSpy spy(&area, &ScribbleArea::maskChanged);
-    area.setMaskFromImage(loaded);
-    QCOMPARE(area.maskRect, QRect(20, 20, 12, 9));
-    QCOMPARE(area.mask->format(), QImage::Format_ARGB32);
-    QCOMPARE(area.mask->pixel(5, 5), 0u);
+    QSignalSpy spy(area.document(), &Document::maskChanged);
+    area.document()->setMaskFromImage(loaded);
+    QCOMPARE(area.document()->maskRect(), QRect(20, 20, 12, 9));
+    QCOMPARE(area.document()->mask()->format(), QImage::Format_ARGB32);
+    QCOMPARE(area.document()->mask()->pixel(5, 5), 0u);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.takeFirst().at(0).toBool(), true);
-    QVERIFY(area.donorIsDefault);
-    QCOMPARE(area.donorRect, QRect(QPoint(18, 18), QPoint(33, 30)));
-    const QImage loadedMask = area.mask->copy();
+    QVERIFY(area.document()->donorIsDefault());
+    QCOMPARE(area.document()->donorRect(), QRect(QPoint(18, 18), QPoint(33, 30)));
+    const QImage loadedMask = area.document()->mask()->copy();
 
-    area.undoStack->undo();
-    QVERIFY(*area.mask == loadedMask);
-    QCOMPARE(area.maskRect, QRect(20, 20, 12, 9));
-    QCOMPARE(area.donorRect, before.donorRect);
-    QVERIFY(*area.donor == before.donor);
-    QVERIFY(!area.donorIsDefault);
+    area.document()->undoStack()->undo();
+    QVERIFY(*area.document()->mask() == loadedMask);
+    QCOMPARE(area.document()->maskRect(), QRect(20, 20, 12, 9));
+    QCOMPARE(area.document()->donorRect(), before.donorRect);
+    QVERIFY(*area.document()->donor() == before.donor);
+    QVERIFY(!area.document()->donorIsDefault());
 }
 
 void TestUndo::loadMaskOfAnotherSizeChangesNothing()
 {
     ScribbleArea area;
-    area.setImage(photo(80, 60));
+    area.document()->setImage(photo(80, 60));
     edit(area, 0, 0, QRect(10, 10, 9, 9));
     const State before = capture(area);
-    const int steps = area.undoStack->count();
+    const int steps = area.document()->undoStack()->count();
 
     QImage other(60, 80, QImage::Format_ARGB32);
     other.fill(red);
-    area.setMaskFromImage(other);
+    area.document()->setMaskFromImage(other);
     COMPARE_STATE(capture(area), before);
-    QCOMPARE(area.undoStack->count(), steps);
+    QCOMPARE(area.document()->undoStack()->count(), steps);
 }
 
 void TestUndo::fillIsOneStepWithTheClearing()
 {
     ScribbleArea area;
-    area.setImage(photo(60, 40));
+    area.document()->setImage(photo(60, 40));
     edit(area, 0, 0, QRect(20, 10, 11, 11));
-    area.lines = {QLine(0, 0, 59, 39)};
+    area.document()->editableLines() = {QLine(0, 0, 59, 39)};
     const State before = capture(area);
 
     // What a completed fill does: copy, change the image, record, push with the clearing.
-    auto *command = new ImageChangeCommand(&area);
-    fillRect(*area.image, area.maskRect, 0xff123456);
-    command->setRect(area.maskRect);
-    area.undoStack->beginMacro(QString());
-    area.undoStack->push(command);
-    area.clearMask();
-    area.undoStack->endMacro();
+    auto *command = new ImageChangeCommand(area.document());
+    fillRect(*area.document()->editableImage(), area.document()->maskRect(), 0xff123456);
+    command->setRect(area.document()->maskRect());
+    area.document()->undoStack()->beginMacro(QString());
+    area.document()->undoStack()->push(command);
+    area.document()->clearMask();
+    area.document()->undoStack()->endMacro();
     const State filled = capture(area);
     QCOMPARE(filled.image.pixel(25, 15), 0xff123456u);
     QVERIFY(filled.maskRect.isNull());
     QVERIFY(filled.lines.isEmpty());
 
-    area.undoStack->undo();
+    area.document()->undoStack()->undo();
     COMPARE_STATE(capture(area), before);
-    area.undoStack->redo();
+    area.document()->undoStack()->redo();
     COMPARE_STATE(capture(area), filled);
 
     // A cancelled fill: the command is deleted unpushed and the document is as before.
     const State current = capture(area);
-    delete new ImageChangeCommand(&area);
+    delete new ImageChangeCommand(area.document());
     COMPARE_STATE(capture(area), current);
 }
 
@@ -767,7 +777,7 @@ void TestUndo::pushAfterUndoRemovesDiscardedFiles()
     const QSet<QString> atStart = pixelFiles();
     {
         ScribbleArea area;
-        area.setImage(photo(60, 40));
+        area.document()->setImage(photo(60, 40));
         edit(area, 0, 0, QRect(5, 5, 9, 9));
         const QSet<QString> first = pixelFiles();
         QVERIFY(first.size() > atStart.size());
@@ -776,14 +786,14 @@ void TestUndo::pushAfterUndoRemovesDiscardedFiles()
         const QSet<QString> discarded = pixelFiles() - first;
         QVERIFY(!discarded.isEmpty());
 
-        area.undoStack->undo();
-        area.undoStack->undo();
+        area.document()->undoStack()->undo();
+        area.document()->undoStack()->undo();
         QVERIFY(pixelFiles().contains(discarded)); // still needed for Redo
         edit(area, 0, 0, QRect(30, 25, 9, 9));
         const QSet<QString> now = pixelFiles();
         QVERIFY(now.contains(first));
         QVERIFY(!now.intersects(discarded));
-        QCOMPARE(area.undoStack->count(), 2);
+        QCOMPARE(area.document()->undoStack()->count(), 2);
     }
     // The history goes with the area, and its files with it.
     QCOMPARE(pixelFiles(), atStart);
@@ -794,28 +804,28 @@ void TestUndo::unwritableTemporaryFolderKeepsSteps()
 {
     UnwritableTemp unwritable;
     ScribbleArea area;
-    area.setImage(photo(60, 40));
-    QSignalSpy lost(&area, &ScribbleArea::stepLost);
+    area.document()->setImage(photo(60, 40));
+    QSignalSpy lost(area.document(), &Document::stepLost);
     const State start = capture(area);
     edit(area, 1, 0, QRect(40, 20, 15, 15));
     const State donorPainted = capture(area);
     edit(area, 0, 0, QRect(10, 10, 9, 9));
     const State edited = capture(area);
-    area.clearMask();
+    area.document()->clearMask();
     const State cleared = capture(area);
-    auto *command = new ImageChangeCommand(&area);
-    area.image->setPixel(3, 3, 0xff000000);
+    auto *command = new ImageChangeCommand(area.document());
+    area.document()->editableImage()->setPixel(3, 3, 0xff000000);
     command->setRect(QRect(0, 0, 10, 10));
-    area.undoStack->push(command);
+    area.document()->undoStack()->push(command);
     const State filled = capture(area);
 
     const State states[] = {start, donorPainted, edited, cleared, filled};
     for (int i = 3; i >= 0; --i) {
-        area.undoStack->undo();
+        area.document()->undoStack()->undo();
         compareState(capture(area), states[i]);
     }
     for (int i = 1; i <= 4; ++i) {
-        area.undoStack->redo();
+        area.document()->undoStack()->redo();
         compareState(capture(area), states[i]);
     }
     QCOMPARE(lost.count(), 0);
@@ -826,7 +836,7 @@ void TestUndo::unwritableTemporaryFolderKeepsSteps()
 void TestUndo::unreadableFilesAreReported()
 {
     ScribbleArea area;
-    area.setImage(photo(60, 40));
+    area.document()->setImage(photo(60, 40));
     edit(area, 0, 0, QRect(40, 20, 5, 5));
     const QSet<QString> atStart = pixelFiles();
     edit(area, 0, 0, QRect(10, 10, 9, 9));
@@ -838,20 +848,20 @@ void TestUndo::unreadableFilesAreReported()
             QVERIFY(QFile::resize(it.value(), 0));
     }
 
-    QSignalSpy changed(&area, &ScribbleArea::maskChanged);
-    QSignalSpy lost(&area, &ScribbleArea::stepLost);
-    area.undoStack->undo();
+    QSignalSpy changed(area.document(), &Document::maskChanged);
+    QSignalSpy lost(area.document(), &Document::stepLost);
+    area.document()->undoStack()->undo();
     compareState(capture(area), edited);
     QCOMPARE(changed.count(), 0);
     QCOMPARE(lost.count(), 1);
-    QCOMPARE(area.undoStack->count(), 1);
-    QCOMPARE(area.undoStack->index(), 1);
-    QVERIFY(!area.undoStack->canRedo());
+    QCOMPARE(area.document()->undoStack()->count(), 1);
+    QCOMPARE(area.document()->undoStack()->index(), 1);
+    QVERIFY(!area.document()->undoStack()->canRedo());
 
     // The step before it finds the bounds from the pixels: the lost step's stay inside them.
-    area.undoStack->undo();
-    QCOMPARE(area.maskRect, QRect(10, 10, 9, 9));
-    QCOMPARE(area.mask->pixel(42, 22), 0u);
+    area.document()->undoStack()->undo();
+    QCOMPARE(area.document()->maskRect(), QRect(10, 10, 9, 9));
+    QCOMPARE(area.document()->mask()->pixel(42, 22), 0u);
     QCOMPARE(lost.count(), 1);
 }
 

@@ -1,11 +1,13 @@
-#include "canvas/imagechangecommand.h"
-#include "canvas/maskchangecommand.h"
+#include "addressspacecap.h"
 #include "canvas/scribblearea.h"
+#include "document/document.h"
+#include "document/imagechangecommand.h"
+#include "document/maskchangecommand.h"
 #include "history/pendingpixels.h"
 #include "history/pixelchanges.h"
 #include "history/pixelfile.h"
 #include "history/pixelwriter.h"
-#include "addressspacecap.h"
+#include "mask/layercolours.h"
 #include "unwritabletemp.h"
 
 #include <QBuffer>
@@ -22,8 +24,8 @@
 // own file, nothing is left behind, and pixels that no file takes stay in memory.
 namespace {
 
-const QRgb red = ScribbleArea::maskColour;
-const QRgb green = ScribbleArea::donorColour;
+const QRgb red = maskColour;
+const QRgb green = donorColour;
 
 // Large enough for the worker; each edit writes two files of this size.
 const QSize photoSize(640, 480);
@@ -41,10 +43,12 @@ QImage *photo()
 // announced to the command before it is changed.
 void stroke(ScribbleArea &area, int layer, int mode, const QRect &r)
 {
-    area.setLayerMode(layer);
-    area.setSelectionMode(mode);
-    auto *command = new MaskChangeCommand(&area, MaskChangeCommand::Saving::Announced);
-    QImage &target = layer == 0 ? *area.mask : *area.donor;
+    area.setLayerMode(Layer(layer));
+    area.setSelectionMode(SelectionMode(mode));
+    auto *command = new MaskChangeCommand(area.document(), area.layerMode(), area.selectionMode(),
+                                          MaskChangeCommand::Saving::Announced);
+    QImage &target = layer == 0 ? *area.document()->editableLayer(Layer::Mask)
+                                : *area.document()->editableLayer(Layer::Donor);
     const QPointF centre = QRectF(r).center();
     const double radius = r.width() / 2.0;
     for (int top = r.top(); top <= r.bottom(); top += 37) {
@@ -55,12 +59,12 @@ void stroke(ScribbleArea &area, int layer, int mode, const QRect &r)
                 const QPointF d = QPointF(x + 0.5, y + 0.5) - centre;
                 if (target.rect().contains(x, y) &&
                     d.x() * d.x() + d.y() * d.y() <= radius * radius)
-                    target.setPixel(x, y, mode == 0 ? area.layerColour : 0u);
+                    target.setPixel(x, y, mode == 0 ? area.layerColour() : 0u);
             }
         }
     }
     command->setRect(r);
-    area.undoStack->push(command);
+    area.document()->undoStack()->push(command);
 }
 
 struct State {
@@ -73,8 +77,9 @@ struct State {
 
 State capture(const ScribbleArea &area)
 {
-    return {area.mask->copy(), area.donor->copy(), area.maskRect, area.donorRect,
-            area.donorIsDefault};
+    return {area.document()->mask()->copy(), area.document()->donor()->copy(),
+            area.document()->maskRect(), area.document()->donorRect(),
+            area.document()->donorIsDefault()};
 }
 
 // An earlier default donor comes back on Undo as the one rectangle that bounded its boxes, so its
@@ -257,7 +262,7 @@ void TestUndoFiles::undoRightAfterEditsWaitsForItsFile()
     QFETCH(int, mode);
 
     ScribbleArea area;
-    area.setImage(photo());
+    area.document()->setImage(photo());
     stroke(area, 0, 0, QRect(100, 100, 300, 250));
     stroke(area, 1, 0, QRect(380, 50, 200, 200));
     QVector<State> states{capture(area)};
@@ -265,16 +270,16 @@ void TestUndoFiles::undoRightAfterEditsWaitsForItsFile()
         stroke(area, layer, mode, QRect(60 + i * 67, 40 + i * 53, 260, 260));
         states.append(capture(area));
     }
-    const int steps = area.undoStack->count();
+    const int steps = area.document()->undoStack()->count();
     for (int i = states.size() - 2; i >= 0; --i) {
-        area.undoStack->undo();
+        area.document()->undoStack()->undo();
         QVERIFY2(sameState(capture(area), states.at(i)), qPrintable(QString::number(i)));
     }
     for (int i = 1; i < states.size(); ++i) {
-        area.undoStack->redo();
+        area.document()->undoStack()->redo();
         QVERIFY2(sameState(capture(area), states.at(i)), qPrintable(QString::number(i)));
     }
-    QCOMPARE(area.undoStack->count(), steps);
+    QCOMPARE(area.document()->undoStack()->count(), steps);
 }
 
 void TestUndoFiles::closingWithWritesPendingLeavesNoFile()
@@ -282,10 +287,10 @@ void TestUndoFiles::closingWithWritesPendingLeavesNoFile()
     const QStringList atStart = historyFiles();
     {
         ScribbleArea area;
-        area.setImage(photo());
+        area.document()->setImage(photo());
         for (int i = 0; i < 8; ++i)
             stroke(area, i % 2, 0, QRect(i * 40, i * 30, 320, 320));
-        area.undoStack->undo();
+        area.document()->undoStack()->undo();
     }
     QCOMPARE(historyFiles(), atStart);
 }
@@ -295,13 +300,13 @@ void TestUndoFiles::unwritableTemporaryFolderKeepsLargeSteps()
 {
     UnwritableTemp unwritable;
     ScribbleArea area;
-    area.setImage(photo());
+    area.document()->setImage(photo());
     const State start = capture(area);
     stroke(area, 0, 0, QRect(100, 100, 300, 250));
     const State edited = capture(area);
-    area.undoStack->undo();
+    area.document()->undoStack()->undo();
     QVERIFY(sameState(capture(area), start));
-    area.undoStack->redo();
+    area.document()->undoStack()->redo();
     QVERIFY(sameState(capture(area), edited));
 }
 
@@ -313,8 +318,8 @@ void TestUndoFiles::fullTemporaryFolderKeepsSteps()
     if (!full.isMounted())
         QSKIP("mounting a small file system needs root on a machine that allows it");
     ScribbleArea area;
-    area.setImage(photo());
-    QSignalSpy lost(&area, &ScribbleArea::stepLost);
+    area.document()->setImage(photo());
+    QSignalSpy lost(area.document(), &Document::stepLost);
     std::vector<State> states{capture(area)};
     for (int i = 0; i < 6; ++i) {
         stroke(area, i % 3 == 2 ? 1 : 0, i % 4 == 3, QRect(i * 60, i * 40, 260, 260));
@@ -322,11 +327,11 @@ void TestUndoFiles::fullTemporaryFolderKeepsSteps()
     }
     for (int round = 0; round < 2; ++round) {
         for (int i = 5; i >= 0; --i) {
-            area.undoStack->undo();
+            area.document()->undoStack()->undo();
             QVERIFY2(sameState(capture(area), states[size_t(i)]), qPrintable(QString::number(i)));
         }
         for (int i = 1; i <= 6; ++i) {
-            area.undoStack->redo();
+            area.document()->undoStack()->redo();
             QVERIFY2(sameState(capture(area), states[size_t(i)]), qPrintable(QString::number(i)));
         }
     }
@@ -481,27 +486,27 @@ void TestUndoFiles::fillStepUndoneAtOnceAndLater()
     {
         std::unique_ptr<UnwritableTemp> unwritable(writable ? nullptr : new UnwritableTemp);
         ScribbleArea area;
-        area.setImage(new QImage(change.before));
+        area.document()->setImage(new QImage(change.before));
         stroke(area, 0, 0, selection);
         const State selected = capture(area);
         for (int round = 0; round < 2; ++round) {
-            auto *command = new ImageChangeCommand(&area);
-            *area.image = change.after;
-            command->setRect(area.maskRect);
-            area.undoStack->beginMacro(QString());
-            area.undoStack->push(command);
-            area.clearMask();
-            area.undoStack->endMacro();
-            QVERIFY(*area.image == change.after);
+            auto *command = new ImageChangeCommand(area.document());
+            *area.document()->editableImage() = change.after;
+            command->setRect(area.document()->maskRect());
+            area.document()->undoStack()->beginMacro(QString());
+            area.document()->undoStack()->push(command);
+            area.document()->clearMask();
+            area.document()->undoStack()->endMacro();
+            QVERIFY(*area.document()->image() == change.after);
             for (int i = 0; i < 3; ++i) {
-                area.undoStack->undo();
-                QVERIFY(*area.image == undone);
+                area.document()->undoStack()->undo();
+                QVERIFY(*area.document()->image() == undone);
                 QVERIFY(sameState(capture(area), selected));
-                area.undoStack->redo();
-                QVERIFY(*area.image == change.after);
-                QVERIFY(area.maskRect.isNull());
+                area.document()->undoStack()->redo();
+                QVERIFY(*area.document()->image() == change.after);
+                QVERIFY(area.document()->maskRect().isNull());
             }
-            area.undoStack->undo();
+            area.document()->undoStack()->undo();
         }
     }
     QCOMPARE(historyFiles(), atStart);

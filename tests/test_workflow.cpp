@@ -1,8 +1,10 @@
-#include "files/imagefileio.h"
 #include "app/qualitydlg.h"
 #include "app/sliderspinbox.h"
 #include "app/vantifythread.h"
+#include "document/document.h"
 #include "exiffixture.h"
+#include "files/imagefileio.h"
+#include "mask/layercolours.h"
 #include "test_mainwindow_helpers.h"
 
 #include <QSettings>
@@ -144,11 +146,11 @@ void TestWorkflow::wholeSession()
     window = openWindow();
     window->loadFile(photoPath);
     ScribbleArea *area = window->scribbleArea;
-    QVERIFY(area->image);
-    QCOMPARE(area->image->size(), QSize(240, 160));
+    QVERIFY(area->document()->image());
+    QCOMPARE(area->document()->image()->size(), QSize(240, 160));
     QCOMPARE(window->windowFilePath(), QFileInfo(photoPath).canonicalFilePath());
     QVERIFY(!window->isWindowModified());
-    const QImage photo = area->image->copy();
+    const QImage photo = area->document()->image()->copy();
     window->toleranceBox->slider->setValue(60);
 
     // The selection: a marker stroke, a lasso outline and the object picked by the magic wand,
@@ -156,60 +158,59 @@ void TestWorkflow::wholeSession()
     const QPoint strokeCentre(45, 35), lassoCentre(100, 40), objectCentre = object.center();
     child<QPushButton>(window, "markerBtn")->click();
     dragAt(window, QPoint(30, 35), QPoint(60, 35));
-    QCOMPARE(area->mask->pixel(strokeCentre), ScribbleArea::maskColour);
-    int marked = countOf(*area->mask, ScribbleArea::maskColour);
+    QCOMPARE(area->document()->mask()->pixel(strokeCentre), maskColour);
+    int marked = countOf(*area->document()->mask(), maskColour);
 
     child<QPushButton>(window, "lassoBtn")->click();
     lassoAround(window, QPolygon({{80, 20}, {120, 20}, {120, 60}, {80, 60}}));
-    QCOMPARE(area->mask->pixel(lassoCentre), ScribbleArea::maskColour);
-    QVERIFY(countOf(*area->mask, ScribbleArea::maskColour) > marked + 30 * 30);
-    marked = countOf(*area->mask, ScribbleArea::maskColour);
+    QCOMPARE(area->document()->mask()->pixel(lassoCentre), maskColour);
+    QVERIFY(countOf(*area->document()->mask(), maskColour) > marked + 30 * 30);
+    marked = countOf(*area->document()->mask(), maskColour);
 
     child<QPushButton>(window, "magicWandBtn")->click();
     clickAt(window, objectCentre);
-    QCOMPARE(area->mask->pixel(objectCentre), ScribbleArea::maskColour);
-    QVERIFY(countOf(*area->mask, ScribbleArea::maskColour) > marked + 30 * 30);
+    QCOMPARE(area->document()->mask()->pixel(objectCentre), maskColour);
+    QVERIFY(countOf(*area->document()->mask(), maskColour) > marked + 30 * 30);
     // The wand stops at the object's edge.
-    QVERIFY(area->mask->pixel(object.left() - 4, objectCentre.y()) != ScribbleArea::maskColour);
-    QVERIFY(area->mask->pixel(object.right() + 4, objectCentre.y()) != ScribbleArea::maskColour);
+    QVERIFY(area->document()->mask()->pixel(object.left() - 4, objectCentre.y()) != maskColour);
+    QVERIFY(area->document()->mask()->pixel(object.right() + 4, objectCentre.y()) != maskColour);
 
     // A donor area painted by hand below the selection, and a guide line.
     child<QPushButton>(window, "donorBtn")->click();
     child<QPushButton>(window, "markerBtn")->click();
     dragAt(window, QPoint(20, 125), QPoint(220, 125));
-    QVERIFY(!area->donorIsDefault);
-    QCOMPARE(area->donor->pixel(120, 125), ScribbleArea::donorColour);
+    QVERIFY(!area->document()->donorIsDefault());
+    QCOMPARE(area->document()->donor()->pixel(120, 125), donorColour);
     child<QPushButton>(window, "maskBtn")->click();
     drawLine(window, QPoint(10, 90), QPoint(230, 70));
-    QCOMPARE(area->lines.size(), 1);
+    QCOMPARE(area->document()->lines().size(), 1);
 
     // The selection is kept in a mask file for later.
     const QString maskPath = tempPath(QStringLiteral("selection.png"));
     chooseFileFor(window, window->saveMaskAct, maskPath);
     QVERIFY(QFile::exists(maskPath));
 
-    const QImage mask = area->mask->copy();
-    const QImage donor = area->donor->copy();
-    const QVector<QLine> lines = area->lines;
-    const QRect maskRect = area->maskRect;
-    const QRect donorRect = area->donorRect;
-    const int history = area->undoStack->index();
+    const QImage mask = area->document()->mask()->copy();
+    const QImage donor = area->document()->donor()->copy();
+    const QVector<QLine> lines = area->document()->lines();
+    const QRect maskRect = area->document()->maskRect();
+    const QRect donorRect = area->document()->donorRect();
+    const int history = area->document()->undoStack()->index();
 
     child<QPushButton>(window, "vantifyBtn")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!window->pendingImageChange, 120000);
     QVERIFY(window->vantifyThread->isFinished());
-    QCOMPARE(area->undoStack->index(), history + 1);
+    QCOMPARE(area->document()->undoStack()->index(), history + 1);
     QVERIFY(window->isWindowModified());
-    QVERIFY(area->maskRect.isEmpty());
-    QVERIFY(area->lines.isEmpty());
+    QVERIFY(area->document()->maskRect().isEmpty());
+    QVERIFY(area->document()->lines().isEmpty());
 
     // Every pixel outside the selection is as it was; the object is gone, and each part of the
     // selection was filled.
-    const QImage filled = area->image->copy();
+    const QImage filled = area->document()->image()->copy();
     for (int y = 0; y < filled.height(); ++y)
         for (int x = 0; x < filled.width(); ++x)
-            if (mask.pixel(x, y) != ScribbleArea::maskColour &&
-                filled.pixel(x, y) != photo.pixel(x, y))
+            if (mask.pixel(x, y) != maskColour && filled.pixel(x, y) != photo.pixel(x, y))
                 QFAIL(qPrintable(
                     QStringLiteral("pixel %1,%2 outside the mask changed").arg(x).arg(y)));
     for (const QPoint &inside : {strokeCentre, lassoCentre, objectCentre})
@@ -221,16 +222,16 @@ void TestWorkflow::wholeSession()
     QCOMPARE(darkLeft, 0);
 
     window->undoAct->trigger();
-    QVERIFY(*area->image == photo);
-    QVERIFY(*area->mask == mask);
-    QVERIFY(*area->donor == donor);
-    QCOMPARE(area->lines, lines);
-    QCOMPARE(area->maskRect, maskRect);
-    QCOMPARE(area->donorRect, donorRect);
+    QVERIFY(*area->document()->image() == photo);
+    QVERIFY(*area->document()->mask() == mask);
+    QVERIFY(*area->document()->donor() == donor);
+    QCOMPARE(area->document()->lines(), lines);
+    QCOMPARE(area->document()->maskRect(), maskRect);
+    QCOMPARE(area->document()->donorRect(), donorRect);
     window->redoAct->trigger();
-    QVERIFY(*area->image == filled);
-    QVERIFY(area->maskRect.isEmpty());
-    QVERIFY(area->lines.isEmpty());
+    QVERIFY(*area->document()->image() == filled);
+    QVERIFY(area->document()->maskRect().isEmpty());
+    QVERIFY(area->document()->lines().isEmpty());
 
     // Saved losslessly, then as a JPEG of the chosen quality; the camera's fields go along.
     const QString pngPath = tempPath(QStringLiteral("holiday-clean.png"));
@@ -252,14 +253,14 @@ void TestWorkflow::wholeSession()
     window->loadFile(jpegPath);
     QCOMPARE(window->windowFilePath(), QFileInfo(jpegPath).canonicalFilePath());
     QVERIFY(!window->isWindowModified());
-    QVERIFY(*area->image == atQuality.convertToFormat(QImage::Format_RGB32));
-    QVERIFY(area->maskRect.isEmpty());
+    QVERIFY(*area->document()->image() == atQuality.convertToFormat(QImage::Format_RGB32));
+    QVERIFY(area->document()->maskRect().isEmpty());
     checkCameraFields(jpegPath);
 
     // The kept selection comes back onto the saved photo, ready for another fill.
     chooseFileFor(window, window->loadMaskAct, maskPath);
-    QVERIFY(*area->mask == mask);
-    QCOMPARE(area->maskRect, boundsOf(mask, ScribbleArea::maskColour));
+    QVERIFY(*area->document()->mask() == mask);
+    QCOMPARE(area->document()->maskRect(), boundsOf(mask, maskColour));
     QVERIFY(child<QPushButton>(window, "vantifyBtn")->isEnabled());
     QVERIFY(!window->isWindowModified());
 }

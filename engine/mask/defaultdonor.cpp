@@ -1,5 +1,6 @@
 #include "mask/defaultdonor.h"
 
+#include "mask/layercolours.h"
 #include "mask/layerrow.h"
 #include "mask/maskregions.h"
 #include "mask/pixelregion.h"
@@ -129,7 +130,7 @@ QRect paintBoxes(const QRect &maskBounds, const std::vector<QRect> &grownBoxes, 
     }
     std::sort(boxes.begin(), boxes.end(),
               [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
-    const uint value = layerSetValue(donor, 0xFF00FF00u);
+    const uint value = layerSetValue(donor, donorColour);
     const int depth = donor.depth();
     std::vector<QRect> active;
     std::vector<std::pair<int, int>> spans;

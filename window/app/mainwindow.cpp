@@ -10,8 +10,9 @@
 #include "app/vantifythread.h"
 #include "app/website.h"
 #include "canvas/draggablescrollarea.h"
-#include "canvas/imagechangecommand.h"
 #include "canvas/scribblearea.h"
+#include "document/document.h"
+#include "document/imagechangecommand.h"
 #include "tools/lassotool.h"
 #include "tools/linetool.h"
 #include "tools/magicwandtool.h"
@@ -48,6 +49,7 @@ QIcon MainWindow::resourceIcon(const QString &name, bool hasDisabledPicture)
 
 MainWindow::MainWindow()
     : scribbleArea(new ScribbleArea)
+    , document(scribbleArea->document())
 {
     setContextMenuPolicy(Qt::NoContextMenu);
     scribbleArea->setBackgroundRole(QPalette::Base);
@@ -107,7 +109,7 @@ MainWindow::MainWindow()
 
     connect(scribbleArea, &ImageViewer::zoomFactorChanged, this, &MainWindow::zoomFactorChanged);
     connect(scribbleArea, &ScribbleArea::ensureVisible, this, &MainWindow::ensureVisible);
-    connect(scribbleArea, &ScribbleArea::stepLost, this, &MainWindow::stepLost);
+    connect(document, &Document::stepLost, this, &MainWindow::stepLost);
 
     const QStringList pictures =
         QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
@@ -146,12 +148,12 @@ void MainWindow::createActions()
     exitAct->setStatusTip(tr("Exit the application"));
     connect(exitAct, &QAction::triggered, qApp, &QApplication::closeAllWindows);
 
-    undoAct = scribbleArea->undoStack->createUndoAction(this, tr("U&ndo"));
+    undoAct = document->undoStack()->createUndoAction(this, tr("U&ndo"));
     undoAct->setIcon(resourceIcon(QStringLiteral("undo"), true));
     undoAct->setShortcuts(QKeySequence::Undo);
     undoAct->setStatusTip(tr("Undo the last action"));
 
-    redoAct = scribbleArea->undoStack->createRedoAction(this, tr("&Redo"));
+    redoAct = document->undoStack()->createRedoAction(this, tr("&Redo"));
     redoAct->setIcon(resourceIcon(QStringLiteral("redo"), true));
     redoAct->setShortcuts(QKeySequence::Redo);
     redoAct->setStatusTip(tr("Redo the previously undone action"));
@@ -197,8 +199,8 @@ void MainWindow::createActions()
     loadMaskAct->setEnabled(false);
     // Undo can bring back the mask of a photo whose successor failed to load; without a photo
     // there is nothing to save it for.
-    connect(scribbleArea, &ScribbleArea::maskChanged, saveMaskAct,
-            [this](bool hasMask) { saveMaskAct->setEnabled(hasMask && scribbleArea->image); });
+    connect(document, &Document::maskChanged, saveMaskAct,
+            [this](bool hasMask) { saveMaskAct->setEnabled(hasMask && document->image()); });
 }
 
 void MainWindow::createMenus()

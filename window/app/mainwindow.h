@@ -27,6 +27,7 @@ class QPushButton;
 class QStackedWidget;
 class QToolButton;
 class QualityDlg;
+class Document;
 class ScribbleArea;
 class SettingsDlg;
 class SliderSpinBox;
@@ -52,8 +53,9 @@ public:
     FillMethod fillMethod = FillMethod::Classic;
     bool debugMode = false;
 
-    // The document and the tools that edit it.
+    // The canvas, the document it shows and the tools that edit it.
     ScribbleArea *scribbleArea;
+    Document *document;
     std::unique_ptr<MarkerTool> markerTool;
     std::unique_ptr<LineTool> lineTool;
     std::unique_ptr<MagicWandTool> magicWandTool;

@@ -6,6 +6,7 @@
 #include "app/sliderspinbox.h"
 #include "app/website.h"
 #include "canvas/scribblearea.h"
+#include "document/document.h"
 #include "tools/lassotool.h"
 #include "tools/linetool.h"
 #include "tools/magicwandtool.h"
@@ -100,7 +101,7 @@ void MainWindow::createToolsDock()
 
     // Like every shortcut of a widget, it works only while the panel shows, so with an image.
     auto *deleteShortcut = new QShortcut(QKeySequence::Delete, panel);
-    connect(deleteShortcut, &QShortcut::activated, scribbleArea, &ScribbleArea::clearMask);
+    connect(deleteShortcut, &QShortcut::activated, document, &Document::clearMask);
 
     toolsDock->setWidget(panel);
     addDockWidget(Qt::LeftDockWidgetArea, toolsDock);
@@ -228,8 +229,8 @@ QWidget *MainWindow::createLinePage()
         new QPushButton(resourceIcon(QStringLiteral("clear"), true), tr("Clear Lines"), linePage);
     clearLineBtn->setObjectName(QStringLiteral("clearLineBtn"));
     clearLineBtn->setEnabled(false);
-    connect(clearLineBtn, &QPushButton::clicked, scribbleArea, &ScribbleArea::clearLines);
-    connect(scribbleArea, &ScribbleArea::linesChanged, clearLineBtn, &QPushButton::setEnabled);
+    connect(clearLineBtn, &QPushButton::clicked, document, &Document::clearLines);
+    connect(document, &Document::linesChanged, clearLineBtn, &QPushButton::setEnabled);
     lineLayout->addWidget(clearLineBtn);
     return linePage;
 }
@@ -285,14 +286,14 @@ QHBoxLayout *MainWindow::createActionRow(QWidget *panel)
         new QPushButton(resourceIcon(QStringLiteral("clear"), true), tr("Clear\nSelection"), panel);
     clearBtn->setObjectName(QStringLiteral("clearBtn"));
     clearBtn->setEnabled(false);
-    connect(clearBtn, &QPushButton::clicked, scribbleArea, &ScribbleArea::clearMask);
-    connect(scribbleArea, &ScribbleArea::maskChanged, clearBtn, &QPushButton::setEnabled);
+    connect(clearBtn, &QPushButton::clicked, document, &Document::clearMask);
+    connect(document, &Document::maskChanged, clearBtn, &QPushButton::setEnabled);
 
     vantifyBtn = new QPushButton(resourceIcon(QStringLiteral("vantify"), true), tr("Erase"), panel);
     vantifyBtn->setObjectName(QStringLiteral("vantifyBtn"));
     vantifyBtn->setEnabled(false);
     connect(vantifyBtn, &QPushButton::clicked, this, &MainWindow::vantify);
-    connect(scribbleArea, &ScribbleArea::maskChanged, vantifyBtn, &QPushButton::setEnabled);
+    connect(document, &Document::maskChanged, vantifyBtn, &QPushButton::setEnabled);
 
     QHBoxLayout *actionRow = new QHBoxLayout;
     actionRow->addWidget(clearBtn);
@@ -334,23 +335,23 @@ void MainWindow::setLine()
 void MainWindow::setSelectMode()
 {
     selectBtn->setChecked(true);
-    scribbleArea->setSelectionMode(0);
+    scribbleArea->setSelectionMode(SelectionMode::Select);
 }
 
 void MainWindow::setDeselectMode()
 {
-    scribbleArea->setSelectionMode(1);
+    scribbleArea->setSelectionMode(SelectionMode::Deselect);
 }
 
 void MainWindow::setMaskMode()
 {
     maskBtn->setChecked(true);
-    scribbleArea->setLayerMode(0);
+    scribbleArea->setLayerMode(Layer::Mask);
 }
 
 void MainWindow::setDonorMode()
 {
-    scribbleArea->setLayerMode(1);
+    scribbleArea->setLayerMode(Layer::Donor);
 }
 
 void MainWindow::currentToolChanged(int index)

@@ -7,6 +7,7 @@
 #include "app/qualitydlg.h"
 #include "app/sliderspinbox.h"
 #include "canvas/scribblearea.h"
+#include "document/document.h"
 #include "files/imagefileio.h"
 
 #include <QAction>
@@ -37,7 +38,7 @@ void MainWindow::loadFile(const QString &fileName)
     bool indexed = false;
     QImage image = ImageFileIO::read(fileName, nullptr, &indexed);
     // A photo too large for the memory its layers need cannot be read either.
-    if (image.isNull() || !scribbleArea->setImage(new QImage(std::move(image)))) {
+    if (image.isNull() || !document->setImage(new QImage(std::move(image)))) {
         QMessageBox::warning(this, QString(), tr("Cannot read file %1.").arg(fileName));
         return;
     }
@@ -61,7 +62,7 @@ void MainWindow::loadFile(const QString &fileName)
     setSelectMode();
     setMaskMode();
     if (autoAdjustMarkerSize)
-        markerSizeBox->slider->setValue(scribbleArea->image->width() / 20);
+        markerSizeBox->slider->setValue(document->image()->width() / 20);
     zoomToFit();
     statusBar()->showMessage(tr("File loaded"), 2000);
 }
@@ -104,7 +105,7 @@ bool MainWindow::saveAs()
 bool MainWindow::saveFile(const QString &fileName, int quality)
 {
     // A palette photo is edited in 32 bits and goes back to its palette on disk.
-    const QImage &image = *scribbleArea->image;
+    const QImage &image = *document->image();
     if (!ImageFileIO::write(loadedAsIndexed ? image.convertToFormat(QImage::Format_Indexed8)
                                             : image,
                             fileName, quality, exifData)) {
@@ -125,7 +126,7 @@ void MainWindow::saveMask()
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".png");
     // PNG whatever the extension says.
-    const QByteArray bytes = ImageFileIO::encode(*scribbleArea->mask, "png", -1);
+    const QByteArray bytes = ImageFileIO::encode(*document->mask(), "png", -1);
     if (bytes.isEmpty() || !ImageFileIO::commit(fileName, bytes))
         QMessageBox::warning(this, QString(), tr("Cannot write file %1.").arg(fileName));
 }
@@ -140,8 +141,8 @@ void MainWindow::loadMask()
     QImageReader reader(fileName);
     const QSize declared = reader.size();
     const QImage mask =
-        declared.isValid() && declared != scribbleArea->image->size() ? QImage() : reader.read();
-    if (mask.size() != scribbleArea->image->size()) {
+        declared.isValid() && declared != document->image()->size() ? QImage() : reader.read();
+    if (mask.size() != document->image()->size()) {
         QMessageBox::critical(this, QString(), tr("Mask size not equal image size."));
         return;
     }
@@ -151,5 +152,5 @@ void MainWindow::loadMask()
         QMessageBox::warning(this, QString(), tr("Cannot read file %1.").arg(fileName));
         return;
     }
-    scribbleArea->setMaskFromImage(layer);
+    document->setMaskFromImage(layer);
 }

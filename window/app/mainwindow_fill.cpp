@@ -10,8 +10,9 @@
 #include "app/mainwindow.h"
 
 #include "app/vantifythread.h"
-#include "canvas/imagechangecommand.h"
 #include "canvas/scribblearea.h"
+#include "document/document.h"
+#include "document/imagechangecommand.h"
 #include "fill/filldriver.h"
 
 #include <QMessageBox>
@@ -22,9 +23,9 @@ void MainWindow::vantify()
 {
     // The fill works on the photo as edited, never on the original shown for comparison.
     scribbleArea->setViewOriginal(false);
-    scribbleArea->renderGuidance();
-    pendingImageChange = std::make_unique<ImageChangeCommand>(scribbleArea);
-    fillRequest = scribbleArea->fillRequest();
+    document->renderGuidance();
+    pendingImageChange = std::make_unique<ImageChangeCommand>(document);
+    fillRequest = document->fillRequest();
     fillRequest.debug = debugMode;
     fillRequest.method = fillMethod;
     fillRequest.threads = QThread::idealThreadCount();
@@ -53,9 +54,9 @@ void MainWindow::vantifyFinished()
     if (written) {
         // The fill leaves every pixel opaque: a photo with an alpha channel changes beyond the
         // mask, and its Undo must give all of it back.
-        const QImage &photo = *scribbleArea->image;
-        const QRect changed = photo.hasAlphaChannel() ? photo.rect() : scribbleArea->maskRect;
-        scribbleArea->recordFill(std::move(pendingImageChange), std::move(filled), changed);
+        const QImage &photo = *document->image();
+        const QRect changed = photo.hasAlphaChannel() ? photo.rect() : document->maskRect();
+        document->recordFill(std::move(pendingImageChange), std::move(filled), changed);
     } else {
         pendingImageChange.reset();
     }

@@ -4,10 +4,8 @@
 #include <QImage>
 #include <QWidget>
 
-#include <memory>
-
-// A widget that shows the working image centred and scaled by the zoom factor, and converts
-// between its own (widget) coordinates and image pixel coordinates.
+// A widget that shows an image centred and scaled by the zoom factor, and converts between its
+// own (widget) coordinates and image pixel coordinates.
 class ImageViewer : public QWidget {
     Q_OBJECT
 
@@ -40,18 +38,20 @@ public:
     // Every widget pixel that painting the image rectangle touches; empty for an empty rectangle
     // or without an image.
     QRect mapRectToWidget(const QRect &imageRect) const;
-    // Clips an image rectangle in place to the image's extent.
-    void clipToImage(QRect &r) const;
 
     // Display scale, always within lowestZoom() to maxZoom.
-    float zoomFactor = 1.0f;
-    // The working image: the photo as edited so far, 32 bits per pixel; null while none is open.
-    std::unique_ptr<QImage> image;
+    float zoomFactor() const { return zoom; }
+    // The image shown; null while there is none.
+    const QImage *shownImage() const { return shown; }
 
 signals:
     void zoomFactorChanged(float zoomFactor);
 
 protected:
+    // Shows image, held by the caller until another is shown; null shows none. The zoom and the
+    // viewport stay as they are.
+    void setShownImage(const QImage *image) { shown = image; }
+
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -67,6 +67,8 @@ private:
     // The scale at which the image just fits into the viewport; 0 for an empty viewport.
     float fitFactor(const QSize &viewport) const;
 
+    const QImage *shown = nullptr;
+    float zoom = 1.0f;
     QSize viewportSize;
 };
 

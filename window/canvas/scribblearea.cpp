@@ -1,202 +1,50 @@
 #include "canvas/scribblearea.h"
 
-#include "canvas/clearcommand.h"
-#include "canvas/defaultdonorcommand.h"
-#include "canvas/imagechangecommand.h"
-#include "canvas/linechangecommand.h"
-#include "fill/fillrequest.h"
-#include "fill/guidancemap.h"
-#include "history/pixelwriter.h"
-#include "mask/defaultdonor.h"
-#include "mask/layerscan.h"
-#include "mask/pixelregion.h"
-#include "runtime/largepages.h"
+#include "document/document.h"
+#include "mask/layercolours.h"
 #include "tools/abstracttool.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTemporaryFile>
-#include <QUndoStack>
 #include <QWheelEvent>
-
-#include <cstring>
-#include <system_error>
 
 ScribbleArea::ScribbleArea(QWidget *parent)
     : ImageViewer(parent)
-    , undoStack(new QUndoStack(this))
-    , pixelWriter(std::make_unique<PixelWriter>())
+    , doc(std::make_unique<Document>())
 {
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_MouseTracking);
     setFocusPolicy(Qt::StrongFocus);
+    connect(doc.get(), &Document::changed, this, &ScribbleArea::repaintImageRect);
+    connect(doc.get(), &Document::changedAll, this, qOverload<>(&QWidget::update));
+    connect(doc.get(), &Document::photoReplaced, this, &ScribbleArea::showPhoto);
 }
 
-ScribbleArea::~ScribbleArea()
-{
-    // The commands on the stack refer to the area; delete them while it is still whole.
-    undoStack->clear();
-}
+ScribbleArea::~ScribbleArea() = default;
 
-bool ScribbleArea::setImage(QImage *img)
+void ScribbleArea::showPhoto()
 {
-    std::unique_ptr<QImage> photo(img);
-    if (!photo || photo->isNull())
-        return false;
-    // Layers of a new size are allocated before anything changes: a photo that decodes may still
-    // leave no room for them, and the document and its history then stay as they were.
-    const bool newSize = !(mask && mask->size() == photo->size());
-    std::unique_ptr<QImage> layers[3];
-    if (newSize) {
-        for (auto &layer : layers) {
-            layer =
-                std::make_unique<QImage>(LargePages::image(photo->size(), QImage::Format_ARGB32));
-            if (layer->isNull())
-                return false;
-        }
-    }
-
     originalImage.reset();
     viewingOriginal = false;
-    image = std::move(photo);
-    storeOriginal();
-    maskRect = QRect();
-    donorRect = QRect();
-    ++boundsChanges;
-    donorIsDefault = true;
-    if (newSize) {
-        mask = std::move(layers[0]);
-        donor = std::move(layers[1]);
-        guidance = std::move(layers[2]);
-    }
-    mask->fill(0);
-    donor->fill(0);
-    keepNoDonorRegions();
-    lines.clear();
-    undoStack->clear();
-    if (newSize)
-        reserveStepMemory();
-    update();
-    return true;
-}
-
-// A step over the whole photo takes, besides the layers, the layer as it was and as it is as
-// 8-bit images, and a wand click the bits of its region, grown and shifted. Fresh memory is slow
-// to hand out (on a virtual machine, about as slow as the gesture itself), so it is taken while
-// the photo opens, on a thread of its own, and kept for the first gestures.
-void ScribbleArea::reserveStepMemory()
-{
-    const size_t layerCapture = LargePages::imageBytes(image->size(), QImage::Format_Indexed8);
-    const size_t regionBits = PixelRegion::bytes(image->width(), image->height());
-    if (layerCapture < LargePages::pageBytes)
-        return;
-    try {
-        // Waits for the reservation of the photo before, if it still runs.
-        stepMemory = std::async(
-            std::launch::async, LargePages::reserve,
-            std::vector<size_t>{layerCapture, layerCapture, regionBits, regionBits, regionBits});
-    } catch (const std::system_error &) {
-        // Without a thread the first gestures take fresh memory, as later ones may.
-    }
-}
-
-// Writes the photo's pixel rows, exactly as held in memory, into a new temporary file. Without
-// a complete copy there is no file, and "View Original" keeps showing the working image.
-void ScribbleArea::storeOriginal()
-{
-    originalFile = std::make_unique<QTemporaryFile>();
-    if (!originalFile->open()) {
-        originalFile.reset();
-        return;
-    }
-    const qint64 rowBytes = image->bytesPerLine();
-    for (int y = 0; y < image->height(); ++y) {
-        const char *row = reinterpret_cast<const char *>(image->constScanLine(y));
-        qint64 done = 0;
-        while (done < rowBytes) {
-            const qint64 written = originalFile->write(row + done, rowBytes - done);
-            if (written <= 0) {
-                originalFile.reset();
-                return;
-            }
-            done += written;
-        }
-    }
-    if (!originalFile->flush() || !originalFile->seek(0))
-        originalFile.reset();
-}
-
-std::unique_ptr<QImage> ScribbleArea::readOriginal()
-{
-    if (!originalFile || !originalFile->seek(0))
-        return nullptr;
-    auto copy = std::make_unique<QImage>(image->size(), image->format());
-    if (copy->isNull())
-        return nullptr;
-    const qint64 rowBytes = copy->bytesPerLine();
-    for (int y = 0; y < copy->height(); ++y) {
-        char *row = reinterpret_cast<char *>(copy->scanLine(y));
-        qint64 done = 0;
-        while (done < rowBytes) {
-            const qint64 read = originalFile->read(row + done, rowBytes - done);
-            if (read <= 0)
-                return nullptr;
-            done += read;
-        }
-    }
-    originalFile->seek(0);
-    return copy;
-}
-
-void ScribbleArea::setViewOriginal(bool on)
-{
-    if (on && !viewingOriginal && image) {
-        if (auto copy = readOriginal()) {
-            originalImage = std::move(image);
-            image = std::move(copy);
-        }
-    } else if (!on && originalImage) {
-        image = std::move(originalImage);
-    }
-    showDonor = !on;
-    if (image)
-        update(mapRectToWidget(donorRect));
-    viewingOriginal = on;
+    setShownImage(doc->image());
     update();
 }
 
-void ScribbleArea::renderGuidance()
+QRgb ScribbleArea::layerColour() const
 {
-    ::renderGuidance(*guidance, lines, donorRect);
+    return layer == Layer::Mask ? maskColour : donorColour;
 }
 
-FillRequest ScribbleArea::fillRequest() const
+void ScribbleArea::setLayerMode(Layer mode)
 {
-    FillRequest request;
-    request.image = *image;
-    request.mask = *mask;
-    request.donor = *donor;
-    request.guidance = *guidance;
-    request.maskRect = maskRect;
-    request.donorRect = donorRect;
-    request.hasGuideLines = !lines.isEmpty();
-    return request;
-}
-
-void ScribbleArea::setLayerMode(int mode)
-{
-    layerMode = mode;
-    if (mode == 0)
-        layerColour = maskColour;
-    else if (mode == 1)
-        layerColour = donorColour;
+    layer = mode;
     if (currentTool)
         currentTool->updateCursor();
 }
 
-void ScribbleArea::setSelectionMode(int mode)
+void ScribbleArea::setSelectionMode(SelectionMode mode)
 {
-    selectionMode = mode;
+    selection = mode;
     if (currentTool)
         currentTool->updateCursor();
 }
@@ -204,22 +52,6 @@ void ScribbleArea::setSelectionMode(int mode)
 void ScribbleArea::setTool(AbstractTool *tool)
 {
     currentTool = tool;
-    if (currentTool)
-        currentTool->updateCursor();
-}
-
-void ScribbleArea::setShowDonor(bool on)
-{
-    showDonor = on;
-    if (image)
-        update(mapRectToWidget(donorRect));
-}
-
-void ScribbleArea::setZoomFactor(float f)
-{
-    if (!image)
-        return;
-    ImageViewer::setZoomFactor(f);
     if (currentTool)
         currentTool->updateCursor();
 }
@@ -232,148 +64,44 @@ void ScribbleArea::restoreCursor(bool useTool)
         unsetCursor();
 }
 
-void ScribbleArea::updateMaskRect(const QRect &changed, bool rescan, const PixelRegion *cleared)
+void ScribbleArea::setZoomFactor(float f)
 {
-    QRect r = maskRect.united(changed);
-    if (rescan)
-        r = scanLayer(mask.get(), r, cleared);
-    setMaskRect(r);
-}
-
-void ScribbleArea::updateDonorRect(const QRect &changed, bool rescan, const PixelRegion *cleared)
-{
-    donorIsDefault = false;
-    QRect r = donorRect.united(changed);
-    if (rescan)
-        r = scanLayer(donor.get(), r, cleared);
-    donorRect = r;
-    ++boundsChanges;
-    removeMaskFromDonor(changed);
-}
-
-void ScribbleArea::setMaskRect(const QRect &r)
-{
-    maskRect = r;
-    ++boundsChanges;
-    emit maskChanged(!r.isEmpty());
-}
-
-void ScribbleArea::setDonorRect(const QRect &r)
-{
-    donorRect = r;
-    ++boundsChanges;
-}
-
-bool ScribbleArea::donorRegionsCurrent() const
-{
-    return regionsKeptAt != 0 && boundsChanges == regionsKeptAt + 1;
-}
-
-void ScribbleArea::keepDonorRegions()
-{
-    regionsKeptAt = boundsChanges;
-}
-
-void ScribbleArea::keepNoDonorRegions()
-{
-    donorRegions = MaskRegions();
-    donorBoxes.clear();
-    donorHeld = QRect();
-    keepDonorRegions();
-}
-
-QRect ScribbleArea::scanLayer(QImage *layer, const QRect &r, const PixelRegion *cleared)
-{
-    return cleared ? ::scanLayer(*layer, r, *cleared) : ::scanLayer(*layer, r);
-}
-
-void ScribbleArea::removeMaskFromDonor(const QRect &r)
-{
-    ::removeMaskFromDonor(*mask, *donor, r);
-}
-
-void ScribbleArea::setLines(const QVector<QLine> &v)
-{
-    if (!v.isSharedWith(lines))
-        lines = v;
-    emit linesChanged(!lines.isEmpty());
-    update();
-}
-
-void ScribbleArea::clearLines()
-{
-    if (lines.isEmpty())
+    if (!shownImage())
         return;
-    const QVector<QLine> old = lines;
-    lines.clear();
-    undoStack->push(new LineChangeCommand(this, old, lines));
+    ImageViewer::setZoomFactor(f);
+    if (currentTool)
+        currentTool->updateCursor();
 }
 
-void ScribbleArea::clearMask()
+void ScribbleArea::setShowDonor(bool on)
 {
-    undoStack->beginMacro(QString());
-    undoStack->push(new ClearCommand(this));
-    clearLines();
-    emit maskChanged(false);
-    undoStack->endMacro();
+    showDonor = on;
+    repaintImageRect(doc->donorRect());
 }
 
-void ScribbleArea::setMaskFromImage(const QImage &img)
+void ScribbleArea::setViewOriginal(bool on)
 {
-    // A mask of another size would let the tools write beyond the layers.
-    if (!image || img.size() != image->size())
-        return;
-    // Copied into the layer there is: a new image of the photo's size would have every one of its
-    // pages faulted in again. Each row is scanned while it is still in the cache from its copy.
-    const QImage words = img.convertToFormat(QImage::Format_ARGB32);
-    QRect bounds;
-    for (int y = 0; y < mask->height(); ++y) {
-        std::memcpy(mask->scanLine(y), words.constScanLine(y), size_t(mask->bytesPerLine()));
-        bounds |= scanLayer(mask.get(), QRect(0, y, mask->width(), 1));
+    if (on && !viewingOriginal && doc->image()) {
+        originalImage = doc->readOriginal();
+        if (originalImage)
+            setShownImage(originalImage.get());
+    } else if (!on && originalImage) {
+        setShownImage(doc->image());
+        originalImage.reset();
     }
-    maskRect = QRect();
-    setMaskRect(bounds);
-    ++breaks;
-    undoStack->push(new DefaultDonorCommand(this));
-}
-
-void ScribbleArea::recordFill(std::unique_ptr<ImageChangeCommand> command, QImage filled,
-                              const QRect &changed)
-{
-    *image = std::move(filled);
-    command->setRect(changed);
-    undoStack->beginMacro(QString());
-    undoStack->push(command.release());
-    clearMask();
-    undoStack->endMacro();
-    // The step changes the photo and clears every overlay at once: one repaint of the whole
-    // canvas rather than one per rectangle.
+    showDonor = !on;
+    viewingOriginal = on;
     update();
 }
 
-QRect ScribbleArea::boundsAfterPaste(QImage *layer, const QRect &recorded, const QRect &current,
-                                     quint64 since)
+void ScribbleArea::repaintImageRect(const QRect &r)
 {
-    if (since == breaks)
-        return recorded;
-    // The regions kept for the default donor describe a mask the history no longer follows.
-    regionsKeptAt = 0;
-    return scanLayer(layer, recorded | current);
-}
-
-void ScribbleArea::restoreFailed(bool undoing)
-{
-    ++breaks;
-    // The stack removes an obsolete step once its Undo or Redo returns.
-    const int step = undoStack->index() - (undoing ? 1 : 0);
-    if (const QUndoCommand *command = undoStack->command(step))
-        const_cast<QUndoCommand *>(command)->setObsolete(true);
-    emit stepLost();
+    update(mapRectToWidget(r));
 }
 
 void ScribbleArea::mousePressEvent(QMouseEvent *event)
 {
-    if (!image)
+    if (!doc->image())
         return;
     if (currentTool)
         currentTool->mousePressEvent(event);
@@ -383,7 +111,7 @@ void ScribbleArea::mousePressEvent(QMouseEvent *event)
 
 void ScribbleArea::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!image)
+    if (!doc->image())
         return;
     if (currentTool)
         currentTool->mouseReleaseEvent(event);
@@ -392,7 +120,7 @@ void ScribbleArea::mouseReleaseEvent(QMouseEvent *event)
 
 void ScribbleArea::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!image)
+    if (!doc->image())
         return;
     if (currentTool)
         currentTool->mouseMoveEvent(event);
@@ -403,7 +131,7 @@ void ScribbleArea::wheelEvent(QWheelEvent *event)
 {
     // The wheel zooms about the pointer and never scrolls the view.
     event->accept();
-    if (!image)
+    if (!doc->image())
         return;
     const QPoint angle = event->angleDelta();
     const int delta = qAbs(angle.x()) > qAbs(angle.y()) ? angle.x() : angle.y();
@@ -430,18 +158,18 @@ void ScribbleArea::leaveEvent(QEvent *event)
 void ScribbleArea::paintEvent(QPaintEvent *event)
 {
     ImageViewer::paintEvent(event);
-    if (!image || viewingOriginal)
+    if (!doc->image() || viewingOriginal)
         return;
     const QRect source = exposedImageRect(event->rect());
     QPainter painter(this);
     painter.save();
     painter.translate(paintOrigin());
-    painter.scale(zoomFactor, zoomFactor);
+    painter.scale(zoomFactor(), zoomFactor());
     painter.setOpacity(0.6);
     if (!source.isEmpty()) {
-        painter.drawImage(source, *mask, source);
+        painter.drawImage(source, *doc->mask(), source);
         if (showDonor)
-            painter.drawImage(source, *donor, source);
+            painter.drawImage(source, *doc->donor(), source);
     }
     if (currentTool)
         currentTool->paint(&painter);

@@ -1,7 +1,8 @@
 #include "tools/abstracttool.h"
 
-#include "canvas/maskchangecommand.h"
 #include "canvas/scribblearea.h"
+#include "document/document.h"
+#include "document/maskchangecommand.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -39,18 +40,34 @@ void AbstractTool::extendBounds(const QPoint &p)
 
 int AbstractTool::zoomedSize(float screenPixels) const
 {
-    return int(std::max(screenPixels / area->zoomFactor + 0.5f, 1.0f));
+    return int(std::max(screenPixels / area->zoomFactor() + 0.5f, 1.0f));
+}
+
+Document *AbstractTool::document() const
+{
+    return area->document();
 }
 
 QImage *AbstractTool::targetLayer() const
 {
-    return area->layerMode == 0 ? area->mask.get() : area->donor.get();
+    return document()->editableLayer(area->layerMode());
+}
+
+std::unique_ptr<MaskChangeCommand> AbstractTool::startEdit() const
+{
+    return std::make_unique<MaskChangeCommand>(document(), area->layerMode(), area->selectionMode(),
+                                               MaskChangeCommand::Saving::Announced);
+}
+
+void AbstractTool::finishEdit(std::unique_ptr<MaskChangeCommand> edit) const
+{
+    document()->undoStack()->push(edit.release());
 }
 
 void AbstractTool::beginLayerPainter(QPainter &painter) const
 {
     painter.begin(targetLayer());
-    if (area->selectionMode == 1)
+    if (area->selectionMode() == SelectionMode::Deselect)
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
 }
 
@@ -71,7 +88,7 @@ int AbstractTool::outlineMargin() const
 
 void AbstractTool::fillOutline(const QVector<QPoint> &outline)
 {
-    auto *command = new MaskChangeCommand(area, MaskChangeCommand::Saving::Announced);
+    std::unique_ptr<MaskChangeCommand> command = startEdit();
     const QPolygon polygon(outline);
     command->aboutToChange(polygon.boundingRect().adjusted(-1, -1, 1, 1));
     QPainterPath path;
@@ -80,11 +97,11 @@ void AbstractTool::fillOutline(const QVector<QPoint> &outline)
     QPainter painter;
     beginLayerPainter(painter);
     // The one-pixel outline is always painted, also where the odd-even fill leaves a hole.
-    painter.setPen(QPen(QColor::fromRgba(area->layerColour)));
+    painter.setPen(QPen(QColor::fromRgba(area->layerColour())));
     painter.drawPolygon(polygon, Qt::OddEvenFill);
-    painter.fillPath(path, QBrush(QColor::fromRgba(area->layerColour)));
+    painter.fillPath(path, QBrush(QColor::fromRgba(area->layerColour())));
     painter.end();
 
     command->setRect(polygon.boundingRect());
-    area->undoStack->push(command);
+    finishEdit(std::move(command));
 }

@@ -6,6 +6,10 @@
 #include <QRect>
 #include <QVector>
 
+#include <memory>
+
+class Document;
+class MaskChangeCommand;
 class QImage;
 class QKeyEvent;
 class QMouseEvent;
@@ -42,8 +46,13 @@ protected:
     // Image pixels that cover about screenPixels on screen at the current zoom, at least one:
     // feedback drawn with this size looks the same at every zoom.
     int zoomedSize(float screenPixels) const;
+    Document *document() const;
     // The layer the painting tools edit: the mask or the donor layer, by the layer mode.
     QImage *targetLayer() const;
+    // Starts an edit of the target layer by the modes; the tool announces each change to it.
+    std::unique_ptr<MaskChangeCommand> startEdit() const;
+    // Records the edit as one undo step.
+    void finishEdit(std::unique_ptr<MaskChangeCommand> edit) const;
     // Opens a painter on the target layer that paints in the layer colour, or clears in
     // deselect mode.
     void beginLayerPainter(QPainter &painter) const;

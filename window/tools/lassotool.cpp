@@ -15,7 +15,7 @@ void LassoTool::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    if (area->layerMode == 0)
+    if (area->layerMode() == Layer::Mask)
         area->setShowDonor(false);
     points.clear();
     drawing = true;
@@ -35,7 +35,7 @@ void LassoTool::mouseReleaseEvent(QMouseEvent *)
 {
     if (!drawing)
         return;
-    if (area->layerMode == 0)
+    if (area->layerMode() == Layer::Mask)
         area->setShowDonor(true);
     drawing = false;
     // The dashed outline can reach beyond the filled area; wipe all of it.

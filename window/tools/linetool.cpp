@@ -1,7 +1,8 @@
 #include "tools/linetool.h"
 
-#include "canvas/linechangecommand.h"
 #include "canvas/scribblearea.h"
+#include "document/document.h"
+#include "document/linechangecommand.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,7 +34,7 @@ void LineTool::repaintLine(const QLine &line) const
 
 void LineTool::recordChange(const QVector<QLine> &before)
 {
-    area->undoStack->push(new LineChangeCommand(area, before, area->lines));
+    document()->undoStack()->push(new LineChangeCommand(document(), before, document()->lines()));
 }
 
 void LineTool::mousePressEvent(QMouseEvent *event)
@@ -41,7 +42,7 @@ void LineTool::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint p = area->mapToImage(event->pos());
-    QVector<QLine> &lines = area->lines;
+    QVector<QLine> &lines = document()->editableLines();
 
     // Middle handles come first: where one overlaps another line's end, the click deletes.
     for (int i = 0; i < lines.size(); ++i) {
@@ -72,7 +73,7 @@ void LineTool::mousePressEvent(QMouseEvent *event)
 void LineTool::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint p = area->mapToImage(event->pos());
-    QVector<QLine> &lines = area->lines;
+    QVector<QLine> &lines = document()->editableLines();
 
     // The list may have been changed under a drag (an undo by shortcut): never reach past it.
     if (creating && !lines.isEmpty()) {
@@ -130,7 +131,7 @@ void LineTool::paint(QPainter *painter)
 
     painter->setBrush(Qt::black);
     painter->setRenderHint(QPainter::Antialiasing, true);
-    for (const QLine &line : qAsConst(area->lines)) {
+    for (const QLine &line : document()->lines()) {
         painter->setPen(casing);
         painter->drawLine(line);
         painter->setPen(core);

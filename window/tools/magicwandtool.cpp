@@ -1,12 +1,12 @@
 #include "tools/magicwandtool.h"
 
-#include "canvas/maskchangecommand.h"
 #include "canvas/scribblearea.h"
+#include "document/document.h"
+#include "document/maskchangecommand.h"
 #include "mask/regiongrower.h"
 #include "mask/wordruns.h"
 
 #include <QMouseEvent>
-#include <QUndoStack>
 
 #include <algorithm>
 
@@ -29,8 +29,8 @@ void MagicWandTool::mousePressEvent(QMouseEvent *event)
     seed = area->mapToImage(event->pos());
     resetBounds();
     extendBounds(seed);
-    seedColour = area->image->pixel(seed);
-    command = std::make_unique<MaskChangeCommand>(area, MaskChangeCommand::Saving::Announced);
+    seedColour = document()->image()->pixel(seed);
+    command = startEdit();
 }
 
 void MagicWandTool::mouseMoveEvent(QMouseEvent *) {}
@@ -40,9 +40,9 @@ void MagicWandTool::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || !command)
         return;
-    const PixelRegion painted = fill();
-    command->setRect(bounds.normalized().adjusted(-2, -2, 2, 2), painted, value());
-    area->undoStack->push(command.release());
+    PixelRegion painted = fill();
+    command->setRect(bounds.normalized().adjusted(-2, -2, 2, 2), std::move(painted), value());
+    finishEdit(std::move(command));
 }
 
 void MagicWandTool::paint(QPainter *) {}
@@ -54,7 +54,7 @@ void MagicWandTool::updateCursor()
 
 QRgb MagicWandTool::value() const
 {
-    return area->selectionMode == 0 ? area->layerColour : 0;
+    return area->selectionMode() == SelectionMode::Select ? area->layerColour() : 0;
 }
 
 // Every accepted pixel is painted with its 5 x 5 block: the region grown by two pixels, each of
@@ -64,7 +64,7 @@ PixelRegion MagicWandTool::fill()
     QImage &target = *targetLayer();
     // The channel differences are whole numbers: d <= tolerance exactly when d <= floor(tolerance).
     const int limit = tolerance >= 0.0f ? int(std::min(tolerance, 255.0f)) : -1;
-    const PixelRegion region = RegionGrower::region(*area->image, seed, seedColour, limit);
+    const PixelRegion region = RegionGrower::region(*document()->image(), seed, seedColour, limit);
     if (!region.bounds().isNull()) {
         extendBounds(region.bounds().topLeft());
         extendBounds(region.bounds().bottomRight());

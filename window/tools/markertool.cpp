@@ -1,12 +1,12 @@
 #include "tools/markertool.h"
 
-#include "canvas/maskchangecommand.h"
 #include "canvas/scribblearea.h"
+#include "document/document.h"
+#include "document/maskchangecommand.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QUndoStack>
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,14 +28,14 @@ void MarkerTool::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    if (area->layerMode == 0)
+    if (area->layerMode() == Layer::Mask)
         area->setShowDonor(false);
     const QPoint p = area->mapToImage(event->pos());
     points.clear();
     resetBounds();
     extendBounds(p);
     strokeMargin = margin();
-    command = std::make_unique<MaskChangeCommand>(area, MaskChangeCommand::Saving::Announced);
+    command = startEdit();
     drawing = true;
     points.append(p);
 }
@@ -71,7 +71,7 @@ void MarkerTool::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!drawing)
         return;
-    if (area->layerMode == 0)
+    if (area->layerMode() == Layer::Mask)
         area->setShowDonor(true);
     const QPoint p = strokePoint(event);
     drawSegment(points.constLast(), p);
@@ -79,7 +79,7 @@ void MarkerTool::mouseReleaseEvent(QMouseEvent *event)
     extendBounds(p);
     command->setRect(
         bounds.normalized().adjusted(-strokeMargin, -strokeMargin, strokeMargin, strokeMargin));
-    area->undoStack->push(command.release());
+    finishEdit(std::move(command));
     points.clear();
 }
 
@@ -116,7 +116,7 @@ void MarkerTool::updateOutline()
 
 float MarkerTool::screenDiameter() const
 {
-    return markerSize * area->zoomFactor + 0.5f;
+    return markerSize * area->zoomFactor() + 0.5f;
 }
 
 // An ellipse of diameter d about the centre, tinted by the modes at 40 % opacity, with a cross of
@@ -133,12 +133,12 @@ void MarkerTool::drawOutline(QPainter &painter, qreal d, const QPointF &centre) 
 
 void MarkerTool::drawSegment(const QPoint &from, const QPoint &to)
 {
-    QRect r = QRect(from, to).normalized().adjusted(-margin(), -margin(), margin(), margin());
-    area->clipToImage(r);
+    const QRect r = document()->clipped(
+        QRect(from, to).normalized().adjusted(-margin(), -margin(), margin(), margin()));
     command->aboutToChange(r);
     QPainter painter;
     beginLayerPainter(painter);
-    painter.setPen(QPen(QBrush(QColor::fromRgba(area->layerColour)), qreal(markerSize),
+    painter.setPen(QPen(QBrush(QColor::fromRgba(area->layerColour())), qreal(markerSize),
                         Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     // A line whose ends coincide paints nothing, but a press without a move must leave a dab.
     if (from == to)
@@ -153,7 +153,8 @@ void MarkerTool::drawSegment(const QPoint &from, const QPoint &to)
 
 QColor MarkerTool::tint() const
 {
-    return area->selectionMode == 0 ? QColor::fromRgba(area->layerColour) : QColor(Qt::white);
+    return area->selectionMode() == SelectionMode::Select ? QColor::fromRgba(area->layerColour())
+                                                          : QColor(Qt::white);
 }
 
 void MarkerTool::updateCursor()

@@ -29,7 +29,7 @@ void PolygonalLassoTool::mousePressEvent(QMouseEvent *event)
     if (!polygonOpen) {
         vertices.clear();
         polygonOpen = true;
-        if (area->layerMode == 0)
+        if (area->layerMode() == Layer::Mask)
             area->setShowDonor(false);
         vertices.append(p);
         rubberEnd = p;

@@ -1,6 +1,6 @@
-#include "canvas/defaultdonorcommand.h"
+#include "document/defaultdonorcommand.h"
 
-#include "canvas/scribblearea.h"
+#include "document/document.h"
 #include "history/indexedimage.h"
 #include "history/pixelfile.h"
 #include "mask/defaultdonor.h"
@@ -36,33 +36,36 @@ QRegion boxesNotIn(std::vector<QRect> boxes, std::vector<QRect> others)
 
 } // namespace
 
-DefaultDonorCommand::DefaultDonorCommand(ScribbleArea *area, QUndoCommand *parent,
+DefaultDonorCommand::DefaultDonorCommand(Document *document, QUndoCommand *parent,
                                          const QRect &edited, bool rescanned,
-                                         const PixelRegion *maskPixels)
+                                         std::shared_ptr<const PixelRegion> maskPixels)
     : QUndoCommand(parent)
-    , area(area)
-    , savedDonorRect(area->donorRect)
+    , document(document)
+    , savedDonorRect(document->donorRect())
     , edited(edited)
     , rescanned(rescanned)
-    , maskPixels(maskPixels)
+    , maskPixels(std::move(maskPixels))
 {
-    if (!area->donorIsDefault && !savedDonorRect.isEmpty())
+    if (!document->donorIsDefault() && !savedDonorRect.isEmpty())
         donorFile = std::make_unique<PixelFile>(
-            IndexedImage::captureOrCopy(*area->donor, savedDonorRect), area->pixelWriter.get());
+            IndexedImage::captureOrCopy(*document->donor(), savedDonorRect),
+            document->pixelWriter());
 }
 
 DefaultDonorCommand::~DefaultDonorCommand() = default;
 
 void DefaultDonorCommand::redo()
 {
-    const QImage &mask = *area->mask;
-    MaskRegions &regions = area->donorRegions;
-    const QRect previous = area->donorRect;
-    const QRect &bounds = area->maskRect;
+    const QImage &mask = *document->mask();
+    QImage &donor = *document->editableLayer(Layer::Donor);
+    DonorCache &cache = document->donorCache();
+    MaskRegions &regions = cache.regions();
+    const QRect previous = document->donorRect();
+    const QRect &bounds = document->maskRect();
     // The donor on the layer is the default one of the boxes kept, and nothing but this
     // command's own mask edit has changed the layers since: only what that edit reaches changes.
     regionsBefore.reset();
-    const bool fromKept = !edited.isNull() && area->donorIsDefault && area->donorRegionsCurrent();
+    const bool fromKept = !edited.isNull() && document->donorIsDefault() && cache.isCurrent();
     if (fromKept)
         regionsBefore = std::make_unique<MaskRegions>(regions);
     if (maskPixels)
@@ -80,25 +83,23 @@ void DefaultDonorCommand::redo()
     }
 
     // The donor holds pixels only inside its bounds, or inside what the kept one set.
-    const QRect held = fromKept ? area->donorHeld : previous;
+    const QRect held = fromKept ? cache.held() : previous;
     QRect set;
     auto paint = [&](const QRect &r) {
         if (maskPixels)
-            set |= paintDefaultDonor(*maskPixels, after, r, *area->donor, held);
+            set |= paintDefaultDonor(*maskPixels, after, r, donor, held);
         else
-            set |= paintDefaultDonor(mask, bounds, after, r, *area->donor, held);
+            set |= paintDefaultDonor(mask, bounds, after, r, donor, held);
     };
     if (fromKept) {
         // Where the union of the boxes gained or lost pixels, and where the mask cut out of it
         // may have changed.
-        const std::vector<QRect> &before = area->donorBoxes;
+        const std::vector<QRect> &before = cache.boxes();
         const QRegion changed = boxesNotIn(before, after).xored(boxesNotIn(after, before)) | edited;
-        QRegion repaint;
         for (const QRect &r : changed) {
             paint(r);
-            repaint |= area->mapRectToWidget(r);
+            emit document->changed(r);
         }
-        area->update(repaint);
     } else {
         // Every grown box lies inside the mask's bounds grown by a third of their larger side;
         // the donor that was there lies inside its own bounds.
@@ -107,53 +108,50 @@ void DefaultDonorCommand::redo()
             (bounds.adjusted(-margin, -margin, margin, margin) & mask.rect()) | previous;
         for (const QRect &r : changed)
             paint(r);
-        area->update(area->mapRectToWidget(united | previous));
+        emit document->changed(united | previous);
     }
-    area->setDonorRect(united);
-    area->donorIsDefault = true;
-    area->donorBoxes = std::move(after);
+    document->setDonorRect(united);
+    document->setDonorIsDefault(true);
     // Painted from the kept donor, the pixels outside the painted rectangles are those it held.
-    area->donorHeld = fromKept ? held | set : set;
-    area->keepDonorRegions();
-    maskPixels = nullptr;
+    cache.keep(std::move(after), fromKept ? held | set : set);
+    maskPixels.reset();
 }
 
 void DefaultDonorCommand::undo()
 {
     // Only the undo of this command's mask edit came after it: the mask is as it was before, and
     // so are its regions.
-    const bool regionsKnown = regionsBefore && area->donorRegionsCurrent();
-    QImage &donor = *area->donor;
+    DonorCache &cache = document->donorCache();
+    const bool regionsKnown = regionsBefore && cache.isCurrent();
+    QImage &donor = *document->editableLayer(Layer::Donor);
     // Donor pixels lie only inside the donor's bounds.
-    const QRect cleared = area->donorRect | savedDonorRect;
+    const QRect cleared = document->donorRect() | savedDonorRect;
     std::vector<QRect> boxes;
     QRect set;
     if (savedDonorRect.isEmpty()) {
         clearLayerRect(donor, cleared);
-        area->donorIsDefault = true;
+        document->setDonorIsDefault(true);
     } else if (donorFile) {
         clearLayerRect(donor, cleared);
         // A donor painted by hand that cannot be read back leaves the donor empty.
         if (!donorFile->pasteInto(donor, savedDonorRect)) {
-            area->setDonorRect(QRect());
-            area->update(area->mapRectToWidget(cleared));
-            area->restoreFailed(true);
+            document->setDonorRect(QRect());
+            emit document->changed(cleared);
+            document->restoreFailed(true);
             return;
         }
-        area->donorIsDefault = false;
+        document->setDonorIsDefault(false);
     } else {
         // An earlier default donor comes back as the rectangle that bounded its boxes.
         boxes.push_back(savedDonorRect);
-        set = paintDefaultDonor(*area->mask, area->maskRect, boxes, cleared, donor,
-                                regionsKnown ? area->donorHeld : cleared);
-        area->donorIsDefault = true;
+        set = paintDefaultDonor(*document->mask(), document->maskRect(), boxes, cleared, donor,
+                                regionsKnown ? cache.held() : cleared);
+        document->setDonorIsDefault(true);
     }
-    area->setDonorRect(savedDonorRect);
-    if (regionsKnown && area->donorIsDefault) {
-        area->donorRegions = *regionsBefore;
-        area->donorBoxes = std::move(boxes);
-        area->donorHeld = set;
-        area->keepDonorRegions();
+    document->setDonorRect(savedDonorRect);
+    if (regionsKnown && document->donorIsDefault()) {
+        cache.regions() = *regionsBefore;
+        cache.keep(std::move(boxes), set);
     }
-    area->update(area->mapRectToWidget(cleared));
+    emit document->changed(cleared);
 }

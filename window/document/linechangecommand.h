@@ -5,19 +5,19 @@
 #include <QUndoCommand>
 #include <QVector>
 
-class ScribbleArea;
+class Document;
 
 // A change of the guide lines, pushed after the list has already been changed.
 class LineChangeCommand : public QUndoCommand {
 public:
-    LineChangeCommand(ScribbleArea *area, const QVector<QLine> &oldLines,
+    LineChangeCommand(Document *document, const QVector<QLine> &oldLines,
                       const QVector<QLine> &newLines);
 
     void undo() override;
     void redo() override;
 
 private:
-    ScribbleArea *area;
+    Document *document;
     QVector<QLine> oldLines;
     QVector<QLine> newLines;
 };

@@ -6,10 +6,10 @@
 
 #include <memory>
 
+class Document;
 class MaskRegions;
 class PixelRegion;
 class PixelFile;
-class ScribbleArea;
 
 // Replaces the donor area by the default one computed from the mask. A donor painted by the user
 // waits on disk for Undo; a default one is redrawn from its bounds.
@@ -18,17 +18,17 @@ public:
     // As the child of a mask edit, edited is the rectangle that edit changed, and rescanned tells
     // whether its bounds were scanned again (which clears stray words anywhere inside them).
     // maskPixels, when the tool knows them, are all the mask's painted pixels after the edit: the
-    // first redo reads them instead of the mask, and must come while the tool still holds them.
-    explicit DefaultDonorCommand(ScribbleArea *area, QUndoCommand *parent = nullptr,
+    // first redo reads them instead of the mask.
+    explicit DefaultDonorCommand(Document *document, QUndoCommand *parent = nullptr,
                                  const QRect &edited = QRect(), bool rescanned = false,
-                                 const PixelRegion *maskPixels = nullptr);
+                                 std::shared_ptr<const PixelRegion> maskPixels = nullptr);
     ~DefaultDonorCommand() override;
 
     void undo() override;
     void redo() override;
 
 private:
-    ScribbleArea *area;
+    Document *document;
     QRect savedDonorRect;
     std::unique_ptr<PixelFile> donorFile;
     // Every redo of the mask edit changes the mask inside edited only.
@@ -37,7 +37,7 @@ private:
     // The mask's regions before the edit, when they were known at the redo.
     std::unique_ptr<MaskRegions> regionsBefore;
     // Held only until the first redo.
-    const PixelRegion *maskPixels;
+    std::shared_ptr<const PixelRegion> maskPixels;
 };
 
 #endif

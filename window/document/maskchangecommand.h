@@ -1,6 +1,8 @@
 #ifndef MASKCHANGECOMMAND_H
 #define MASKCHANGECOMMAND_H
 
+#include "document/editmodes.h"
+
 #include <QImage>
 #include <QRect>
 #include <QUndoCommand>
@@ -9,9 +11,9 @@
 #include <memory>
 #include <vector>
 
+class Document;
 class PixelFile;
 class PixelRegion;
-class ScribbleArea;
 
 // One edit of the mask or the donor layer by a tool. Create it before changing the layer, change
 // the pixels, call setRect() with the touched rectangle and push it. Every mask edit carries a
@@ -22,18 +24,21 @@ public:
     // once, or only what the tool announces with aboutToChange() before changing it.
     enum class Saving { Bounds, Announced };
 
-    explicit MaskChangeCommand(ScribbleArea *area, Saving saving = Saving::Bounds);
+    MaskChangeCommand(Document *document, Layer layer, SelectionMode mode,
+                      Saving saving = Saving::Bounds);
     ~MaskChangeCommand() override;
 
+    // The layer the edit changes.
+    QImage &pixels() const;
     // Keeps the layer's pixels inside r as they are now, where they are not kept already. With
     // Saving::Announced the tool calls it before every change, with a rectangle covering it.
     void aboutToChange(const QRect &r);
     // Records the edit: the rectangle (clipped to the photo) before and after goes to disk.
     void setRect(const QRect &r);
     // The same, when the tool changed nothing but the pixels of painted, all to value: the
-    // rectangle after is then made from the one before instead of read from the layer. painted
-    // must be held until the command is pushed.
-    void setRect(const QRect &r, const PixelRegion &painted, QRgb value);
+    // rectangle after is then made from the one before instead of read from the layer, and the
+    // first redo takes the region for what it knows of the layer.
+    void setRect(const QRect &r, PixelRegion painted, QRgb value);
 
     void undo() override;
     void redo() override;
@@ -48,7 +53,6 @@ private:
         bool kept = false;
     };
 
-    QImage &layerImage() const;
     QRect tileRect(int index) const;
     // Keeps the tiles of row ty of tiles, from column firstColumn to lastColumn, that are not
     // kept yet.
@@ -61,13 +65,14 @@ private:
     void forEachRunBefore(const RunVisitor &visit) const;
     // The rectangle before the edit, as an indexed image where the words fit one.
     QImage pixelsBefore() const;
-    void record(const QRect &r, const PixelRegion *painted, QRgb value);
+    void record(const QRect &r, std::shared_ptr<const PixelRegion> painted, QRgb value);
     void updateBounds();
 
     bool firstRedo = false;
-    ScribbleArea *area;
-    int layer;
-    int rescan;
+    Document *document;
+    Layer layer;
+    // A deselection scans the bounds again: it may have cleared their edges.
+    bool rescan;
     // The tiles of the layer as it was, held only until setRect(): not kept where the pixels
     // have not changed. Outside the layer's bounds every word is 0, so only the parts inside them
     // are kept.
@@ -79,7 +84,7 @@ private:
     QRect rect;
     QRect previousBounds;
     // The pixels the edit cleared, known to be 0 without reading them, until the first redo.
-    const PixelRegion *cleared = nullptr;
+    std::shared_ptr<const PixelRegion> cleared;
     // Whether the donor layer held the default donor before a donor edit.
     bool donorWasDefault;
     // The history's breaks when the edit was made: after a later one, Undo finds the bounds.

@@ -8,13 +8,13 @@
 #include <memory>
 
 class PixelFile;
-class ScribbleArea;
+class Document;
 
 // The result of one fill on the working image. Created before the fill starts; setRect() records
 // the filled rectangle before and after, then the command is pushed.
 class ImageChangeCommand : public QUndoCommand {
 public:
-    explicit ImageChangeCommand(ScribbleArea *area);
+    explicit ImageChangeCommand(Document *document);
     ~ImageChangeCommand() override;
 
     void setRect(const QRect &r);
@@ -23,7 +23,7 @@ public:
     void redo() override;
 
 private:
-    ScribbleArea *area;
+    Document *document;
     bool firstRedo = false;
     // A deep copy: the fill's worker writes into the working image while this is held.
     QImage before;

@@ -1,34 +1,37 @@
-#include "canvas/maskchangecommand.h"
+#include "document/maskchangecommand.h"
 
-#include "canvas/defaultdonorcommand.h"
-#include "canvas/scribblearea.h"
+#include "document/defaultdonorcommand.h"
+#include "document/document.h"
 #include "history/indexedimage.h"
 #include "history/pixelfile.h"
+#include "mask/layercolours.h"
+#include "mask/pixelregion.h"
 #include "mask/wordruns.h"
 
 #include <algorithm>
 #include <cstring>
 
-MaskChangeCommand::MaskChangeCommand(ScribbleArea *area, Saving saving)
-    : area(area)
-    , layer(area->layerMode)
-    , rescan(area->selectionMode)
-    , beforeRect(layer == 0 ? area->maskRect : area->donorRect)
-    , donorWasDefault(area->donorIsDefault)
-    , breaksBefore(area->historyBreaks())
+MaskChangeCommand::MaskChangeCommand(Document *document, Layer layer, SelectionMode mode,
+                                     Saving saving)
+    : document(document)
+    , layer(layer)
+    , rescan(mode == SelectionMode::Deselect)
+    , beforeRect(document->bounds(layer))
+    , donorWasDefault(document->donorIsDefault())
+    , breaksBefore(document->historyBreaks())
 {
-    const QImage &pixels = layerImage();
-    tilesAcross = (pixels.width() + tileSize - 1) / tileSize;
-    tiles.resize(size_t(tilesAcross) * size_t((pixels.height() + tileSize - 1) / tileSize));
+    const QImage &layerPixels = pixels();
+    tilesAcross = (layerPixels.width() + tileSize - 1) / tileSize;
+    tiles.resize(size_t(tilesAcross) * size_t((layerPixels.height() + tileSize - 1) / tileSize));
     if (saving == Saving::Bounds)
         aboutToChange(beforeRect);
 }
 
 MaskChangeCommand::~MaskChangeCommand() = default;
 
-QImage &MaskChangeCommand::layerImage() const
+QImage &MaskChangeCommand::pixels() const
 {
-    return layer == 0 ? *area->mask : *area->donor;
+    return *document->editableLayer(layer);
 }
 
 QRect MaskChangeCommand::tileRect(int index) const
@@ -57,7 +60,7 @@ void MaskChangeCommand::keepBand(int ty, int firstColumn, int lastColumn)
         int left;
         int width;
     };
-    const QImage &layer = layerImage();
+    const QImage &layerPixels = pixels();
     std::vector<Open> open;
     QRect band;
     for (int tx = firstColumn; tx <= lastColumn; ++tx) {
@@ -67,17 +70,17 @@ void MaskChangeCommand::keepBand(int ty, int firstColumn, int lastColumn)
             continue;
         const QRect r = tileRect(index);
         tile.kept = true;
-        tile.word = reinterpret_cast<const QRgb *>(layer.constScanLine(r.top()))[r.left()];
+        tile.word = reinterpret_cast<const QRgb *>(layerPixels.constScanLine(r.top()))[r.left()];
         open.push_back({size_t(index), r.left(), r.width()});
         band = r;
     }
     for (int y = band.top(); y <= band.bottom() && !open.empty(); ++y) {
-        const QRgb *row = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
-        auto mixed = [this, &layer, row](const Open &t) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(layerPixels.constScanLine(y));
+        auto mixed = [this, &layerPixels, row](const Open &t) {
             Tile &tile = tiles[t.index];
             if (wordRunEnd(row + t.left, 0, t.width, tile.word) == t.width)
                 return false;
-            tile.pixels = layer.copy(tileRect(int(t.index)));
+            tile.pixels = layerPixels.copy(tileRect(int(t.index)));
             return true;
         };
         open.erase(std::remove_if(open.begin(), open.end(), mixed), open.end());
@@ -87,7 +90,7 @@ void MaskChangeCommand::keepBand(int ty, int firstColumn, int lastColumn)
 void MaskChangeCommand::forEachRunBefore(const RunVisitor &visit) const
 {
     // Outside the bounds every word was 0; inside them, what no tile keeps has not changed.
-    const QImage &now = layerImage();
+    const QImage &now = pixels();
     const QRect kept = rect & beforeRect;
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         const int row = y - rect.top();
@@ -130,18 +133,18 @@ QImage MaskChangeCommand::pixelsBefore() const
         else
             indexed.fill(column, row, word, n);
     });
-    QImage pixels = indexed.take();
-    if (!pixels.isNull())
-        return pixels;
-    pixels = QImage(rect.size(), layerImage().format());
-    forEachRunBefore([&pixels](int row, int column, const QRgb *words, QRgb word, int n) {
-        QRgb *to = reinterpret_cast<QRgb *>(pixels.scanLine(row)) + column;
+    QImage before = indexed.take();
+    if (!before.isNull())
+        return before;
+    before = QImage(rect.size(), pixels().format());
+    forEachRunBefore([&before](int row, int column, const QRgb *words, QRgb word, int n) {
+        QRgb *to = reinterpret_cast<QRgb *>(before.scanLine(row)) + column;
         if (words)
             std::copy(words, words + n, to);
         else
             std::fill(to, to + n, word);
     });
-    return pixels;
+    return before;
 }
 
 void MaskChangeCommand::setRect(const QRect &r)
@@ -149,21 +152,21 @@ void MaskChangeCommand::setRect(const QRect &r)
     record(r, nullptr, 0);
 }
 
-void MaskChangeCommand::setRect(const QRect &r, const PixelRegion &painted, QRgb value)
+void MaskChangeCommand::setRect(const QRect &r, PixelRegion painted, QRgb value)
 {
-    record(r, &painted, value);
+    record(r, std::make_shared<const PixelRegion>(std::move(painted)), value);
 }
 
-void MaskChangeCommand::record(const QRect &r, const PixelRegion *painted, QRgb value)
+void MaskChangeCommand::record(const QRect &r, std::shared_ptr<const PixelRegion> painted,
+                               QRgb value)
 {
     firstRedo = true;
-    rect = r;
-    area->clipToImage(rect);
+    rect = document->clipped(r);
     // A rectangle wholly outside the photo changed nothing; an inverted one must not grow bounds.
     if (rect.isEmpty())
         rect = QRect();
 
-    PixelWriter *writer = area->pixelWriter.get();
+    PixelWriter *writer = document->pixelWriter();
     const QImage before = pixelsBefore();
     undoFile = std::make_unique<PixelFile>(before, writer);
     tiles = std::vector<Tile>();
@@ -171,56 +174,52 @@ void MaskChangeCommand::record(const QRect &r, const PixelRegion *painted, QRgb 
     if (painted && !rect.isEmpty())
         after = IndexedImage::withRegion(before, rect, *painted, value);
     if (after.isNull())
-        after = IndexedImage::captureOrCopy(layerImage(), rect);
+        after = IndexedImage::captureOrCopy(pixels(), rect);
     redoFile = std::make_unique<PixelFile>(after, writer);
-    previousBounds = layer == 0 ? area->maskRect : area->donorRect;
+    previousBounds = document->bounds(layer);
     if (painted && value == 0)
         cleared = painted;
     // A region painted into an empty mask is the whole mask.
     const bool maskIsPainted =
-        layer == 0 && painted && value == ScribbleArea::maskColour && beforeRect.isEmpty();
-    if (layer == 0)
-        new DefaultDonorCommand(area, this, rect, rescan != 0, maskIsPainted ? painted : nullptr);
+        layer == Layer::Mask && painted && value == maskColour && beforeRect.isEmpty();
+    if (layer == Layer::Mask)
+        new DefaultDonorCommand(document, this, rect, rescan,
+                                maskIsPainted ? std::move(painted) : nullptr);
 }
 
 void MaskChangeCommand::updateBounds()
 {
-    if (layer == 0)
-        area->updateMaskRect(rect, rescan != 0, cleared);
+    if (layer == Layer::Mask)
+        document->updateMaskRect(rect, rescan, cleared.get());
     else
-        area->updateDonorRect(rect, rescan != 0, cleared);
-    cleared = nullptr;
+        document->updateDonorRect(rect, rescan, cleared.get());
+    cleared.reset();
 }
 
 void MaskChangeCommand::redo()
 {
     // The push only finishes the edit that is already on the layer.
-    if (!firstRedo && !(redoFile && redoFile->pasteInto(layerImage(), rect))) {
+    if (!firstRedo && !(redoFile && redoFile->pasteInto(pixels(), rect))) {
         // Nothing changed: neither this edit nor its donor child is half applied.
-        area->restoreFailed(false);
+        document->restoreFailed(false);
         return;
     }
     updateBounds();
-    area->update(area->mapRectToWidget(rect));
+    emit document->changed(rect);
     firstRedo = false;
     QUndoCommand::redo();
 }
 
 void MaskChangeCommand::undo()
 {
-    if (!undoFile || !undoFile->pasteInto(layerImage(), rect)) {
-        area->restoreFailed(true);
+    if (!undoFile || !undoFile->pasteInto(pixels(), rect)) {
+        document->restoreFailed(true);
         return;
     }
-    if (layer == 0) {
-        area->setMaskRect(
-            area->boundsAfterPaste(area->mask.get(), previousBounds, area->maskRect, breaksBefore));
-    } else {
-        area->setDonorRect(area->boundsAfterPaste(area->donor.get(), previousBounds,
-                                                  area->donorRect, breaksBefore));
-        // The donor is again the one it was before the edit.
-        area->donorIsDefault = donorWasDefault;
-    }
-    area->update(area->mapRectToWidget(rect));
+    document->setBounds(layer, document->boundsAfterPaste(layer, previousBounds, breaksBefore));
+    // The donor is again the one it was before the edit.
+    if (layer == Layer::Donor)
+        document->setDonorIsDefault(donorWasDefault);
+    emit document->changed(rect);
     QUndoCommand::undo();
 }

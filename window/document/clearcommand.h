@@ -6,20 +6,20 @@
 
 #include <memory>
 
+class Document;
 class PixelFile;
-class ScribbleArea;
 
 // Clears the mask and the donor area; the pixels inside their bounds wait on disk for Undo.
 class ClearCommand : public QUndoCommand {
 public:
-    explicit ClearCommand(ScribbleArea *area);
+    explicit ClearCommand(Document *document);
     ~ClearCommand() override;
 
     void undo() override;
     void redo() override;
 
 private:
-    ScribbleArea *area;
+    Document *document;
     std::unique_ptr<PixelFile> maskFile;
     std::unique_ptr<PixelFile> donorFile;
     QRect savedMaskRect;
