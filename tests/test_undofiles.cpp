@@ -3,6 +3,8 @@
 #include "document/document.h"
 #include "document/imagechangecommand.h"
 #include "document/maskchangecommand.h"
+#include "history/indexedimage.h"
+#include "history/layerruns.h"
 #include "history/pendingpixels.h"
 #include "history/pixelchanges.h"
 #include "history/pixelfile.h"
@@ -13,6 +15,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QUndoStack>
 #include <QtTest>
@@ -192,6 +195,8 @@ private slots:
     void changedWordsComeBackExactly();
     void damagedChangesFilePastesNothing_data();
     void damagedChangesFilePastesNothing();
+    void damagedLayerFilePastesNothing_data();
+    void damagedLayerFilePastesNothing();
     void fillStepUndoneAtOnceAndLater_data();
     void fillStepUndoneAtOnceAndLater();
 };
@@ -453,6 +458,57 @@ void TestUndoFiles::damagedChangesFilePastesNothing()
     QImage target = change.before.copy();
     QVERIFY(!PixelChanges::pasteFile(&damaged, target, r));
     QVERIFY(target == change.before);
+}
+
+void TestUndoFiles::damagedLayerFilePastesNothing_data()
+{
+    QTest::addColumn<int>("at");
+    QTest::addColumn<bool>("cut");
+
+    // The signature, the size, the table, the runs, the checksum.
+    for (const int at : {2, 6, 18, 40, -20, -2}) {
+        QTest::newRow(qPrintable(QStringLiteral("cut at %1").arg(at))) << at << true;
+        QTest::newRow(qPrintable(QStringLiteral("byte changed at %1").arg(at))) << at << false;
+    }
+}
+
+// The same for the runs of a layer: the words come back exactly from a whole file, and a damaged
+// one leaves the layer as it was.
+void TestUndoFiles::damagedLayerFilePastesNothing()
+{
+    QFETCH(int, at);
+    QFETCH(bool, cut);
+
+    QImage layer(300, 200, QImage::Format_ARGB32);
+    layer.fill(0);
+    {
+        QPainter painter(&layer);
+        painter.fillRect(QRect(20, 30, 200, 100), QColor::fromRgba(red));
+        painter.fillRect(QRect(100, 60, 150, 120), QColor::fromRgba(green));
+    }
+    const QImage indexed = IndexedImage::capture(layer, layer.rect());
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    QVERIFY(LayerRuns::write(&buffer, indexed));
+    QImage target(layer.size(), layer.format());
+    target.fill(0xffabcdef);
+    buffer.seek(0);
+    QVERIFY(LayerRuns::holdsRuns(&buffer));
+    QVERIFY(LayerRuns::pasteFile(&buffer, target, target.rect()));
+    QVERIFY(target == layer);
+
+    QByteArray bytes = buffer.data();
+    const int offset = at < 0 ? bytes.size() + at : at;
+    if (cut)
+        bytes.truncate(offset);
+    else
+        bytes[offset] = char(bytes.at(offset) ^ 0x40);
+    QBuffer damaged(&bytes);
+    damaged.open(QIODevice::ReadOnly);
+    target.fill(0xffabcdef);
+    const QImage before = target.copy();
+    QVERIFY(!LayerRuns::pasteFile(&damaged, target, target.rect()));
+    QVERIFY(target == before);
 }
 
 void TestUndoFiles::fillStepUndoneAtOnceAndLater_data()

@@ -1,6 +1,7 @@
 #include "history/pendingpixels.h"
 
 #include "history/indexedimage.h"
+#include "history/layerruns.h"
 
 #include <QDir>
 #include <QImageWriter>
@@ -9,7 +10,7 @@ namespace {
 
 QString fileTemplate()
 {
-    return QDir::temp().filePath(QStringLiteral("vantify-XXXXXX.png"));
+    return QDir::temp().filePath(QStringLiteral("vantify-XXXXXX"));
 }
 
 } // namespace
@@ -119,17 +120,21 @@ bool PendingPixels::encode()
         QImage pixels = source.format() == QImage::Format_Indexed8
                             ? (rect == source.rect() ? source : source.copy(rect))
                             : IndexedImage::capture(source, rect);
-        if (pixels.isNull() && source.depth() == 32) {
-            // Too many words for a table: all of them, 32 bits each, read in place.
-            pixels = QImage(source.constScanLine(rect.top()) + rect.left() * 4, rect.width(),
-                            rect.height(), source.bytesPerLine(), source.format());
-        } else if (pixels.isNull()) {
-            pixels = source.copy(rect);
+        if (pixels.format() == QImage::Format_Indexed8) {
+            ok = LayerRuns::write(&file, pixels);
+        } else {
+            if (pixels.isNull() && source.depth() == 32) {
+                // Too many words for a table: all of them, 32 bits each, read in place.
+                pixels = QImage(source.constScanLine(rect.top()) + rect.left() * 4, rect.width(),
+                                rect.height(), source.bytesPerLine(), source.format());
+            } else if (pixels.isNull()) {
+                pixels = source.copy(rect);
+            }
+            // zlib's fastest level: the files are short-lived, and every edit writes two of them.
+            QImageWriter writer(&file, "PNG");
+            writer.setQuality(80);
+            ok = writer.write(pixels);
         }
-        // zlib's fastest level: the files are short-lived, and every edit writes two of them.
-        QImageWriter writer(&file, "PNG");
-        writer.setQuality(80);
-        ok = writer.write(pixels);
     }
     ok = ok && file.flush();
     file.seek(0);

@@ -1,9 +1,9 @@
 #include "history/pixelfile.h"
 
+#include "history/layerruns.h"
 #include "history/pendingpixels.h"
 #include "history/pixelwriter.h"
 #include "mask/wordruns.h"
-#include "runtime/largepages.h"
 
 #include <QImageReader>
 
@@ -113,17 +113,15 @@ bool PixelFile::pasteInto(QImage &target, const QRect &r)
     bool pasted = false;
     if (changes) {
         pasted = PixelChanges::pasteFile(&pending->file, target, r);
+    } else if (LayerRuns::holdsRuns(&pending->file)) {
+        pasted = LayerRuns::pasteFile(&pending->file, target, r);
     } else {
-        // A large rectangle of indices is read into large pages, which take no page faults.
         QImageReader reader(&pending->file, "PNG");
         QImage pixels;
-        if (reader.imageFormat() == QImage::Format_Indexed8)
-            pixels = LargePages::image(reader.size(), QImage::Format_Indexed8);
         pasted = reader.read(&pixels);
         // A PNG of opaque pixels comes back without alpha; converting between the 32-bit forms
         // keeps the words.
-        if (pasted && pixels.format() != QImage::Format_Indexed8 &&
-            pixels.format() != target.format())
+        if (pasted && pixels.format() != target.format())
             pixels = pixels.convertToFormat(target.format());
         pasted = pasted && pasteWords(pixels, pixels.rect(), target, r);
     }

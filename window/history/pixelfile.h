@@ -12,9 +12,9 @@
 class PendingPixels;
 class PixelWriter;
 
-// A rectangle of layer or image pixels kept on disk as a PNG in a temporary file, which is removed
-// together with the object. Few distinct words (a layer's) are stored as indices into a table of
-// them, more as 32-bit pixels; either way every word comes back unchanged. A file may also hold
+// A rectangle of layer or image pixels kept on disk in a temporary file, which is removed together
+// with the object. Few distinct words (a layer's) are stored as runs of indices into a table of
+// them (LayerRuns), more as a PNG of 32-bit pixels; either way every word comes back unchanged. A file may also hold
 // one side of PixelChanges. A file that cannot be created or written holds nothing, and pasting
 // it back then fails without touching the target.
 class PixelFile {
