@@ -124,8 +124,10 @@ void DefaultDonorCommand::undo()
     DonorCache &cache = document->donorCache();
     const bool regionsKnown = regionsBefore && cache.isCurrent();
     QImage &donor = *document->editableLayer(Layer::Donor);
-    // Donor pixels lie only inside the donor's bounds.
-    const QRect cleared = document->donorRect() | savedDonorRect;
+    // Donor pixels lie only inside the donor's bounds, and inside what the donor kept held: a
+    // mask that covers its boxes leaves none to clear.
+    const QRect held = regionsKnown ? cache.held() : document->donorRect();
+    const QRect cleared = held | savedDonorRect;
     std::vector<QRect> boxes;
     QRect set;
     if (savedDonorRect.isEmpty()) {
@@ -145,7 +147,7 @@ void DefaultDonorCommand::undo()
         // An earlier default donor comes back as the rectangle that bounded its boxes.
         boxes.push_back(savedDonorRect);
         set = paintDefaultDonor(*document->mask(), document->maskRect(), boxes, cleared, donor,
-                                regionsKnown ? cache.held() : cleared);
+                                held);
         document->setDonorIsDefault(true);
     }
     document->setDonorRect(savedDonorRect);
