@@ -40,7 +40,6 @@ void TestDocument::freshPhotoHasEmptyState()
     area.document()->setImage(photo(40, 30));
     QCOMPARE(area.document()->mask()->size(), QSize(40, 30));
     QCOMPARE(area.document()->donor()->size(), QSize(40, 30));
-    QCOMPARE(area.document()->guidance()->size(), QSize(40, 30));
     QCOMPARE(area.document()->mask()->format(), QImage::Format_ARGB32);
     for (const QImage *layer : {area.document()->mask(), area.document()->donor()}) {
         QImage empty(40, 30, QImage::Format_ARGB32);

@@ -97,6 +97,16 @@ FillRequest::Readiness FillRequest::prepareLayers(const QVector<QLine> &lines)
     }
     if (donorRect.isNull() || !hasSetPixel(donor, donorRect))
         return Readiness::EmptyDonor;
-    guidance = guidanceLuma(image.size(), lines, donorRect);
-    return guidance.isNull() ? Readiness::OutOfMemory : Readiness::Ready;
+    return paintGuidance(lines) ? Readiness::Ready : Readiness::OutOfMemory;
+}
+
+bool FillRequest::paintGuidance(const QVector<QLine> &lines)
+{
+    hasGuideLines = !lines.isEmpty();
+    try {
+        guidance = guidanceLuma(image.size(), lines, donorRect);
+    } catch (const std::bad_alloc &) {
+        guidance = QImage();
+    }
+    return !guidance.isNull();
 }

@@ -36,6 +36,9 @@ public:
     // - the guidance is painted from the lines over donorRect and kept as guide luminance.
     // Anything but Ready leaves the request unfit for a fill.
     Readiness prepare(QImage photo, QImage mask, QImage donor, const QVector<QLine> &lines);
+    // Paints the guidance from the lines over donorRect, as guide luminance, for a request whose
+    // image, layers and bounds are set; false when there is no memory for it.
+    bool paintGuidance(const QVector<QLine> &lines);
 
     QImage image;
     QImage mask;

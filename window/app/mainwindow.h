@@ -192,6 +192,8 @@ private:
     // shared copies: the worker writes only into the request's image, which the fill detaches
     // from the document's own, so the canvas keeps painting an image that nobody writes.
     FillRequest fillRequest;
+    // The guide lines the worker paints the request's guidance from.
+    QVector<QLine> fillLines;
 };
 
 #endif

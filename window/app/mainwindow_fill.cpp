@@ -23,9 +23,9 @@ void MainWindow::vantify()
 {
     // The fill works on the photo as edited, never on the original shown for comparison.
     scribbleArea->setViewOriginal(false);
-    document->renderGuidance();
     pendingImageChange = std::make_unique<ImageChangeCommand>(document);
     fillRequest = document->fillRequest();
+    fillLines = document->lines();
     fillRequest.debug = debugMode;
     fillRequest.method = fillMethod;
     fillRequest.threads = QThread::idealThreadCount();
@@ -37,6 +37,10 @@ void MainWindow::vantify()
 
 FillOutcome MainWindow::vantifyProc()
 {
+    // Painted here, not on the GUI thread: over a whole photo it takes as long as a gesture, and
+    // the first time far longer, its memory being fresh.
+    if (!fillRequest.paintGuidance(fillLines))
+        return FillOutcome::OutOfMemory;
     return runFill(fillRequest, cancelRequested, [this](int val) { emit progress(val); });
 }
 

@@ -5,7 +5,6 @@
 #include "document/imagechangecommand.h"
 #include "document/linechangecommand.h"
 #include "fill/fillrequest.h"
-#include "fill/guidancemap.h"
 #include "history/pixelwriter.h"
 #include "mask/defaultdonor.h"
 #include "mask/layerscan.h"
@@ -39,7 +38,7 @@ bool Document::setImage(QImage *img)
     // Layers of a new size are allocated before anything changes: a photo that decodes may still
     // leave no room for them, and the document and its history then stay as they were.
     const bool newSize = !(maskLayer && maskLayer->size() == newPhoto->size());
-    std::unique_ptr<QImage> layers[3];
+    std::unique_ptr<QImage> layers[2];
     if (newSize) {
         for (auto &layer : layers) {
             layer = std::make_unique<QImage>(
@@ -58,7 +57,6 @@ bool Document::setImage(QImage *img)
     if (newSize) {
         maskLayer = std::move(layers[0]);
         donorLayer = std::move(layers[1]);
-        guidanceLayer = std::move(layers[2]);
     }
     maskLayer->fill(0);
     donorLayer->fill(0);
@@ -160,21 +158,14 @@ const QRect &Document::bounds(Layer which) const
     return which == Layer::Mask ? maskBounds : donorBounds;
 }
 
-void Document::renderGuidance()
-{
-    ::renderGuidance(*guidanceLayer, guideLines, donorBounds);
-}
-
 FillRequest Document::fillRequest() const
 {
     FillRequest request;
     request.image = *photo;
     request.mask = *maskLayer;
     request.donor = *donorLayer;
-    request.guidance = *guidanceLayer;
     request.maskRect = maskBounds;
     request.donorRect = donorBounds;
-    request.hasGuideLines = !guideLines.isEmpty();
     return request;
 }
 

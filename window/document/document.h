@@ -20,7 +20,7 @@ class PixelWriter;
 class QTemporaryFile;
 class QUndoStack;
 
-// The photo being edited with its mask, donor and guidance layers, their bounds, the guide lines
+// The photo being edited with its mask and donor layers, their bounds, the guide lines
 // and the undo history. Every set pixel of a layer lies inside that layer's bounds: the tools and
 // the undo commands change pixels through editableLayer() and then report what they touched, and
 // the operations below keep the bounds, the default donor's cache and the signals consistent.
@@ -41,7 +41,6 @@ public:
     const QImage *image() const { return photo.get(); }
     const QImage *mask() const { return maskLayer.get(); }
     const QImage *donor() const { return donorLayer.get(); }
-    const QImage *guidance() const { return guidanceLayer.get(); }
     const QImage *layer(Layer which) const { return which == Layer::Mask ? mask() : donor(); }
     // The same, to write into: a change of the pixels is then reported to the document (the
     // bounds, a command pushed, changed()).
@@ -93,11 +92,8 @@ public:
     // "Load Mask": img must have the photo's size. Only the default donor it brings is undoable.
     void setMaskFromImage(const QImage &img);
 
-    // Paints the guidance image from the guide lines, just before a fill.
-    void renderGuidance();
-    // The document as the fill takes it: implicitly shared copies of the image and the three
-    // layers (the guidance as renderGuidance() painted it last), their bounds and whether there
-    // are guide lines.
+    // The document as the fill takes it: implicitly shared copies of the image and the two
+    // layers and their bounds. The fill paints the guidance from lines() on its own thread.
     FillRequest fillRequest() const;
     // Records a completed fill as one step: the filled photo replaces the working image, with the
     // clearing of the mask, the donor area and the guide lines. command was made before the fill
@@ -129,7 +125,6 @@ private:
     std::unique_ptr<QImage> photo;
     std::unique_ptr<QImage> maskLayer;
     std::unique_ptr<QImage> donorLayer;
-    std::unique_ptr<QImage> guidanceLayer;
     QRect maskBounds;
     QRect donorBounds;
     bool defaultDonor = true;
