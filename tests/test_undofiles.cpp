@@ -422,16 +422,36 @@ void TestUndoFiles::changedWordsComeBackExactly()
     }
 }
 
-void TestUndoFiles::damagedChangesFilePastesNothing_data()
+namespace {
+
+// Rows of a file cut short at, or with the byte at changed, for each offset (negative: from the
+// end).
+void addDamageRows(std::initializer_list<int> offsets)
 {
     QTest::addColumn<int>("at");
     QTest::addColumn<bool>("cut");
-
-    // The signature, the header, the spans' chunk, the words, the end.
-    for (const int at : {4, 20, 60, 5000, -30, -5}) {
+    for (const int at : offsets) {
         QTest::newRow(qPrintable(QStringLiteral("cut at %1").arg(at))) << at << true;
         QTest::newRow(qPrintable(QStringLiteral("byte changed at %1").arg(at))) << at << false;
     }
+}
+
+QByteArray damaged(QByteArray bytes, int at, bool cut)
+{
+    const int offset = at < 0 ? bytes.size() + at : at;
+    if (cut)
+        bytes.truncate(offset);
+    else
+        bytes[offset] = char(bytes.at(offset) ^ 0x40);
+    return bytes;
+}
+
+} // namespace
+
+void TestUndoFiles::damagedChangesFilePastesNothing_data()
+{
+    // The signature, the header, the spans' chunk, the words, the end.
+    addDamageRows({4, 20, 60, 5000, -30, -5});
 }
 
 // A file cut short or with a changed byte pastes nothing: every check is made before the first
@@ -447,29 +467,18 @@ void TestUndoFiles::damagedChangesFilePastesNothing()
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
     QVERIFY(changes.write(&buffer, PixelChanges::After));
-    QByteArray bytes = buffer.data();
-    const int offset = at < 0 ? bytes.size() + at : at;
-    if (cut)
-        bytes.truncate(offset);
-    else
-        bytes[offset] = char(bytes.at(offset) ^ 0x40);
-    QBuffer damaged(&bytes);
-    damaged.open(QIODevice::ReadOnly);
+    QByteArray bytes = damaged(buffer.data(), at, cut);
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
     QImage target = change.before.copy();
-    QVERIFY(!PixelChanges::pasteFile(&damaged, target, r));
+    QVERIFY(!PixelChanges::pasteFile(&file, target, r));
     QVERIFY(target == change.before);
 }
 
 void TestUndoFiles::damagedLayerFilePastesNothing_data()
 {
-    QTest::addColumn<int>("at");
-    QTest::addColumn<bool>("cut");
-
     // The signature, the size, the table, the runs, the checksum.
-    for (const int at : {2, 6, 18, 40, -20, -2}) {
-        QTest::newRow(qPrintable(QStringLiteral("cut at %1").arg(at))) << at << true;
-        QTest::newRow(qPrintable(QStringLiteral("byte changed at %1").arg(at))) << at << false;
-    }
+    addDamageRows({2, 6, 18, 40, -20, -2});
 }
 
 // The same for the runs of a layer: the words come back exactly from a whole file, and a damaged
@@ -497,17 +506,12 @@ void TestUndoFiles::damagedLayerFilePastesNothing()
     QVERIFY(LayerRuns::pasteFile(&buffer, target, target.rect()));
     QVERIFY(target == layer);
 
-    QByteArray bytes = buffer.data();
-    const int offset = at < 0 ? bytes.size() + at : at;
-    if (cut)
-        bytes.truncate(offset);
-    else
-        bytes[offset] = char(bytes.at(offset) ^ 0x40);
-    QBuffer damaged(&bytes);
-    damaged.open(QIODevice::ReadOnly);
+    QByteArray bytes = damaged(buffer.data(), at, cut);
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
     target.fill(0xffabcdef);
     const QImage before = target.copy();
-    QVERIFY(!LayerRuns::pasteFile(&damaged, target, target.rect()));
+    QVERIFY(!LayerRuns::pasteFile(&file, target, target.rect()));
     QVERIFY(target == before);
 }
 
