@@ -20,8 +20,8 @@ class PixelWriter;
 class QTemporaryFile;
 class QUndoStack;
 
-// The photo being edited with its mask and donor layers, their bounds, the guide lines
-// and the undo history. Every set pixel of a layer lies inside that layer's bounds: the tools and
+// The photo being edited with its mask and donor layers, their bounds, the guide lines and the
+// undo history. Every set pixel of a layer lies inside that layer's bounds: the tools and
 // the undo commands change pixels through editableLayer() and then report what they touched, and
 // the operations below keep the bounds, the default donor's cache and the signals consistent.
 class Document : public QObject {
@@ -41,7 +41,6 @@ public:
     const QImage *image() const { return photo.get(); }
     const QImage *mask() const { return maskLayer.get(); }
     const QImage *donor() const { return donorLayer.get(); }
-    const QImage *layer(Layer which) const { return which == Layer::Mask ? mask() : donor(); }
     // The same, to write into: a change of the pixels is then reported to the document (the
     // bounds, a command pushed, changed()).
     QImage *editableImage() { return photo.get(); }
@@ -120,7 +119,6 @@ signals:
 private:
     void storeOriginal();
     void reserveStepMemory();
-    QRect &boundsOf(Layer which) { return which == Layer::Mask ? maskBounds : donorBounds; }
 
     std::unique_ptr<QImage> photo;
     std::unique_ptr<QImage> maskLayer;
