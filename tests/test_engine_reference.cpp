@@ -132,10 +132,10 @@ void TestEngineReference::structureFills_data()
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("synthetic") << QVector<QLine>()
-                               << QByteArray("ba07e272c2fab23f676cb97c8a51496c");
+                               << QByteArray("46b6c7d240f8b2e26ebee8729d7cf8c4");
     QTest::newRow("synthetic, guide lines")
         << QVector<QLine>{{0, 111, 639, 111}, {150, 0, 260, 479}}
-        << QByteArray("9efe266d0a5f84a4b7725d92d3fb1ff4");
+        << QByteArray("c5161c7aefd9fc402616e0dd40c058c7");
 }
 
 void TestEngineReference::structureFills()

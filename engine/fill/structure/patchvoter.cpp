@@ -6,26 +6,57 @@
 
 #include <algorithm>
 #include <cmath>
+#include <opencv2/imgproc.hpp>
 #include <vector>
+
+namespace {
+
+// For every target of the level, the weight its distance sums over: known pixels count
+// KnownWeight times a hole pixel, pixels outside the level not at all.
+cv::Mat patchWeights(const PatchLevel &level)
+{
+    constexpr int r = PatchLevel::Radius;
+    const cv::Rect &box = level.box;
+    const cv::Rect around =
+        cv::Rect(box.x - r, box.y - r, box.width + 2 * r, box.height + 2 * r) &
+        cv::Rect(0, 0, level.width(), level.height());
+    cv::Mat each;
+    level.hole(around).convertTo(each, CV_32F, 1 - PatchLevel::KnownWeight,
+                                 PatchLevel::KnownWeight);
+    cv::Mat sums;
+    cv::boxFilter(each, sums, CV_32F, cv::Size(PatchLevel::Side, PatchLevel::Side),
+                  cv::Point(-1, -1), false, cv::BORDER_CONSTANT);
+    return sums(box - around.tl());
+}
+
+} // namespace
 
 PatchVoter::PatchVoter(const PatchLevel &level, const NearestField &field, double depthBase)
     : level(level)
     , field(field)
     , weights(level.box.size(), CV_32F, cv::Scalar(0))
 {
+    // Distances per unit of weight: a patch on the rim sums its many known pixels six times over,
+    // and would otherwise lose the vote to the patches deeper in the hole that the rim must steer.
     const cv::Rect &box = level.box;
-    std::vector<int> costs;
+    const cv::Mat sums = patchWeights(level);
+    cv::Mat costs(box.size(), CV_32F, cv::Scalar(0));
+    std::vector<float> sorted;
+    for (int by = 0; by < box.height; ++by) {
+        for (int bx = 0; bx < box.width; ++bx) {
+            if (!level.isTarget(bx, by))
+                continue;
+            costs.at<float>(by, bx) = float(field.costAt(bx, by)) / sums.at<float>(by, bx);
+            sorted.push_back(costs.at<float>(by, bx));
+        }
+    }
+    const auto quartile = sorted.begin() + std::ptrdiff_t(sorted.size() * 3 / 4);
+    std::nth_element(sorted.begin(), quartile, sorted.end());
+    const float spread = 2 * std::max(1.0f / (PatchLevel::Side * PatchLevel::Side), sorted.empty() ? 1 : *quartile);
     for (int by = 0; by < box.height; ++by)
         for (int bx = 0; bx < box.width; ++bx)
             if (level.isTarget(bx, by))
-                costs.push_back(field.costAt(bx, by));
-    const auto quartile = costs.begin() + std::ptrdiff_t(costs.size() * 3 / 4);
-    std::nth_element(costs.begin(), quartile, costs.end());
-    const double spread = 2.0 * std::max(1, costs.empty() ? 1 : *quartile);
-    for (int by = 0; by < box.height; ++by)
-        for (int bx = 0; bx < box.width; ++bx)
-            if (level.isTarget(bx, by))
-                weights.at<float>(by, bx) = float(std::exp(-field.costAt(bx, by) / spread));
+                weights.at<float>(by, bx) = std::exp(-costs.at<float>(by, bx) / spread);
     for (int k = 0; k < 64; ++k)
         depthFactor[k] = float(std::pow(depthBase, 32 - k));
 }

@@ -9,7 +9,8 @@ class WorkerTeam;
 
 // Rebuilds the hole of a level from the sources of the patches that cover each of its pixels:
 // every covering patch votes with its source's pixel at the same place. A vote weighs
-// exp(-d / 2 s) for a patch at distance d (s the distances' 75th percentile), and, on the way
+// exp(-d / 2 s) for a patch at distance d per unit of the weight its pixels carry (s the 75th
+// percentile of these), and, on the way
 // through the pyramid, depthBase times less for each pixel its centre lies deeper in the hole
 // than the pixel, since patches nearer the rim rest on more known pixels.
 class PatchVoter {
