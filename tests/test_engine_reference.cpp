@@ -132,10 +132,10 @@ void TestEngineReference::structureFills_data()
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("synthetic") << QVector<QLine>()
-                               << QByteArray("46b6c7d240f8b2e26ebee8729d7cf8c4");
+                               << QByteArray("9633e96fb0a09e13afc32d0bb9c01a86");
     QTest::newRow("synthetic, guide lines")
         << QVector<QLine>{{0, 111, 639, 111}, {150, 0, 260, 479}}
-        << QByteArray("c5161c7aefd9fc402616e0dd40c058c7");
+        << QByteArray("08391f1b944887e47358a3e5c84fc9f2");
 }
 
 void TestEngineReference::structureFills()

@@ -13,6 +13,76 @@ namespace {
 
 // For every target of the level, the weight its distance sums over: known pixels count
 // KnownWeight times a hole pixel, pixels outside the level not at all.
+// The votes of one pixel: the voted pixel's channels and the vote's weight.
+struct Votes {
+    static constexpr int Most = PatchLevel::Side * PatchLevel::Side;
+    const uchar *pixel[Most];
+    float weight[Most];
+    int count = 0;
+
+    void add(const uchar *p, float w)
+    {
+        pixel[count] = p;
+        weight[count] = w;
+        ++count;
+    }
+};
+
+constexpr int Colours[3] = {0, 1, 2};
+// The colour distance (Euclidean, in levels of the first three channels) beyond which a vote
+// counts as another structure; a few mean-shift steps settle on one.
+constexpr float ModeWidth = 20;
+constexpr int ModeSteps = 3;
+
+// Weighs the votes down by their colour's distance to the mode that the mean shift finds from the
+// heaviest vote (an Epanechnikov kernel of ModeWidth).
+void keepMode(const Votes &votes, const int *colour, float *kept)
+{
+    const int heaviest =
+        int(std::max_element(votes.weight, votes.weight + votes.count) - votes.weight);
+    float centre[3];
+    for (int k = 0; k < 3; ++k)
+        centre[k] = votes.pixel[heaviest][colour[k]];
+    for (int step = 0; step < ModeSteps; ++step) {
+        float sum[3] = {};
+        float total = 0;
+        for (int i = 0; i < votes.count; ++i) {
+            float d2 = 0;
+            for (int k = 0; k < 3; ++k) {
+                const float d = votes.pixel[i][colour[k]] - centre[k];
+                d2 += d * d;
+            }
+            kept[i] = votes.weight[i] * std::max(0.0f, 1 - d2 / (ModeWidth * ModeWidth));
+            for (int k = 0; k < 3; ++k)
+                sum[k] += kept[i] * votes.pixel[i][colour[k]];
+            total += kept[i];
+        }
+        // The heaviest vote lies within its own kernel: total is never zero.
+        for (int k = 0; k < 3; ++k)
+            centre[k] = sum[k] / total;
+    }
+}
+
+// Writes the votes' weighted mean of the given channels to to, about their mode when asked to.
+template <size_t N>
+void blend(const Votes &votes, const int (&channels)[N], bool aboutMode, uchar *to)
+{
+    float kept[Votes::Most];
+    if (aboutMode)
+        keepMode(votes, channels, kept);
+    else
+        std::copy_n(votes.weight, votes.count, kept);
+    float sum[N] = {};
+    float total = 0;
+    for (int i = 0; i < votes.count; ++i) {
+        for (size_t k = 0; k < N; ++k)
+            sum[k] += kept[i] * votes.pixel[i][channels[k]];
+        total += kept[i];
+    }
+    for (size_t k = 0; k < N; ++k)
+        to[channels[k]] = cv::saturate_cast<uchar>(sum[k] / total);
+}
+
 cv::Mat patchWeights(const PatchLevel &level)
 {
     constexpr int r = PatchLevel::Radius;
@@ -31,10 +101,12 @@ cv::Mat patchWeights(const PatchLevel &level)
 
 } // namespace
 
-PatchVoter::PatchVoter(const PatchLevel &level, const NearestField &field, double depthBase)
+PatchVoter::PatchVoter(const PatchLevel &level, const NearestField &field, double depthBase,
+                       Blend blend)
     : level(level)
     , field(field)
     , weights(level.box.size(), CV_32F, cv::Scalar(0))
+    , aboutMode(blend == Blend::Mode)
 {
     // Distances per unit of weight: a patch on the rim sums its many known pixels six times over,
     // and would otherwise lose the vote to the patches deeper in the hole that the rim must steer.
@@ -93,17 +165,12 @@ void PatchVoter::vote(PatchLevel &level, WorkerTeam *team) const
             for (int bx = 0; bx < box.width; ++bx) {
                 if (!level.isHole(bx + box.x, by + box.y))
                     continue;
-                float sum[C] = {};
-                float total = 0;
+                Votes votes;
                 gather(bx, by, [&](int sx, int sy, float w) {
-                    const uchar *p = level.pixels.ptr<uchar>(sy) + C * sx;
-                    for (int k : PatchLevel::Carried)
-                        sum[k] += w * p[k];
-                    total += w;
+                    votes.add(level.pixels.ptr<uchar>(sy) + C * sx, w);
                 });
-                uchar *to = level.pixels.ptr<uchar>(by + box.y) + C * (bx + box.x);
-                for (int k : PatchLevel::Carried)
-                    to[k] = cv::saturate_cast<uchar>(sum[k] / total);
+                blend(votes, PatchLevel::Carried, aboutMode,
+                      level.pixels.ptr<uchar>(by + box.y) + C * (bx + box.x));
             }
         }
     });
@@ -118,17 +185,10 @@ void PatchVoter::voteColours(cv::Mat &bgr, const cv::Rect &keep, WorkerTeam *tea
                 const cv::Point p(bx + box.x, by + box.y);
                 if (!level.isHole(p.x, p.y) || !keep.contains(p))
                     continue;
-                float sum[3] = {};
-                float total = 0;
-                gather(bx, by, [&](int sx, int sy, float w) {
-                    const uchar *c = bgr.ptr<uchar>(sy) + 3 * sx;
-                    for (int k = 0; k < 3; ++k)
-                        sum[k] += w * c[k];
-                    total += w;
-                });
-                uchar *to = bgr.ptr<uchar>(p.y) + 3 * p.x;
-                for (int k = 0; k < 3; ++k)
-                    to[k] = cv::saturate_cast<uchar>(sum[k] / total);
+                Votes votes;
+                gather(bx, by,
+                       [&](int sx, int sy, float w) { votes.add(bgr.ptr<uchar>(sy) + 3 * sx, w); });
+                blend(votes, Colours, aboutMode, bgr.ptr<uchar>(p.y) + 3 * p.x);
             }
         }
     });

@@ -13,9 +13,17 @@ class WorkerTeam;
 // percentile of these), and, on the way
 // through the pyramid, depthBase times less for each pixel its centre lies deeper in the hole
 // than the pixel, since patches nearer the rim rest on more known pixels.
+//
+// The votes are blended by their weighted mean, or about their mode: votes of a colour far from
+// the one the heaviest vote leads to count less or not at all, so that where the covering patches
+// disagree the pixel takes one of their structures, sharp, instead of a blur of all of them.
 class PatchVoter {
 public:
-    PatchVoter(const PatchLevel &level, const NearestField &field, double depthBase = 1.3);
+    enum class Blend { Mean, Mode };
+    static constexpr double DepthBase = 1.3;
+
+    PatchVoter(const PatchLevel &level, const NearestField &field, double depthBase = DepthBase,
+               Blend blend = Blend::Mean);
 
     // Replaces the carried channels of the level's hole pixels by the weighted mean of the votes.
     void vote(PatchLevel &level, WorkerTeam *team) const;
@@ -31,6 +39,7 @@ private:
     const NearestField &field;
     cv::Mat weights;       // CV_32F over the level's box: the weight of each target's votes
     float depthFactor[64]; // depthBase to the power of (32 - the centre's depth beyond the pixel's)
+    bool aboutMode;
 };
 
 #endif // PATCHVOTER_H

@@ -171,15 +171,18 @@ bool StructureFill::synthesizeLevel(std::vector<PatchLevel> &levels, int k, Near
         if (!field.improve(level, round, INT_MAX, levelSeed + unsigned(round) + 1, &team,
                            advanceRows))
             return false;
+        // At full resolution the votes keep to their mode: a mean of patches that disagree on
+        // where the fine texture lies would blur it.
+        const PatchVoter::Blend blend = k == 0 ? PatchVoter::Blend::Mode : PatchVoter::Blend::Mean;
         if (k > 0 || round + 1 < rounds) {
-            PatchVoter(level, field).vote(level, &team);
+            PatchVoter(level, field, PatchVoter::DepthBase, blend).vote(level, &team);
             continue;
         }
-        // The last vote at full resolution averages the photo's own pixels, not their CIELAB
+        // The last vote at full resolution blends the photo's own pixels, not their CIELAB
         // copies, so that a flat donor gives its colour back exactly. The structure is settled
         // by then: every covering patch counts by its match alone, however deep its centre.
         cv::Mat photoCrop = photo(crop);
-        PatchVoter(level, field, 1.0).voteColours(photoCrop, core - crop.tl(), &team);
+        PatchVoter(level, field, 1.0, blend).voteColours(photoCrop, core - crop.tl(), &team);
     }
     return !cancel.load();
 }
