@@ -132,10 +132,10 @@ void TestEngineReference::structureFills_data()
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("synthetic") << QVector<QLine>()
-                               << QByteArray("9633e96fb0a09e13afc32d0bb9c01a86");
+                               << QByteArray("8031ce6c50598e3a53d4a0451715e4ff");
     QTest::newRow("synthetic, guide lines")
         << QVector<QLine>{{0, 111, 639, 111}, {150, 0, 260, 479}}
-        << QByteArray("08391f1b944887e47358a3e5c84fc9f2");
+        << QByteArray("44408c8586f66217dba5c1b0727710a6");
 }
 
 void TestEngineReference::structureFills()

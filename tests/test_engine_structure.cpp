@@ -146,6 +146,7 @@ private slots:
     void samePixelsOnEveryThreadCount();
     void edgeRunsThroughTheHole();
     void grainStaysSharp();
+    void fillMeetsThePhotoWithoutAStep();
     void guideLineKeepsEachSide();
     void progressRisesAndCancelStops();
     void outOfMemoryLeavesTheImage();
@@ -281,6 +282,44 @@ void TestEngineStructure::grainStaysSharp()
         }
     }
     QVERIFY((inside / insidePairs) / (outside / outsidePairs) > 0.85);
+}
+
+// Shading that changes across the whole photo under a checked texture: the source patches that
+// match the texture lie a period or more away and carry other shades. Across the rim of the hole,
+// the steps from the photo into the fill must be about those within the photo.
+void TestEngineStructure::fillMeetsThePhotoWithoutAStep()
+{
+    const QImage photo = paintedPhoto(QSize(260, 220), [](int x, int y) {
+        const int g = grain(x, y) + ((x % 23 < 8) != (y % 17 < 6) ? 30 : 0);
+        return qRgb(40 + x * 2 / 3 + g, 60 + y * 2 / 3 + g, 150 - x / 3 + g);
+    });
+    const Scene scene(photo, {QRect(90, 70, 90, 80)}, {}, 0);
+    QVERIFY(scene.ready);
+    const QImage result = scene.filled();
+    QVERIFY(!result.isNull());
+    const auto step = [&result](int x0, int y0, int x1, int y1) {
+        const QRgb a = result.pixel(x0, y0);
+        const QRgb b = result.pixel(x1, y1);
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+               std::abs(qBlue(a) - qBlue(b));
+    };
+    double across = 0;
+    double within = 0;
+    int acrossPairs = 0;
+    int withinPairs = 0;
+    for (int y = 40; y < 180; ++y) {
+        for (int x = 60; x < 210; ++x) {
+            const bool here = scene.inHole(x, y);
+            if (here != scene.inHole(x + 1, y)) {
+                across += step(x, y, x + 1, y);
+                ++acrossPairs;
+            } else if (!here) {
+                within += step(x, y, x + 1, y);
+                ++withinPairs;
+            }
+        }
+    }
+    QVERIFY((across / acrossPairs) / (within / withinPairs) < 1.08);
 }
 
 // The split between the two colours is hidden from top to bottom, off the hole's middle (where a

@@ -5,6 +5,7 @@
 #include "runtime/workerteam.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <opencv2/imgproc.hpp>
 #include <vector>
@@ -63,9 +64,9 @@ void keepMode(const Votes &votes, const int *colour, float *kept)
     }
 }
 
-// Writes the votes' weighted mean of the given channels to to, about their mode when asked to.
+// The votes' weighted mean of the given channels, about their mode when asked to.
 template <size_t N>
-void blend(const Votes &votes, const int (&channels)[N], bool aboutMode, uchar *to)
+void blend(const Votes &votes, const int (&channels)[N], bool aboutMode, float (&mean)[N])
 {
     float kept[Votes::Most];
     if (aboutMode)
@@ -80,7 +81,13 @@ void blend(const Votes &votes, const int (&channels)[N], bool aboutMode, uchar *
         total += kept[i];
     }
     for (size_t k = 0; k < N; ++k)
-        to[channels[k]] = cv::saturate_cast<uchar>(sum[k] / total);
+        mean[k] = sum[k] / total;
+}
+
+template <size_t N> void write(const float (&mean)[N], const int (&channels)[N], uchar *to)
+{
+    for (size_t k = 0; k < N; ++k)
+        to[channels[k]] = cv::saturate_cast<uchar>(mean[k]);
 }
 
 cv::Mat patchWeights(const PatchLevel &level)
@@ -169,7 +176,9 @@ void PatchVoter::vote(PatchLevel &level, WorkerTeam *team) const
                 gather(bx, by, [&](int sx, int sy, float w) {
                     votes.add(level.pixels.ptr<uchar>(sy) + C * sx, w);
                 });
-                blend(votes, PatchLevel::Carried, aboutMode,
+                float mean[std::size(PatchLevel::Carried)];
+                blend(votes, PatchLevel::Carried, aboutMode, mean);
+                write(mean, PatchLevel::Carried,
                       level.pixels.ptr<uchar>(by + box.y) + C * (bx + box.x));
             }
         }
@@ -185,11 +194,44 @@ void PatchVoter::voteColours(cv::Mat &bgr, const cv::Rect &keep, WorkerTeam *tea
                 const cv::Point p(bx + box.x, by + box.y);
                 if (!level.isHole(p.x, p.y) || !keep.contains(p))
                     continue;
-                Votes votes;
-                gather(bx, by,
-                       [&](int sx, int sy, float w) { votes.add(bgr.ptr<uchar>(sy) + 3 * sx, w); });
-                blend(votes, Colours, aboutMode, bgr.ptr<uchar>(p.y) + 3 * p.x);
+                float mean[3];
+                voteAt(bgr, bx, by, mean);
+                write(mean, Colours, bgr.ptr<uchar>(p.y) + 3 * p.x);
             }
         }
     });
+}
+
+void PatchVoter::rimSteps(const cv::Mat &bgr, float tolerance, cv::Mat &steps, cv::Mat &trust,
+                          WorkerTeam *team) const
+{
+    const cv::Rect &box = level.box;
+    steps = cv::Mat::zeros(box.size(), CV_32FC3);
+    trust = cv::Mat::zeros(box.size(), CV_32F);
+    WorkerTeam::forEachSlice(team, box.height, [&](int top, int bottom) {
+        for (int by = top; by < bottom; ++by) {
+            for (int bx = 0; bx < box.width; ++bx) {
+                const cv::Point p(bx + box.x, by + box.y);
+                if (!level.isTarget(bx, by) || !level.donor.ptr<uchar>(p.y)[p.x])
+                    continue;
+                float mean[3];
+                voteAt(bgr, bx, by, mean);
+                const uchar *own = bgr.ptr<uchar>(p.y) + 3 * p.x;
+                cv::Vec3f &step = steps.at<cv::Vec3f>(by, bx);
+                float largest = 0;
+                for (int k = 0; k < 3; ++k) {
+                    step[k] = own[k] - mean[k];
+                    largest = std::max(largest, std::abs(step[k]));
+                }
+                trust.at<float>(by, bx) = std::max(0.0f, 1 - largest / tolerance);
+            }
+        }
+    });
+}
+
+void PatchVoter::voteAt(const cv::Mat &bgr, int bx, int by, float (&mean)[3]) const
+{
+    Votes votes;
+    gather(bx, by, [&](int sx, int sy, float w) { votes.add(bgr.ptr<uchar>(sy) + 3 * sx, w); });
+    blend(votes, Colours, aboutMode, mean);
 }

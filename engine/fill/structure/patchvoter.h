@@ -30,11 +30,19 @@ public:
     // Writes the weighted mean of the votes from the photo's own pixels (bgr, the level's size)
     // into the hole pixels of bgr that lie in keep; the votes come from donor pixels only.
     void voteColours(cv::Mat &bgr, const cv::Rect &keep, WorkerTeam *team) const;
+    // On the donor pixels that the targets' patches reach, the step from their votes to the
+    // photo's own pixels (bgr, the level's size): steps (CV_32FC3 over the level's box) and how
+    // far to trust each, from 1 for none down to 0 for a step of tolerance or more in any channel
+    // (trust, CV_32F); both zero elsewhere, so that only donor pixels steer the fill's colours.
+    void rimSteps(const cv::Mat &bgr, float tolerance, cv::Mat &steps, cv::Mat &trust,
+                  WorkerTeam *team) const;
 
 private:
     // Calls visit(sx, sy, weight) for every patch that covers box pixel (bx, by), with the place
     // of its vote in its source, in a fixed order.
     template <class Visit> void gather(int bx, int by, const Visit &visit) const;
+    // The blended vote of bgr's pixels for box pixel (bx, by).
+    void voteAt(const cv::Mat &bgr, int bx, int by, float (&mean)[3]) const;
     const PatchLevel &level;
     const NearestField &field;
     cv::Mat weights;       // CV_32F over the level's box: the weight of each target's votes

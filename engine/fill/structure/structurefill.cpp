@@ -5,6 +5,7 @@
 #include "fill/structure/nearestfield.h"
 #include "fill/structure/patchlevel.h"
 #include "fill/structure/patchvoter.h"
+#include "fill/structure/rimblender.h"
 #include "fill/structure/rimsynthesizer.h"
 #include "mask/layerrow.h"
 #include "mask/maskregions.h"
@@ -182,7 +183,11 @@ bool StructureFill::synthesizeLevel(std::vector<PatchLevel> &levels, int k, Near
         // copies, so that a flat donor gives its colour back exactly. The structure is settled
         // by then: every covering patch counts by its match alone, however deep its centre.
         cv::Mat photoCrop = photo(crop);
-        PatchVoter(level, field, 1.0, blend).voteColours(photoCrop, core - crop.tl(), &team);
+        const PatchVoter last(level, field, 1.0, blend);
+        last.voteColours(photoCrop, core - crop.tl(), &team);
+        cv::Mat steps, trust;
+        last.rimSteps(photoCrop, RimBlender::Tolerance, steps, trust, &team);
+        RimBlender::blend(photoCrop, level, steps, trust, core - crop.tl());
     }
     return !cancel.load();
 }
