@@ -173,8 +173,11 @@ bool StructureFill::synthesizeLevel(std::vector<PatchLevel> &levels, int k, Near
                            advanceRows))
             return false;
         // At full resolution the votes keep to their mode: a mean of patches that disagree on
-        // where the fine texture lies would blur it.
-        const PatchVoter::Blend blend = k == 0 ? PatchVoter::Blend::Mode : PatchVoter::Blend::Mean;
+        // where the fine texture lies would blur it. A hole thin enough for one level is all rim:
+        // there the patches disagree because they rest on either side, and their mean joins the
+        // sides where their mode would cut between them.
+        const bool keepMode = k == 0 && levels.size() > 1;
+        const PatchVoter::Blend blend = keepMode ? PatchVoter::Blend::Mode : PatchVoter::Blend::Mean;
         if (k > 0 || round + 1 < rounds) {
             PatchVoter(level, field, PatchVoter::DepthBase, blend).vote(level, &team);
             continue;
