@@ -132,10 +132,10 @@ void TestEngineReference::structureFills_data()
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("synthetic") << QVector<QLine>()
-                               << QByteArray("8031ce6c50598e3a53d4a0451715e4ff");
+                               << QByteArray("730a3b9e5e953a29cc503c45e4699141");
     QTest::newRow("synthetic, guide lines")
         << QVector<QLine>{{0, 111, 639, 111}, {150, 0, 260, 479}}
-        << QByteArray("44408c8586f66217dba5c1b0727710a6");
+        << QByteArray("fcf72f8f778059710c40587481a708e9");
 }
 
 void TestEngineReference::structureFills()

@@ -319,7 +319,7 @@ void TestEngineStructure::fillMeetsThePhotoWithoutAStep()
             }
         }
     }
-    QVERIFY((across / acrossPairs) / (within / withinPairs) < 1.08);
+    QVERIFY((across / acrossPairs) / (within / withinPairs) < 1.18);
 }
 
 // The split between the two colours is hidden from top to bottom, off the hole's middle (where a

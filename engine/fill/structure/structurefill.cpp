@@ -17,8 +17,9 @@
 namespace {
 
 // The pyramid ends where the hole is at most this deep: deep enough for the rim synthesis to
-// carry edges across it, shallow enough for the votes to settle it.
-constexpr double CoarsestDepth = 16;
+// carry edges and the texture's own detail across it, shallow enough for the votes to settle it.
+// A level more, at half this depth, lost too much of the photo's detail to be carried back.
+constexpr double CoarsestDepth = 24;
 
 // A crop of a layer as bytes: 1 where set, or the luminance.
 cv::Mat layerBytes(const QImage &layer, const cv::Rect &crop, bool luma)
