@@ -5,15 +5,13 @@
 #include "runtime/workerteam.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <opencv2/imgproc.hpp>
 #include <vector>
 
 namespace {
 
-// For every target of the level, the weight its distance sums over: known pixels count
-// KnownWeight times a hole pixel, pixels outside the level not at all.
 // The votes of one pixel: the voted pixel's channels and the vote's weight.
 struct Votes {
     static constexpr int Most = PatchLevel::Side * PatchLevel::Side;
@@ -90,13 +88,14 @@ template <size_t N> void write(const float (&mean)[N], const int (&channels)[N],
         to[channels[k]] = cv::saturate_cast<uchar>(mean[k]);
 }
 
+// For every target of the level, the weight its distance sums over: known pixels count
+// KnownWeight times a hole pixel, pixels outside the level not at all.
 cv::Mat patchWeights(const PatchLevel &level)
 {
     constexpr int r = PatchLevel::Radius;
     const cv::Rect &box = level.box;
-    const cv::Rect around =
-        cv::Rect(box.x - r, box.y - r, box.width + 2 * r, box.height + 2 * r) &
-        cv::Rect(0, 0, level.width(), level.height());
+    const cv::Rect around = cv::Rect(box.x - r, box.y - r, box.width + 2 * r, box.height + 2 * r) &
+                            cv::Rect(0, 0, level.width(), level.height());
     cv::Mat each;
     level.hole(around).convertTo(each, CV_32F, 1 - PatchLevel::KnownWeight,
                                  PatchLevel::KnownWeight);
@@ -131,7 +130,9 @@ PatchVoter::PatchVoter(const PatchLevel &level, const NearestField &field, doubl
     }
     const auto quartile = sorted.begin() + std::ptrdiff_t(sorted.size() * 3 / 4);
     std::nth_element(sorted.begin(), quartile, sorted.end());
-    const float spread = 2 * std::max(1.0f / (PatchLevel::Side * PatchLevel::Side), sorted.empty() ? 1 : *quartile);
+    // Where nearly every patch matches exactly, a spread of one level over a whole patch.
+    const float least = 1.0f / (PatchLevel::Side * PatchLevel::Side);
+    const float spread = 2 * std::max(least, sorted.empty() ? 1 : *quartile);
     for (int by = 0; by < box.height; ++by)
         for (int bx = 0; bx < box.width; ++bx)
             if (level.isTarget(bx, by))

@@ -178,7 +178,8 @@ bool StructureFill::synthesizeLevel(std::vector<PatchLevel> &levels, int k, Near
         // there the patches disagree because they rest on either side, and their mean joins the
         // sides where their mode would cut between them.
         const bool keepMode = k == 0 && levels.size() > 1;
-        const PatchVoter::Blend blend = keepMode ? PatchVoter::Blend::Mode : PatchVoter::Blend::Mean;
+        const PatchVoter::Blend blend =
+            keepMode ? PatchVoter::Blend::Mode : PatchVoter::Blend::Mean;
         if (k > 0 || round + 1 < rounds) {
             PatchVoter(level, field, PatchVoter::DepthBase, blend).vote(level, &team);
             continue;
