@@ -2,6 +2,7 @@
 
 #include "fill/structure/nearestfield.h"
 #include "fill/structure/patchlevel.h"
+#include "fill/structure/rowsteps.h"
 #include "runtime/workerteam.h"
 
 #include <algorithm>
@@ -162,13 +163,13 @@ template <class Visit> void PatchVoter::gather(int bx, int by, const Visit &visi
     }
 }
 
-void PatchVoter::vote(PatchLevel &level, WorkerTeam *team) const
+bool PatchVoter::vote(PatchLevel &level, WorkerTeam *team, const std::atomic_bool &cancel) const
 {
     const cv::Rect &box = level.box;
     constexpr int C = PatchLevel::Channels;
     // Votes come from source patches, which lie on donor pixels only: the hole can be rewritten
     // in place.
-    WorkerTeam::forEachSlice(team, box.height, [&](int top, int bottom) {
+    return RowSteps::run(team, box.height, box.width, cancel, [&](int top, int bottom) {
         for (int by = top; by < bottom; ++by) {
             for (int bx = 0; bx < box.width; ++bx) {
                 if (!level.isHole(bx + box.x, by + box.y))
@@ -186,10 +187,11 @@ void PatchVoter::vote(PatchLevel &level, WorkerTeam *team) const
     });
 }
 
-void PatchVoter::voteColours(cv::Mat &bgr, const cv::Rect &keep, WorkerTeam *team) const
+bool PatchVoter::voteColours(cv::Mat &bgr, const cv::Rect &keep, WorkerTeam *team,
+                             const std::atomic_bool &cancel) const
 {
     const cv::Rect &box = level.box;
-    WorkerTeam::forEachSlice(team, box.height, [&](int top, int bottom) {
+    return RowSteps::run(team, box.height, box.width, cancel, [&](int top, int bottom) {
         for (int by = top; by < bottom; ++by) {
             for (int bx = 0; bx < box.width; ++bx) {
                 const cv::Point p(bx + box.x, by + box.y);

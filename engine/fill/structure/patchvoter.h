@@ -1,6 +1,7 @@
 #ifndef PATCHVOTER_H
 #define PATCHVOTER_H
 
+#include <atomic>
 #include <opencv2/core.hpp>
 
 class NearestField;
@@ -25,11 +26,14 @@ public:
     PatchVoter(const PatchLevel &level, const NearestField &field, double depthBase = DepthBase,
                Blend blend = Blend::Mean);
 
-    // Replaces the carried channels of the level's hole pixels by the weighted mean of the votes.
-    void vote(PatchLevel &level, WorkerTeam *team) const;
+    // Replaces the carried channels of the level's hole pixels by the weighted mean of the votes;
+    // false when cancel stopped it.
+    bool vote(PatchLevel &level, WorkerTeam *team, const std::atomic_bool &cancel) const;
     // Writes the weighted mean of the votes from the photo's own pixels (bgr, the level's size)
-    // into the hole pixels of bgr that lie in keep; the votes come from donor pixels only.
-    void voteColours(cv::Mat &bgr, const cv::Rect &keep, WorkerTeam *team) const;
+    // into the hole pixels of bgr that lie in keep; the votes come from donor pixels only. False
+    // when cancel stopped it.
+    bool voteColours(cv::Mat &bgr, const cv::Rect &keep, WorkerTeam *team,
+                     const std::atomic_bool &cancel) const;
     // On the donor pixels that the targets' patches reach, the step from their votes to the
     // photo's own pixels (bgr, the level's size): steps (CV_32FC3 over the level's box) and how
     // far to trust each, from 1 for none down to 0 for a step of tolerance or more in any channel

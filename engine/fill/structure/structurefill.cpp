@@ -160,11 +160,11 @@ bool StructureFill::synthesizeLevel(std::vector<PatchLevel> &levels, int k, Near
     // A finer level starts from the coarser one's sources, voted once into its own pixels.
     if (coarser)
         level.guessFrom(*coarser);
-    field.start(level, coarser, coarse, coarser ? cv::Mat() : hint, levelSeed, &team);
-    if (coarser) {
-        PatchVoter(level, field).vote(level, &team);
-        field.refresh(level, &team);
-    }
+    if (!field.start(level, coarser, coarse, coarser ? cv::Mat() : hint, levelSeed, &team, cancel))
+        return false;
+    if (coarser && !(PatchVoter(level, field).vote(level, &team, cancel) &&
+                     field.refresh(level, &team, cancel)))
+        return false;
     const auto advanceRows = [this, &level](int rows) {
         return advance(double(rows) * level.box.width);
     };
@@ -181,7 +181,8 @@ bool StructureFill::synthesizeLevel(std::vector<PatchLevel> &levels, int k, Near
         const PatchVoter::Blend blend =
             keepMode ? PatchVoter::Blend::Mode : PatchVoter::Blend::Mean;
         if (k > 0 || round + 1 < rounds) {
-            PatchVoter(level, field, PatchVoter::DepthBase, blend).vote(level, &team);
+            if (!PatchVoter(level, field, PatchVoter::DepthBase, blend).vote(level, &team, cancel))
+                return false;
             continue;
         }
         // The last vote at full resolution blends the photo's own pixels, not their CIELAB
@@ -189,7 +190,8 @@ bool StructureFill::synthesizeLevel(std::vector<PatchLevel> &levels, int k, Near
         // by then: every covering patch counts by its match alone, however deep its centre.
         cv::Mat photoCrop = photo(crop);
         const PatchVoter last(level, field, 1.0, blend);
-        last.voteColours(photoCrop, core - crop.tl(), &team);
+        if (!last.voteColours(photoCrop, core - crop.tl(), &team, cancel))
+            return false;
         cv::Mat steps, trust;
         last.rimSteps(photoCrop, RimBlender::Tolerance, steps, trust, &team);
         RimBlender::blend(photoCrop, level, steps, trust, core - crop.tl());
