@@ -132,10 +132,10 @@ void TestEngineReference::structureFills_data()
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("synthetic") << QVector<QLine>()
-                               << QByteArray("ba07e272c2fab23f676cb97c8a51496c");
+                               << QByteArray("730a3b9e5e953a29cc503c45e4699141");
     QTest::newRow("synthetic, guide lines")
         << QVector<QLine>{{0, 111, 639, 111}, {150, 0, 260, 479}}
-        << QByteArray("9efe266d0a5f84a4b7725d92d3fb1ff4");
+        << QByteArray("fcf72f8f778059710c40587481a708e9");
 }
 
 void TestEngineReference::structureFills()

@@ -1,7 +1,7 @@
 // The structure method: it changes the hole's pixels only, takes colours from the donor area
 // only, gives the same pixels on any number of threads, carries an edge across the hole, keeps
-// each side of a guide line to its own side, reports rising progress, stops on Cancel and leaves
-// the image as it was when memory runs out.
+// grain as sharp as the photo's, keeps each side of a guide line to its own side, reports rising
+// progress, stops on Cancel and leaves the image as it was when memory runs out.
 #include "addressspacecap.h"
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
@@ -145,6 +145,8 @@ private slots:
     void samePixelsOnEveryThreadCount_data();
     void samePixelsOnEveryThreadCount();
     void edgeRunsThroughTheHole();
+    void grainStaysSharp();
+    void fillMeetsThePhotoWithoutAStep();
     void guideLineKeepsEachSide();
     void progressRisesAndCancelStops();
     void outOfMemoryLeavesTheImage();
@@ -248,6 +250,76 @@ void TestEngineStructure::edgeRunsThroughTheHole()
         for (int x = 110; x < 190; ++x)
             if (scene.inHole(x, y) && std::abs(y - 100) > 2)
                 QCOMPARE(looksLikeFirst(result.pixel(x, y)), y >= 100);
+}
+
+// Grain without any structure: patches never agree on where its grains lie, so a blend of all
+// their votes would smooth the hole. Its steps from pixel to pixel must stay about as large as
+// the photo's.
+void TestEngineStructure::grainStaysSharp()
+{
+    const QImage photo = paintedPhoto(QSize(240, 200), [](int x, int y) {
+        const int g = 2 * grain(x, y);
+        return qRgb(120 + g, 110 + g, 90 + g);
+    });
+    const Scene scene(photo, {QRect(80, 60, 80, 80)}, {}, 0);
+    QVERIFY(scene.ready);
+    const QImage result = scene.filled();
+    QVERIFY(!result.isNull());
+    double inside = 0;
+    double outside = 0;
+    int insidePairs = 0;
+    int outsidePairs = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x + 1 < 240; ++x) {
+            const int step = std::abs(qGreen(result.pixel(x + 1, y)) - qGreen(result.pixel(x, y)));
+            if (scene.inHole(x, y) && scene.inHole(x + 1, y)) {
+                inside += step;
+                ++insidePairs;
+            } else if (!scene.inHole(x, y) && !scene.inHole(x + 1, y)) {
+                outside += step;
+                ++outsidePairs;
+            }
+        }
+    }
+    QVERIFY((inside / insidePairs) / (outside / outsidePairs) > 0.85);
+}
+
+// Shading that changes across the whole photo under a checked texture: the source patches that
+// match the texture lie a period or more away and carry other shades. Across the rim of the hole,
+// the steps from the photo into the fill must be about those within the photo.
+void TestEngineStructure::fillMeetsThePhotoWithoutAStep()
+{
+    const QImage photo = paintedPhoto(QSize(260, 220), [](int x, int y) {
+        const int g = grain(x, y) + ((x % 23 < 8) != (y % 17 < 6) ? 30 : 0);
+        return qRgb(40 + x * 2 / 3 + g, 60 + y * 2 / 3 + g, 150 - x / 3 + g);
+    });
+    const Scene scene(photo, {QRect(90, 70, 90, 80)}, {}, 0);
+    QVERIFY(scene.ready);
+    const QImage result = scene.filled();
+    QVERIFY(!result.isNull());
+    const auto step = [&result](int x0, int y0, int x1, int y1) {
+        const QRgb a = result.pixel(x0, y0);
+        const QRgb b = result.pixel(x1, y1);
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+               std::abs(qBlue(a) - qBlue(b));
+    };
+    double across = 0;
+    double within = 0;
+    int acrossPairs = 0;
+    int withinPairs = 0;
+    for (int y = 40; y < 180; ++y) {
+        for (int x = 60; x < 210; ++x) {
+            const bool here = scene.inHole(x, y);
+            if (here != scene.inHole(x + 1, y)) {
+                across += step(x, y, x + 1, y);
+                ++acrossPairs;
+            } else if (!here) {
+                within += step(x, y, x + 1, y);
+                ++withinPairs;
+            }
+        }
+    }
+    QVERIFY((across / acrossPairs) / (within / withinPairs) < 1.18);
 }
 
 // The split between the two colours is hidden from top to bottom, off the hole's middle (where a

@@ -1,6 +1,7 @@
 #include "fill/structure/nearestfield.h"
 
 #include "fill/structure/patchlevel.h"
+#include "fill/structure/rowsteps.h"
 #include "runtime/workerteam.h"
 
 #include <algorithm>
@@ -31,9 +32,9 @@ cv::Point fromCoarser(const PatchLevel &level, const PatchLevel &coarser,
 
 } // namespace
 
-void NearestField::start(const PatchLevel &level, const PatchLevel *coarser,
+bool NearestField::start(const PatchLevel &level, const PatchLevel *coarser,
                          const NearestField *coarse, const cv::Mat &hint, unsigned seed,
-                         WorkerTeam *team)
+                         WorkerTeam *team, const std::atomic_bool &cancel)
 {
     const cv::Rect &box = level.box;
     sourceMap.create(box.size(), CV_32SC2);
@@ -61,13 +62,14 @@ void NearestField::start(const PatchLevel &level, const PatchLevel *coarser,
             }
         }
     });
-    refresh(level, team);
+    return refresh(level, team, cancel);
 }
 
-void NearestField::refresh(const PatchLevel &level, WorkerTeam *team)
+bool NearestField::refresh(const PatchLevel &level, WorkerTeam *team,
+                           const std::atomic_bool &cancel)
 {
     const cv::Rect &box = level.box;
-    WorkerTeam::forEachSlice(team, box.height, [&](int top, int bottom) {
+    return RowSteps::run(team, box.height, box.width, cancel, [&](int top, int bottom) {
         for (int by = top; by < bottom; ++by) {
             for (int bx = 0; bx < box.width; ++bx) {
                 if (!level.isTarget(bx, by))
@@ -84,8 +86,11 @@ bool NearestField::improve(const PatchLevel &level, int sweep, int reach, unsign
 {
     const int bands = (level.box.height + BandRows - 1) / BandRows;
     const bool forward = sweep % 2 == 0;
-    // Groups of bands between two calls of advance, so that progress and Cancel are seen often.
-    const int group = 2 * std::max(1, team ? team->size() : 1) * 4;
+    // Groups of bands between two calls of advance, so that progress and Cancel are seen often:
+    // eight bands a member, fewer on a wide box, but at least two.
+    const int members = std::max(1, team ? team->size() : 1);
+    const int perMember = RowSteps::StepPixels / (BandRows * std::max(1, level.box.width));
+    const int group = 2 * members * std::clamp(perMember, 1, 4);
     for (int parity = 0; parity < 2; ++parity) {
         const int count = (bands - parity + 1) / 2;
         for (int first = 0; first < count; first += group) {

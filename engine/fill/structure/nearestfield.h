@@ -1,6 +1,7 @@
 #ifndef NEARESTFIELD_H
 #define NEARESTFIELD_H
 
+#include <atomic>
 #include <functional>
 #include <opencv2/core.hpp>
 
@@ -23,10 +24,12 @@ public:
 
     // Starts the field of a level: from the coarser level's field where it has one (its sources
     // doubled), else from hint (a source per pixel, (-1, -1) for none), else at random.
-    void start(const PatchLevel &level, const PatchLevel *coarser, const NearestField *coarse,
-               const cv::Mat &hint, unsigned seed, WorkerTeam *team);
-    // Computes every distance again after the level's hole changed.
-    void refresh(const PatchLevel &level, WorkerTeam *team);
+    // False when cancel stopped it.
+    bool start(const PatchLevel &level, const PatchLevel *coarser, const NearestField *coarse,
+               const cv::Mat &hint, unsigned seed, WorkerTeam *team,
+               const std::atomic_bool &cancel);
+    // Computes every distance again after the level's hole changed; false when cancel stopped it.
+    bool refresh(const PatchLevel &level, WorkerTeam *team, const std::atomic_bool &cancel);
     // One sweep, forward on even sweep numbers and backward on odd ones; random windows start at
     // reach. False when advance stopped it.
     bool improve(const PatchLevel &level, int sweep, int reach, unsigned seed, WorkerTeam *team,

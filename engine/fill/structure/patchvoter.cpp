@@ -2,30 +2,142 @@
 
 #include "fill/structure/nearestfield.h"
 #include "fill/structure/patchlevel.h"
+#include "fill/structure/rowsteps.h"
 #include "runtime/workerteam.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <opencv2/imgproc.hpp>
 #include <vector>
 
-PatchVoter::PatchVoter(const PatchLevel &level, const NearestField &field, double depthBase)
+namespace {
+
+// The votes of one pixel: the voted pixel's channels and the vote's weight.
+struct Votes {
+    static constexpr int Most = PatchLevel::Side * PatchLevel::Side;
+    const uchar *pixel[Most];
+    float weight[Most];
+    int count = 0;
+
+    void add(const uchar *p, float w)
+    {
+        pixel[count] = p;
+        weight[count] = w;
+        ++count;
+    }
+};
+
+constexpr int Colours[3] = {0, 1, 2};
+// The colour distance (Euclidean, in levels of the first three channels) beyond which a vote
+// counts as another structure; a few mean-shift steps settle on one.
+constexpr float ModeWidth = 20;
+constexpr int ModeSteps = 3;
+
+// Weighs the votes down by their colour's distance to the mode that the mean shift finds from the
+// heaviest vote (an Epanechnikov kernel of ModeWidth).
+void keepMode(const Votes &votes, const int *colour, float *kept)
+{
+    const int heaviest =
+        int(std::max_element(votes.weight, votes.weight + votes.count) - votes.weight);
+    float centre[3];
+    for (int k = 0; k < 3; ++k)
+        centre[k] = votes.pixel[heaviest][colour[k]];
+    for (int step = 0; step < ModeSteps; ++step) {
+        float sum[3] = {};
+        float total = 0;
+        for (int i = 0; i < votes.count; ++i) {
+            float d2 = 0;
+            for (int k = 0; k < 3; ++k) {
+                const float d = votes.pixel[i][colour[k]] - centre[k];
+                d2 += d * d;
+            }
+            kept[i] = votes.weight[i] * std::max(0.0f, 1 - d2 / (ModeWidth * ModeWidth));
+            for (int k = 0; k < 3; ++k)
+                sum[k] += kept[i] * votes.pixel[i][colour[k]];
+            total += kept[i];
+        }
+        // The heaviest vote lies within its own kernel: total is never zero.
+        for (int k = 0; k < 3; ++k)
+            centre[k] = sum[k] / total;
+    }
+}
+
+// The votes' weighted mean of the given channels, about their mode when asked to.
+template <size_t N>
+void blend(const Votes &votes, const int (&channels)[N], bool aboutMode, float (&mean)[N])
+{
+    float kept[Votes::Most];
+    if (aboutMode)
+        keepMode(votes, channels, kept);
+    else
+        std::copy_n(votes.weight, votes.count, kept);
+    float sum[N] = {};
+    float total = 0;
+    for (int i = 0; i < votes.count; ++i) {
+        for (size_t k = 0; k < N; ++k)
+            sum[k] += kept[i] * votes.pixel[i][channels[k]];
+        total += kept[i];
+    }
+    for (size_t k = 0; k < N; ++k)
+        mean[k] = sum[k] / total;
+}
+
+template <size_t N> void write(const float (&mean)[N], const int (&channels)[N], uchar *to)
+{
+    for (size_t k = 0; k < N; ++k)
+        to[channels[k]] = cv::saturate_cast<uchar>(mean[k]);
+}
+
+// For every target of the level, the weight its distance sums over: known pixels count
+// KnownWeight times a hole pixel, pixels outside the level not at all.
+cv::Mat patchWeights(const PatchLevel &level)
+{
+    constexpr int r = PatchLevel::Radius;
+    const cv::Rect &box = level.box;
+    const cv::Rect around = cv::Rect(box.x - r, box.y - r, box.width + 2 * r, box.height + 2 * r) &
+                            cv::Rect(0, 0, level.width(), level.height());
+    cv::Mat each;
+    level.hole(around).convertTo(each, CV_32F, 1 - PatchLevel::KnownWeight,
+                                 PatchLevel::KnownWeight);
+    cv::Mat sums;
+    cv::boxFilter(each, sums, CV_32F, cv::Size(PatchLevel::Side, PatchLevel::Side),
+                  cv::Point(-1, -1), false, cv::BORDER_CONSTANT);
+    return sums(box - around.tl());
+}
+
+} // namespace
+
+PatchVoter::PatchVoter(const PatchLevel &level, const NearestField &field, double depthBase,
+                       Blend blend)
     : level(level)
     , field(field)
     , weights(level.box.size(), CV_32F, cv::Scalar(0))
+    , aboutMode(blend == Blend::Mode)
 {
+    // Distances per unit of weight: a patch on the rim sums its many known pixels six times over,
+    // and would otherwise lose the vote to the patches deeper in the hole that the rim must steer.
     const cv::Rect &box = level.box;
-    std::vector<int> costs;
+    const cv::Mat sums = patchWeights(level);
+    cv::Mat costs(box.size(), CV_32F, cv::Scalar(0));
+    std::vector<float> sorted;
+    for (int by = 0; by < box.height; ++by) {
+        for (int bx = 0; bx < box.width; ++bx) {
+            if (!level.isTarget(bx, by))
+                continue;
+            costs.at<float>(by, bx) = float(field.costAt(bx, by)) / sums.at<float>(by, bx);
+            sorted.push_back(costs.at<float>(by, bx));
+        }
+    }
+    const auto quartile = sorted.begin() + std::ptrdiff_t(sorted.size() * 3 / 4);
+    std::nth_element(sorted.begin(), quartile, sorted.end());
+    // Where nearly every patch matches exactly, a spread of one level over a whole patch.
+    const float least = 1.0f / (PatchLevel::Side * PatchLevel::Side);
+    const float spread = 2 * std::max(least, sorted.empty() ? 1 : *quartile);
     for (int by = 0; by < box.height; ++by)
         for (int bx = 0; bx < box.width; ++bx)
             if (level.isTarget(bx, by))
-                costs.push_back(field.costAt(bx, by));
-    const auto quartile = costs.begin() + std::ptrdiff_t(costs.size() * 3 / 4);
-    std::nth_element(costs.begin(), quartile, costs.end());
-    const double spread = 2.0 * std::max(1, costs.empty() ? 1 : *quartile);
-    for (int by = 0; by < box.height; ++by)
-        for (int bx = 0; bx < box.width; ++bx)
-            if (level.isTarget(bx, by))
-                weights.at<float>(by, bx) = float(std::exp(-field.costAt(bx, by) / spread));
+                weights.at<float>(by, bx) = std::exp(-costs.at<float>(by, bx) / spread);
     for (int k = 0; k < 64; ++k)
         depthFactor[k] = float(std::pow(depthBase, 32 - k));
 }
@@ -51,54 +163,78 @@ template <class Visit> void PatchVoter::gather(int bx, int by, const Visit &visi
     }
 }
 
-void PatchVoter::vote(PatchLevel &level, WorkerTeam *team) const
+bool PatchVoter::vote(PatchLevel &level, WorkerTeam *team, const std::atomic_bool &cancel) const
 {
     const cv::Rect &box = level.box;
     constexpr int C = PatchLevel::Channels;
     // Votes come from source patches, which lie on donor pixels only: the hole can be rewritten
     // in place.
-    WorkerTeam::forEachSlice(team, box.height, [&](int top, int bottom) {
+    return RowSteps::run(team, box.height, box.width, cancel, [&](int top, int bottom) {
         for (int by = top; by < bottom; ++by) {
             for (int bx = 0; bx < box.width; ++bx) {
                 if (!level.isHole(bx + box.x, by + box.y))
                     continue;
-                float sum[C] = {};
-                float total = 0;
+                Votes votes;
                 gather(bx, by, [&](int sx, int sy, float w) {
-                    const uchar *p = level.pixels.ptr<uchar>(sy) + C * sx;
-                    for (int k : PatchLevel::Carried)
-                        sum[k] += w * p[k];
-                    total += w;
+                    votes.add(level.pixels.ptr<uchar>(sy) + C * sx, w);
                 });
-                uchar *to = level.pixels.ptr<uchar>(by + box.y) + C * (bx + box.x);
-                for (int k : PatchLevel::Carried)
-                    to[k] = cv::saturate_cast<uchar>(sum[k] / total);
+                float mean[std::size(PatchLevel::Carried)];
+                blend(votes, PatchLevel::Carried, aboutMode, mean);
+                write(mean, PatchLevel::Carried,
+                      level.pixels.ptr<uchar>(by + box.y) + C * (bx + box.x));
             }
         }
     });
 }
 
-void PatchVoter::voteColours(cv::Mat &bgr, const cv::Rect &keep, WorkerTeam *team) const
+bool PatchVoter::voteColours(cv::Mat &bgr, const cv::Rect &keep, WorkerTeam *team,
+                             const std::atomic_bool &cancel) const
 {
     const cv::Rect &box = level.box;
-    WorkerTeam::forEachSlice(team, box.height, [&](int top, int bottom) {
+    return RowSteps::run(team, box.height, box.width, cancel, [&](int top, int bottom) {
         for (int by = top; by < bottom; ++by) {
             for (int bx = 0; bx < box.width; ++bx) {
                 const cv::Point p(bx + box.x, by + box.y);
                 if (!level.isHole(p.x, p.y) || !keep.contains(p))
                     continue;
-                float sum[3] = {};
-                float total = 0;
-                gather(bx, by, [&](int sx, int sy, float w) {
-                    const uchar *c = bgr.ptr<uchar>(sy) + 3 * sx;
-                    for (int k = 0; k < 3; ++k)
-                        sum[k] += w * c[k];
-                    total += w;
-                });
-                uchar *to = bgr.ptr<uchar>(p.y) + 3 * p.x;
-                for (int k = 0; k < 3; ++k)
-                    to[k] = cv::saturate_cast<uchar>(sum[k] / total);
+                float mean[3];
+                voteAt(bgr, bx, by, mean);
+                write(mean, Colours, bgr.ptr<uchar>(p.y) + 3 * p.x);
             }
         }
     });
+}
+
+void PatchVoter::rimSteps(const cv::Mat &bgr, float tolerance, cv::Mat &steps, cv::Mat &trust,
+                          WorkerTeam *team) const
+{
+    const cv::Rect &box = level.box;
+    steps = cv::Mat::zeros(box.size(), CV_32FC3);
+    trust = cv::Mat::zeros(box.size(), CV_32F);
+    WorkerTeam::forEachSlice(team, box.height, [&](int top, int bottom) {
+        for (int by = top; by < bottom; ++by) {
+            for (int bx = 0; bx < box.width; ++bx) {
+                const cv::Point p(bx + box.x, by + box.y);
+                if (!level.isTarget(bx, by) || !level.donor.ptr<uchar>(p.y)[p.x])
+                    continue;
+                float mean[3];
+                voteAt(bgr, bx, by, mean);
+                const uchar *own = bgr.ptr<uchar>(p.y) + 3 * p.x;
+                cv::Vec3f &step = steps.at<cv::Vec3f>(by, bx);
+                float largest = 0;
+                for (int k = 0; k < 3; ++k) {
+                    step[k] = own[k] - mean[k];
+                    largest = std::max(largest, std::abs(step[k]));
+                }
+                trust.at<float>(by, bx) = std::max(0.0f, 1 - largest / tolerance);
+            }
+        }
+    });
+}
+
+void PatchVoter::voteAt(const cv::Mat &bgr, int bx, int by, float (&mean)[3]) const
+{
+    Votes votes;
+    gather(bx, by, [&](int sx, int sy, float w) { votes.add(bgr.ptr<uchar>(sy) + 3 * sx, w); });
+    blend(votes, Colours, aboutMode, mean);
 }

@@ -1,6 +1,7 @@
 #ifndef PATCHVOTER_H
 #define PATCHVOTER_H
 
+#include <atomic>
 #include <opencv2/core.hpp>
 
 class NearestField;
@@ -9,27 +10,48 @@ class WorkerTeam;
 
 // Rebuilds the hole of a level from the sources of the patches that cover each of its pixels:
 // every covering patch votes with its source's pixel at the same place. A vote weighs
-// exp(-d / 2 s) for a patch at distance d (s the distances' 75th percentile), and, on the way
+// exp(-d / 2 s) for a patch at distance d per unit of the weight its pixels carry (s the 75th
+// percentile of these), and, on the way
 // through the pyramid, depthBase times less for each pixel its centre lies deeper in the hole
 // than the pixel, since patches nearer the rim rest on more known pixels.
+//
+// The votes are blended by their weighted mean, or about their mode: votes of a colour far from
+// the one the heaviest vote leads to count less or not at all, so that where the covering patches
+// disagree the pixel takes one of their structures, sharp, instead of a blur of all of them.
 class PatchVoter {
 public:
-    PatchVoter(const PatchLevel &level, const NearestField &field, double depthBase = 1.3);
+    enum class Blend { Mean, Mode };
+    static constexpr double DepthBase = 1.3;
 
-    // Replaces the carried channels of the level's hole pixels by the weighted mean of the votes.
-    void vote(PatchLevel &level, WorkerTeam *team) const;
+    PatchVoter(const PatchLevel &level, const NearestField &field, double depthBase = DepthBase,
+               Blend blend = Blend::Mean);
+
+    // Replaces the carried channels of the level's hole pixels by the weighted mean of the votes;
+    // false when cancel stopped it.
+    bool vote(PatchLevel &level, WorkerTeam *team, const std::atomic_bool &cancel) const;
     // Writes the weighted mean of the votes from the photo's own pixels (bgr, the level's size)
-    // into the hole pixels of bgr that lie in keep; the votes come from donor pixels only.
-    void voteColours(cv::Mat &bgr, const cv::Rect &keep, WorkerTeam *team) const;
+    // into the hole pixels of bgr that lie in keep; the votes come from donor pixels only. False
+    // when cancel stopped it.
+    bool voteColours(cv::Mat &bgr, const cv::Rect &keep, WorkerTeam *team,
+                     const std::atomic_bool &cancel) const;
+    // On the donor pixels that the targets' patches reach, the step from their votes to the
+    // photo's own pixels (bgr, the level's size): steps (CV_32FC3 over the level's box) and how
+    // far to trust each, from 1 for none down to 0 for a step of tolerance or more in any channel
+    // (trust, CV_32F); both zero elsewhere, so that only donor pixels steer the fill's colours.
+    void rimSteps(const cv::Mat &bgr, float tolerance, cv::Mat &steps, cv::Mat &trust,
+                  WorkerTeam *team) const;
 
 private:
     // Calls visit(sx, sy, weight) for every patch that covers box pixel (bx, by), with the place
     // of its vote in its source, in a fixed order.
     template <class Visit> void gather(int bx, int by, const Visit &visit) const;
+    // The blended vote of bgr's pixels for box pixel (bx, by).
+    void voteAt(const cv::Mat &bgr, int bx, int by, float (&mean)[3]) const;
     const PatchLevel &level;
     const NearestField &field;
     cv::Mat weights;       // CV_32F over the level's box: the weight of each target's votes
     float depthFactor[64]; // depthBase to the power of (32 - the centre's depth beyond the pixel's)
+    bool aboutMode;
 };
 
 #endif // PATCHVOTER_H

@@ -5,6 +5,7 @@
 #include "fill/structure/nearestfield.h"
 #include "fill/structure/patchlevel.h"
 #include "fill/structure/patchvoter.h"
+#include "fill/structure/rimblender.h"
 #include "fill/structure/rimsynthesizer.h"
 #include "mask/layerrow.h"
 #include "mask/maskregions.h"
@@ -16,8 +17,9 @@
 namespace {
 
 // The pyramid ends where the hole is at most this deep: deep enough for the rim synthesis to
-// carry edges across it, shallow enough for the votes to settle it.
-constexpr double CoarsestDepth = 16;
+// carry edges and the texture's own detail across it, shallow enough for the votes to settle it.
+// A level more, at half this depth, lost too much of the photo's detail to be carried back.
+constexpr double CoarsestDepth = 24;
 
 // A crop of a layer as bytes: 1 where set, or the luminance.
 cv::Mat layerBytes(const QImage &layer, const cv::Rect &crop, bool luma)
@@ -158,11 +160,11 @@ bool StructureFill::synthesizeLevel(std::vector<PatchLevel> &levels, int k, Near
     // A finer level starts from the coarser one's sources, voted once into its own pixels.
     if (coarser)
         level.guessFrom(*coarser);
-    field.start(level, coarser, coarse, coarser ? cv::Mat() : hint, levelSeed, &team);
-    if (coarser) {
-        PatchVoter(level, field).vote(level, &team);
-        field.refresh(level, &team);
-    }
+    if (!field.start(level, coarser, coarse, coarser ? cv::Mat() : hint, levelSeed, &team, cancel))
+        return false;
+    if (coarser && !(PatchVoter(level, field).vote(level, &team, cancel) &&
+                     field.refresh(level, &team, cancel)))
+        return false;
     const auto advanceRows = [this, &level](int rows) {
         return advance(double(rows) * level.box.width);
     };
@@ -171,15 +173,28 @@ bool StructureFill::synthesizeLevel(std::vector<PatchLevel> &levels, int k, Near
         if (!field.improve(level, round, INT_MAX, levelSeed + unsigned(round) + 1, &team,
                            advanceRows))
             return false;
+        // At full resolution the votes keep to their mode: a mean of patches that disagree on
+        // where the fine texture lies would blur it. A hole thin enough for one level is all rim:
+        // there the patches disagree because they rest on either side, and their mean joins the
+        // sides where their mode would cut between them.
+        const bool keepMode = k == 0 && levels.size() > 1;
+        const PatchVoter::Blend blend =
+            keepMode ? PatchVoter::Blend::Mode : PatchVoter::Blend::Mean;
         if (k > 0 || round + 1 < rounds) {
-            PatchVoter(level, field).vote(level, &team);
+            if (!PatchVoter(level, field, PatchVoter::DepthBase, blend).vote(level, &team, cancel))
+                return false;
             continue;
         }
-        // The last vote at full resolution averages the photo's own pixels, not their CIELAB
+        // The last vote at full resolution blends the photo's own pixels, not their CIELAB
         // copies, so that a flat donor gives its colour back exactly. The structure is settled
         // by then: every covering patch counts by its match alone, however deep its centre.
         cv::Mat photoCrop = photo(crop);
-        PatchVoter(level, field, 1.0).voteColours(photoCrop, core - crop.tl(), &team);
+        const PatchVoter last(level, field, 1.0, blend);
+        if (!last.voteColours(photoCrop, core - crop.tl(), &team, cancel))
+            return false;
+        cv::Mat steps, trust;
+        last.rimSteps(photoCrop, RimBlender::Tolerance, steps, trust, &team);
+        RimBlender::blend(photoCrop, level, steps, trust, core - crop.tl());
     }
     return !cancel.load();
 }

@@ -16,12 +16,14 @@ class NearestField;
 class PatchLevel;
 
 // The structure method: a multi-scale fill by expectation maximisation over patches. For each
-// chunk of the hole it builds a pyramid of the chunk's crop down to a hole about sixteen pixels
+// chunk of the hole it builds a pyramid of the chunk's crop down to a hole about 24 pixels
 // deep, fills the coarsest hole from its rim inwards (RimSynthesizer), then on every level from
 // the coarsest to full resolution alternates PatchMatch sweeps (NearestField) with votes of the
 // covering patches (PatchVoter): ten rounds on the coarsest level, fewer on finer ones, two at
-// full resolution, whose last vote averages the photo's own donor pixels. The chunks are filled
-// one after the other, each seeing the ones before as known pixels.
+// full resolution, where the votes keep to their mode (unless the hole needs no coarser level)
+// and the last one blends the photo's own donor pixels, then evens out the step in colour at the
+// rim (RimBlender). The chunks are filled one after the other, each seeing the ones before as
+// known pixels.
 //
 // Only the hole's pixels are written, and only at the end: a cancelled fill or one that runs out
 // of memory (it throws) leaves the image as it was. The result is the same on any number of
