@@ -11,9 +11,9 @@ class WorkerTeam;
 // Rebuilds the hole of a level from the sources of the patches that cover each of its pixels:
 // every covering patch votes with its source's pixel at the same place. A vote weighs
 // exp(-d / 2 s) for a patch at distance d per unit of the weight its pixels carry (s the 75th
-// percentile of these), and, on the way
-// through the pyramid, depthBase times less for each pixel its centre lies deeper in the hole
-// than the pixel, since patches nearer the rim rest on more known pixels.
+// percentile of these), and, on the way through the pyramid, depthBase times less for each pixel
+// its centre lies deeper in the hole than the pixel, since patches nearer the rim rest on more
+// known pixels.
 //
 // The votes are blended by their weighted mean, or about their mode: votes of a colour far from
 // the one the heaviest vote leads to count less or not at all, so that where the covering patches
@@ -26,12 +26,12 @@ public:
     PatchVoter(const PatchLevel &level, const NearestField &field, double depthBase = DepthBase,
                Blend blend = Blend::Mean);
 
-    // Replaces the carried channels of the level's hole pixels by the weighted mean of the votes;
-    // false when cancel stopped it.
+    // Replaces the carried channels of the level's hole pixels by the blended votes; false when
+    // cancel stopped it.
     bool vote(PatchLevel &level, WorkerTeam *team, const std::atomic_bool &cancel) const;
-    // Writes the weighted mean of the votes from the photo's own pixels (bgr, the level's size)
-    // into the hole pixels of bgr that lie in keep; the votes come from donor pixels only. False
-    // when cancel stopped it.
+    // Writes the blended votes from the photo's own pixels (bgr, the level's size) into the hole
+    // pixels of bgr that lie in keep; the votes come from donor pixels only. False when cancel
+    // stopped it.
     bool voteColours(cv::Mat &bgr, const cv::Rect &keep, WorkerTeam *team,
                      const std::atomic_bool &cancel) const;
     // On the donor pixels that the targets' patches reach, the step from their votes to the
