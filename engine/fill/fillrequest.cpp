@@ -71,7 +71,6 @@ FillRequest::Readiness FillRequest::prepare(QImage photo, QImage mask, QImage do
     image = std::move(photo);
     this->mask = std::move(mask);
     this->donor = std::move(donor);
-    hasGuideLines = !lines.isEmpty();
     try {
         return prepareLayers(lines);
     } catch (const std::bad_alloc &) {

@@ -52,7 +52,6 @@ bool Document::setImage(QImage *img)
     storeOriginal();
     maskBounds = QRect();
     donorBounds = QRect();
-    cache.boundsChanged();
     defaultDonor = true;
     if (newSize) {
         maskLayer = std::move(layers[0]);
