@@ -1,8 +1,11 @@
 #ifndef PATCHLEVEL_H
 #define PATCHLEVEL_H
 
+#include <atomic>
 #include <opencv2/core.hpp>
 #include <vector>
+
+class WorkerTeam;
 
 // One level of a crop's pyramid for the structure fill. Every pixel holds its CIELAB colour, the
 // guide luminance with its slopes across and down, and two texture measures (the local mean of
@@ -26,15 +29,20 @@ public:
     // The weight of the guide luminance when guide lines were drawn; none without.
     static constexpr int GuideLineWeight = 16;
 
+    // A level with fewer sources than this is of no use.
+    static constexpr size_t FewestSources = 16;
+
     // The full-resolution level of a crop: the photo's pixels (BGR), the hole and the donor (one
-    // byte a pixel, set when not zero) and the guide luminance (empty for none).
-    void build(const cv::Mat &bgr, const cv::Mat &hole, const cv::Mat &donor, const cv::Mat &guide);
+    // byte a pixel, set when not zero) and the guide luminance (empty for none). The passes over
+    // the pixels run on the team; false when cancel stopped them.
+    bool build(const cv::Mat &bgr, const cv::Mat &hole, const cv::Mat &donor, const cv::Mat &guide,
+               WorkerTeam *team, const std::atomic_bool &cancel);
     // The level of half the size: a pixel is in the hole when any of its four is, a donor pixel
-    // when all four are, and takes the mean of its known ones. False when fewer than a handful of
-    // sources remain, where the level would be of no use.
-    bool halve(const PatchLevel &finer);
-    // Guesses the carried channels of the hole from the coarser level, bilinearly.
-    void guessFrom(const PatchLevel &coarser);
+    // when all four are, and takes the mean of its known ones. False when cancel stopped it.
+    bool halve(const PatchLevel &finer, WorkerTeam *team, const std::atomic_bool &cancel);
+    // Guesses the carried channels of the hole from the coarser level, bilinearly; false when
+    // cancel stopped it.
+    bool guessFrom(const PatchLevel &coarser, WorkerTeam *team, const std::atomic_bool &cancel);
 
     int width() const { return pixels.cols; }
     int height() const { return pixels.rows; }
@@ -65,8 +73,8 @@ public:
 private:
     template <bool OnlyCounted>
     int patchDistance(const cv::Mat *counted, int px, int py, int sx, int sy, int bound) const;
-    void findGuideSlopes();
-    void findTexture();
+    bool findGuideSlopes(WorkerTeam *team, const std::atomic_bool &cancel);
+    bool findTexture(WorkerTeam *team, const std::atomic_bool &cancel);
     void finish();
 };
 

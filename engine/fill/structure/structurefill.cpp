@@ -106,7 +106,8 @@ StructureFill::Step StructureFill::fillChunk(const FillChunk &chunk, unsigned se
     if (chunkPixels == 0)
         return Step::Done;
     std::vector<PatchLevel> levels;
-    buildPyramid(levels);
+    if (!buildPyramid(levels))
+        return Step::Cancelled;
     if (levels.front().sources.empty())
         return Step::NoSource;
     startChunkWork(levels);
@@ -126,22 +127,27 @@ StructureFill::Step StructureFill::fillChunk(const FillChunk &chunk, unsigned se
     return Step::Done;
 }
 
-void StructureFill::buildPyramid(std::vector<PatchLevel> &levels)
+bool StructureFill::buildPyramid(std::vector<PatchLevel> &levels)
 {
     levels.emplace_back();
     PatchLevel &full = levels.front();
     full.guideWeight = request.hasGuideLines ? PatchLevel::GuideLineWeight : 0;
     const cv::Mat guide =
         request.hasGuideLines ? layerBytes(request.guidance, crop, true) : cv::Mat();
-    full.build(photo(crop), pending(crop), layerBytes(request.donor, crop, false), guide);
+    if (!full.build(photo(crop), pending(crop), layerBytes(request.donor, crop, false), guide,
+                    &team, cancel))
+        return false;
     if (full.sources.empty())
-        return;
+        return true;
     for (double depth = deepest(full); depth > CoarsestDepth; depth /= 2) {
         PatchLevel coarser;
-        if (!coarser.halve(levels.back()))
+        if (!coarser.halve(levels.back(), &team, cancel))
+            return false;
+        if (coarser.sources.size() < PatchLevel::FewestSources)
             break;
         levels.push_back(std::move(coarser));
     }
+    return true;
 }
 
 int StructureFill::roundsAt(int k, int top)
@@ -158,8 +164,8 @@ bool StructureFill::synthesizeLevel(std::vector<PatchLevel> &levels, int k, Near
     const PatchLevel *coarser = coarse ? &levels[size_t(k) + 1] : nullptr;
     const unsigned levelSeed = seed * 1000003u + unsigned(k) * 7919u;
     // A finer level starts from the coarser one's sources, voted once into its own pixels.
-    if (coarser)
-        level.guessFrom(*coarser);
+    if (coarser && !level.guessFrom(*coarser, &team, cancel))
+        return false;
     if (!field.start(level, coarser, coarse, coarser ? cv::Mat() : hint, levelSeed, &team, cancel))
         return false;
     if (coarser && !(PatchVoter(level, field).vote(level, &team, cancel) &&

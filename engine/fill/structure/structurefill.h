@@ -43,7 +43,7 @@ private:
     static FillOutcome outcomeOf(Step step);
     void markPending();
     Step fillChunk(const FillChunk &chunk, unsigned seed);
-    void buildPyramid(std::vector<PatchLevel> &levels);
+    bool buildPyramid(std::vector<PatchLevel> &levels);
     bool synthesizeLevel(std::vector<PatchLevel> &levels, int k, NearestField &field,
                          const NearestField *coarse, const cv::Mat &hint, unsigned seed);
     static int roundsAt(int k, int top);
