@@ -132,10 +132,10 @@ void TestEngineReference::structureFills_data()
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("synthetic") << QVector<QLine>()
-                               << QByteArray("730a3b9e5e953a29cc503c45e4699141");
+                               << QByteArray("965c0b8a6715335d14382f9645509f83");
     QTest::newRow("synthetic, guide lines")
         << QVector<QLine>{{0, 111, 639, 111}, {150, 0, 260, 479}}
-        << QByteArray("fcf72f8f778059710c40587481a708e9");
+        << QByteArray("b1fe3cf416c466dcfbeb238d9f35191c");
 }
 
 void TestEngineReference::structureFills()

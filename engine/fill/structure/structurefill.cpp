@@ -112,7 +112,9 @@ StructureFill::Step StructureFill::fillChunk(const FillChunk &chunk, unsigned se
         return Step::NoSource;
     startChunkWork(levels);
     const int top = int(levels.size()) - 1;
-    const cv::Mat hint = RimSynthesizer(cancel).fill(levels[top], seed);
+    const RimSynthesizer::Hole hole =
+        top > 0 ? RimSynthesizer::Hole::Deep : RimSynthesizer::Hole::Thin;
+    const cv::Mat hint = RimSynthesizer(cancel, hole).fill(levels[top], seed, &team);
     if (hint.empty())
         return Step::Cancelled;
     NearestField coarse;
