@@ -10,7 +10,7 @@
 // turn, twice each, with each fill method, and the best of each is compared: speed-up in elapsed
 // time, CPU time against one thread, equal pixels, and the structure method's time against the
 // classic one's. The cases before them run on all cores with the classic method. Finally a fill on
-// all cores is cancelled after two and after eight seconds, with each method, and the time it
+// all cores is cancelled after 0.4, two and eight seconds, with each method, and the time it
 // takes to end is printed. --wire fills a wire across a 50-megapixel photo with each method: the
 // structure method's work and memory follow the wire, not its bounds.
 #include "files/imagefileio.h"
@@ -383,8 +383,8 @@ int main(int argc, char **argv)
             runCase(QStringLiteral("huge"), photo, wireMask(photo.size()), QStringLiteral("wire"),
                     threads, method);
     }
-    // Cancelled while the coarse levels run, and in the finest level.
-    for (const int afterMs : {2000, 8000}) {
+    // Cancelled while the pyramid is built, while the coarse levels run, and in the finest level.
+    for (const int afterMs : {400, 2000, 8000}) {
         for (const FillMethod method : {FillMethod::Classic, FillMethod::Structure}) {
             if (!onlyLarge2)
                 measureCancel(large, 0.06, threads, afterMs, method);
