@@ -31,14 +31,14 @@ constexpr int PatchLevel::Carried[5];
 bool PatchLevel::build(const cv::Mat &bgr, const cv::Mat &holeMap, const cv::Mat &donorMap,
                        const cv::Mat &guide, WorkerTeam *team, const std::atomic_bool &cancel)
 {
-    cv::Mat lab;
-    cv::cvtColor(bgr, lab, cv::COLOR_BGR2Lab);
     pixels.create(bgr.size(), CV_8UC(C));
     hole.create(bgr.size(), CV_8U);
     donor.create(bgr.size(), CV_8U);
     const bool copied = RowSteps::run(team, bgr.rows, bgr.cols, cancel, [&](int top, int bottom) {
+        cv::Mat lab;
+        cv::cvtColor(bgr.rowRange(top, bottom), lab, cv::COLOR_BGR2Lab);
         for (int y = top; y < bottom; ++y) {
-            const uchar *from = lab.ptr<uchar>(y);
+            const uchar *from = lab.ptr<uchar>(y - top);
             const uchar *guideRow = guide.empty() ? nullptr : guide.ptr<uchar>(y);
             const uchar *holeRow = holeMap.ptr<uchar>(y);
             const uchar *donorRow = donorMap.ptr<uchar>(y);
@@ -53,8 +53,7 @@ bool PatchLevel::build(const cv::Mat &bgr, const cv::Mat &holeMap, const cv::Mat
     });
     if (!copied || !findGuideSlopes(team, cancel) || !findTexture(team, cancel))
         return false;
-    finish();
-    return true;
+    return finish(cancel);
 }
 
 bool PatchLevel::halve(const PatchLevel &finer, WorkerTeam *team, const std::atomic_bool &cancel)
@@ -96,8 +95,7 @@ bool PatchLevel::halve(const PatchLevel &finer, WorkerTeam *team, const std::ato
     });
     if (!halved || !findGuideSlopes(team, cancel) || !findTexture(team, cancel))
         return false;
-    finish();
-    return true;
+    return finish(cancel);
 }
 
 bool PatchLevel::guessFrom(const PatchLevel &coarser, WorkerTeam *team,
@@ -186,10 +184,11 @@ bool PatchLevel::findTexture(WorkerTeam *team, const std::atomic_bool &cancel)
             }
         }
     });
-    if (!stepped)
-        return false;
-    for (cv::Mat &m : steps)
+    for (cv::Mat &m : steps) {
+        if (!stepped || cancel.load(std::memory_order_relaxed))
+            return false;
         cv::boxFilter(m, m, -1, cv::Size(5, 5), cv::Point(-1, -1), false);
+    }
     return RowSteps::run(team, h, w, cancel, [&](int top, int bottom) {
         for (int y = top; y < bottom; ++y) {
             uchar *to = pixels.ptr<uchar>(y);
@@ -204,16 +203,22 @@ bool PatchLevel::findTexture(WorkerTeam *team, const std::atomic_bool &cancel)
     });
 }
 
-// The sources, the targets' box and map, and the depth into the hole.
-void PatchLevel::finish()
+// The sources, the targets' box and map, and the depth into the hole; false when cancel stopped
+// it. A large crop has millions of sources: the list is made in steps that look at the flag.
+bool PatchLevel::finish(const std::atomic_bool &cancel)
 {
     const cv::Mat square = cv::Mat::ones(Side, Side, CV_8U);
     cv::erode(donor, valid, square, cv::Point(-1, -1), 1, cv::BORDER_CONSTANT, cv::Scalar(0));
     sources.clear();
-    for (int y = 0; y < height(); ++y)
+    sources.reserve(size_t(cv::countNonZero(valid)));
+    const int rowsPerStep = std::max(1, RowSteps::StepPixels / std::max(1, width()));
+    for (int y = 0; y < height(); ++y) {
+        if (y % rowsPerStep == 0 && cancel.load(std::memory_order_relaxed))
+            return false;
         for (int x = 0; x < width(); ++x)
             if (valid.ptr<uchar>(y)[x])
                 sources.emplace_back(x, y);
+    }
     const cv::Rect bounds = cv::boundingRect(hole);
     box = cv::Rect(bounds.x - Radius, bounds.y - Radius, bounds.width + 2 * Radius,
                    bounds.height + 2 * Radius) &
@@ -223,6 +228,7 @@ void PatchLevel::finish()
     cv::Mat distances;
     cv::distanceTransform(holeBox, distances, cv::DIST_L2, 3, CV_32F);
     distances.convertTo(depth, CV_16S);
+    return true;
 }
 
 // One loop for both distances; the test of counted is decided when the loop is compiled.

@@ -75,7 +75,7 @@ private:
     int patchDistance(const cv::Mat *counted, int px, int py, int sx, int sy, int bound) const;
     bool findGuideSlopes(WorkerTeam *team, const std::atomic_bool &cancel);
     bool findTexture(WorkerTeam *team, const std::atomic_bool &cancel);
-    void finish();
+    bool finish(const std::atomic_bool &cancel);
 };
 
 #endif // PATCHLEVEL_H
