@@ -54,8 +54,14 @@ StructureFill::StructureFill(const FillRequest &request, const std::atomic_bool 
 
 FillOutcome StructureFill::run(QImage &image)
 {
+    // Each step of the preparation takes a fraction of a second on a large photo: Cancel is
+    // looked at between them.
     imageToMat(image, photo, &team);
+    if (cancel.load())
+        return FillOutcome::Cancelled;
     markPending();
+    if (cancel.load())
+        return FillOutcome::Cancelled;
     pixelsAll = std::max(1, cv::countNonZero(pending));
     MaskRegions regions;
     regions.find(request.mask, request.maskRect);
