@@ -3,9 +3,10 @@
 // and prints per case the fill time (elapsed and CPU), the targets of the finest level, targets
 // per second, the memory the fill itself takes (peak resident memory during the fill above what
 // was resident before it) and a hash of the result. --large-2 runs only the 24-megapixel case with
-// the 2% mask; --huge adds 50- and 100-megapixel cases with the 2% mask. --cli also runs
-// vantify-fill on the 24-megapixel case, as a JPEG file, and reports its time in all beside the
-// time of the fill alone on the same files, and the peak memory of that whole process.
+// the 2% mask, --cancel only the measures of Cancel; --huge adds 50- and 100-megapixel cases with
+// the 2% mask. --cli also runs vantify-fill on the 24-megapixel case, as a JPEG file, and reports
+// its time in all beside the time of the fill alone on the same files, and the peak memory of that
+// whole process.
 // The 24-megapixel 2% and 6% cases run on one thread and on all cores (--threads N: on N) in
 // turn, twice each, with each fill method, and the best of each is compared: speed-up in elapsed
 // time, CPU time against one thread, equal pixels, and the structure method's time against the
@@ -253,12 +254,14 @@ void measureCancel(const QImage &photo, double fraction, int threads, int afterM
     const qint64 requestedAt = timer.nsecsElapsed();
     cancel = true;
     fill.join();
-    out << QStringLiteral(
-               "cancel on %1 threads after %3 ms, %4: the fill ended %2 ms after the request")
+    const QString ended = endedAt > requestedAt
+                              ? QStringLiteral("the fill ended %1 ms after the request")
+                                    .arg(double(endedAt - requestedAt) / 1e6, 0, 'f', 1)
+                              : QStringLiteral("the fill had ended before the request");
+    out << QStringLiteral("cancel on %1 threads after %2 ms, %3: %4")
                .arg(threads)
-               .arg(double(endedAt - requestedAt) / 1e6, 0, 'f', 1)
                .arg(afterMs)
-               .arg(methodName(method))
+               .arg(methodName(method), ended)
         << Qt::endl;
 }
 
@@ -354,15 +357,18 @@ int main(int argc, char **argv)
                             : QThread::idealThreadCount();
     out << "all cores: " << threads << " threads" << Qt::endl;
     const bool onlyLarge2 = args.contains(QStringLiteral("--large-2"));
+    const bool onlyCancel = args.contains(QStringLiteral("--cancel"));
     const auto blobCase = [threads](const QString &name, const QImage &photo, double fraction) {
         runCase(name, photo, blobMask(photo.size(), fraction), percent(fraction), threads,
                 FillMethod::Classic);
     };
     for (const double fraction : {0.005, 0.02, 0.06}) {
-        if (!onlyLarge2)
+        if (!onlyLarge2 && !onlyCancel)
             blobCase(QStringLiteral("sample"), sample, fraction);
     }
     for (const double fraction : {0.005, 0.02, 0.06}) {
+        if (onlyCancel)
+            break;
         if (fraction == 0.005 && !onlyLarge2)
             blobCase(QStringLiteral("large"), large, fraction);
         else if (!onlyLarge2 || fraction == 0.02)
