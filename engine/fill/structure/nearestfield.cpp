@@ -1,7 +1,7 @@
 #include "fill/structure/nearestfield.h"
 
 #include "fill/structure/patchlevel.h"
-#include "fill/structure/rowsteps.h"
+#include "runtime/rowsteps.h"
 #include "runtime/workerteam.h"
 
 #include <algorithm>

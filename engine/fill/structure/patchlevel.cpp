@@ -1,6 +1,6 @@
 #include "fill/structure/patchlevel.h"
 
-#include "fill/structure/rowsteps.h"
+#include "runtime/rowsteps.h"
 
 #include <algorithm>
 #include <cmath>
