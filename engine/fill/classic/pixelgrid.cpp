@@ -1,6 +1,7 @@
 #include "fill/classic/pixelgrid.h"
 
 #include "mask/layerrow.h"
+#include "runtime/rowsteps.h"
 #include "runtime/workerteam.h"
 
 #include <memory>
@@ -112,9 +113,16 @@ bool PixelGrid::writeTo(QImage &image, WorkerTeam *team)
 
 void imageToMat(const QImage &image, cv::Mat &matrix, WorkerTeam *team)
 {
+    const std::atomic_bool never(false);
+    imageToMat(image, matrix, team, never);
+}
+
+bool imageToMat(const QImage &image, cv::Mat &matrix, WorkerTeam *team,
+                const std::atomic_bool &cancel)
+{
     matrix.create(image.height(), image.width(), CV_8UC3);
     const int imageWidth = image.width();
-    WorkerTeam::forEachSlice(team, image.height(), [&](int top, int bottom) {
+    return RowSteps::run(team, image.height(), imageWidth, cancel, [&](int top, int bottom) {
         for (int y = top; y < bottom; ++y) {
             const auto *word = reinterpret_cast<const quint32 *>(image.constScanLine(y));
             uchar *pixel = matrix.ptr<uchar>(y);

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QtGlobal>
+#include <atomic>
 #include <opencv2/core.hpp>
 #include <type_traits>
 
@@ -97,5 +98,8 @@ private:
 
 // Converts a 32-bit image into an 8-bit, 3-channel matrix of blue, green and red.
 void imageToMat(const QImage &image, cv::Mat &matrix, WorkerTeam *team = nullptr);
+// The same in steps that look at cancel; false when it stopped the conversion halfway.
+bool imageToMat(const QImage &image, cv::Mat &matrix, WorkerTeam *team,
+                const std::atomic_bool &cancel);
 
 #endif // PIXELGRID_H

@@ -54,10 +54,9 @@ StructureFill::StructureFill(const FillRequest &request, const std::atomic_bool 
 
 FillOutcome StructureFill::run(QImage &image)
 {
-    // Each step of the preparation takes a fraction of a second on a large photo: Cancel is
-    // looked at between them.
-    imageToMat(image, photo, &team);
-    if (cancel.load())
+    // On a large photo the preparation takes a fraction of a second: the photo's copy is made in
+    // steps that look at Cancel, and the hole's map is followed by a look of its own.
+    if (!imageToMat(image, photo, &team, cancel))
         return FillOutcome::Cancelled;
     markPending();
     if (cancel.load())
