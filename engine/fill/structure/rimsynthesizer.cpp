@@ -47,7 +47,7 @@ cv::Mat RimSynthesizer::fill(PatchLevel &level, unsigned seed, WorkerTeam *team)
     return canvas.copied;
 }
 
-bool RimSynthesizer::fillBand(PatchLevel &level, Canvas &canvas, const cv::Rect &band,
+void RimSynthesizer::fillBand(PatchLevel &level, Canvas &canvas, const cv::Rect &band,
                               unsigned seed) const
 {
     // Rings by chessboard distance to the pixels known or filled so far, each in reading order.
@@ -70,7 +70,7 @@ bool RimSynthesizer::fillBand(PatchLevel &level, Canvas &canvas, const cv::Rect 
     constexpr int C = PatchLevel::Channels;
     for (size_t i = 0; i < order.size(); ++i) {
         if (i % 256 == 0 && cancel.load(std::memory_order_relaxed))
-            return false;
+            return;
         const cv::Point p(order[i].second % w, order[i].second / w);
         const cv::Point s = bestSource(level, canvas, p, seed);
         const uchar *from = level.pixels.ptr<uchar>(s.y) + C * s.x;
@@ -80,7 +80,6 @@ bool RimSynthesizer::fillBand(PatchLevel &level, Canvas &canvas, const cv::Rect 
         canvas.copied.at<cv::Vec2i>(p) = cv::Vec2i(s.x, s.y);
         canvas.filled.at<uchar>(p) = 1;
     }
-    return true;
 }
 
 cv::Point RimSynthesizer::bestSource(const PatchLevel &level, const Canvas &canvas, cv::Point p,

@@ -44,7 +44,8 @@ private:
     static constexpr int LocalReach = 16;
 
     struct Canvas;
-    bool fillBand(PatchLevel &level, Canvas &canvas, const cv::Rect &band, unsigned seed) const;
+    // Fills the hole pixels of band, from their rim inwards; stops early on Cancel.
+    void fillBand(PatchLevel &level, Canvas &canvas, const cv::Rect &band, unsigned seed) const;
     cv::Point bestSource(const PatchLevel &level, const Canvas &canvas, cv::Point p,
                          unsigned seed) const;
 
