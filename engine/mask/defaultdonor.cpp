@@ -196,6 +196,19 @@ QRect grownDonorBox(const QRect &box, const QSize &photo)
                         qMin(box.bottom() + margin, photo.height() - 1)));
 }
 
+std::vector<QRect> grownDonorBoxes(const std::vector<QRect> &boxes, const QSize &photo,
+                                   QRect &united)
+{
+    std::vector<QRect> grown;
+    grown.reserve(boxes.size());
+    united = QRect();
+    for (const QRect &box : boxes) {
+        grown.push_back(grownDonorBox(box, photo));
+        united |= grown.back();
+    }
+    return grown;
+}
+
 QRect paintDefaultDonor(const QImage &mask, const QRect &maskBounds,
                         const std::vector<QRect> &grownBoxes, const QRect &clip, QImage &donor,
                         const QRect &donorBounds)
@@ -236,13 +249,8 @@ QRect computeDefaultDonor(const QImage &mask, const QRect &maskRect, QImage &don
 {
     MaskRegions regions;
     regions.find(mask, maskRect.isNull() ? mask.rect() : maskRect);
-    std::vector<QRect> grown;
-    grown.reserve(regions.boxes().size());
     QRect united;
-    for (const QRect &box : regions.boxes()) {
-        grown.push_back(grownDonorBox(box, mask.size()));
-        united |= grown.back();
-    }
+    const std::vector<QRect> grown = grownDonorBoxes(regions.boxes(), mask.size(), united);
     paintDefaultDonor(mask, mask.rect(), grown, donor.rect(), donor, donor.rect());
     return united;
 }

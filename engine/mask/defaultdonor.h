@@ -16,6 +16,9 @@ QRect computeDefaultDonor(const QImage &mask, const QRect &maskRect, QImage &don
 
 // The bounding box of a mask region grown by a third of its larger side, clamped to the photo.
 QRect grownDonorBox(const QRect &box, const QSize &photo);
+// The grown boxes of the regions' boxes, in their order, and their union into united.
+std::vector<QRect> grownDonorBoxes(const std::vector<QRect> &boxes, const QSize &photo,
+                                   QRect &united);
 
 // Paints the default donor of the grown boxes inside clip: every pixel of clip gets the donor
 // value inside a box and 0 outside them and under painted mask pixels. The mask must hold 0

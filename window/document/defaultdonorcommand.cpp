@@ -74,13 +74,8 @@ void DefaultDonorCommand::redo()
         regions.update(mask, edited);
     else
         regions.find(mask, bounds);
-    std::vector<QRect> after;
-    after.reserve(regions.boxes().size());
     QRect united;
-    for (const QRect &box : regions.boxes()) {
-        after.push_back(grownDonorBox(box, mask.size()));
-        united |= after.back();
-    }
+    std::vector<QRect> after = grownDonorBoxes(regions.boxes(), mask.size(), united);
 
     // The donor holds pixels only inside its bounds, or inside what the kept one set.
     const QRect held = fromKept ? cache.held() : previous;
