@@ -5,10 +5,15 @@
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
 
+#include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocale>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <unistd.h>
@@ -22,20 +27,21 @@ QTextStream &errorStream()
     return stream;
 }
 
-bool parseLine(const QString &text, QLine &line)
+// An option's name as the user types it: "-o", "--mask".
+QString dashed(const QString &name)
 {
-    const QStringList parts = text.split(QLatin1Char(','));
-    if (parts.size() != 4)
-        return false;
-    int values[4];
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        values[i] = parts[i].trimmed().toInt(&ok);
-        if (!ok)
-            return false;
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// The set bytes of an 8-bit layer within r.
+qint64 setPixels(const QImage &layer, const QRect &r)
+{
+    qint64 count = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const uchar *row = layer.constScanLine(y);
+        count += std::count_if(row + r.left(), row + r.right() + 1, [](uchar v) { return v != 0; });
     }
-    line = QLine(values[0], values[1], values[2], values[3]);
-    return true;
+    return count;
 }
 
 } // namespace
@@ -45,9 +51,13 @@ QString FillCommand::helpText()
     return QStringLiteral(
         "Usage: vantify-fill PHOTO --mask MASK [--donor DONOR] [--line X1,Y1,X2,Y2]... -o OUT\n"
         "                    [--method NAME] [--quality N] [--threads N] [--quiet]\n"
+        "       vantify-fill --help | --version\n"
         "\n"
         "Removes the marked object from PHOTO by filling the masked pixels with texture taken\n"
         "from the donor area, and writes the result to OUT.\n"
+        "\n"
+        "An option's value follows it as the next argument or after \"=\" (--mask=MASK). Every\n"
+        "option but --line may be given once.\n"
         "\n"
         "  --mask MASK       the pixels to remove, an image of the photo's size: either a mask\n"
         "                    file saved by Vantify (opaque red on transparent black) or a plain\n"
@@ -73,8 +83,10 @@ QString FillCommand::helpText()
         "                    The result is the same for every N; a smaller N leaves cores to\n"
         "                    other fills run side by side\n"
         "  --quiet           no progress bar (it is shown on standard error when that is a\n"
-        "                    terminal)\n"
+        "                    terminal) and no line on success (\"Filled 12,345 pixels in\n"
+        "                    2.1 s \u2192 OUT\" on standard output)\n"
         "  -h, --help        this text\n"
+        "  --version         the program's name and version\n"
         "\n"
         "A layer pixel is marked when it is opaque (alpha at least 128) and its red channel\n"
         "(mask) or green channel (donor) is at least 128.\n"
@@ -86,7 +98,9 @@ QString FillCommand::helpText()
         "  3  the mask or the donor image cannot be read\n"
         "  4  the mask or the donor image is not of the photo's size\n"
         "  5  the mask marks no pixel: nothing to do\n"
-        "  6  the output cannot be written (an existing file is left as it was)\n"
+        "  6  the output cannot be written: its extension names no format, or its folder is\n"
+        "     missing or not writable (both checked before the fill), or writing failed; an\n"
+        "     existing file is left as it was\n"
         "  7  the donor area is empty (everything around the mask is masked): nothing to copy\n"
         "  8  not enough memory for a photo of this size\n");
 }
@@ -109,68 +123,128 @@ QImage FillCommand::layerFromImage(const QImage &image, int channelShift)
     return layer;
 }
 
+std::vector<FillCommand::Option> FillCommand::options()
+{
+    const auto text = [](QString &target) {
+        return [&target](const QString &value) {
+            target = value;
+            return true;
+        };
+    };
+    const auto flag = [](bool &target) {
+        return [&target](const QString &) {
+            target = true;
+            return true;
+        };
+    };
+    const auto number = [this](const char *option, int low, int high, int &target) {
+        return [=, &target](const QString &value) {
+            return parseNumber(QLatin1String(option), value, low, high, target);
+        };
+    };
+    return {
+        {{QStringLiteral("h"), QStringLiteral("help")}, QString(), false, flag(help)},
+        {{QStringLiteral("version")}, QString(), false, flag(version)},
+        {{QStringLiteral("mask")}, QStringLiteral("MASK"), false, text(maskPath)},
+        {{QStringLiteral("donor")}, QStringLiteral("DONOR"), false, text(donorPath)},
+        {{QStringLiteral("line")},
+         QStringLiteral("X1,Y1,X2,Y2"),
+         true,
+         [this](const QString &value) { return parseLine(value); }},
+        {{QStringLiteral("o"), QStringLiteral("output")},
+         QStringLiteral("OUT"),
+         false,
+         text(outputPath)},
+        {{QStringLiteral("method")},
+         QStringLiteral("NAME"),
+         false,
+         [this](const QString &value) { return parseMethod(value); }},
+        {{QStringLiteral("quality")},
+         QStringLiteral("N"),
+         false,
+         number("--quality", 0, 100, quality)},
+        {{QStringLiteral("threads")},
+         QStringLiteral("N"),
+         false,
+         number("--threads", 1, 256, threads)},
+        {{QStringLiteral("quiet")}, QString(), false, flag(quiet)},
+    };
+}
+
 bool FillCommand::parse(const QStringList &arguments)
 {
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
-            help = true;
-            return true;
-        }
-        if (argument == QLatin1String("--quiet")) {
-            quiet = true;
-            continue;
-        }
-        const bool takesValue =
-            argument == QLatin1String("--mask") || argument == QLatin1String("--donor") ||
-            argument == QLatin1String("--line") || argument == QLatin1String("-o") ||
-            argument == QLatin1String("--output") || argument == QLatin1String("--quality") ||
-            argument == QLatin1String("--threads") || argument == QLatin1String("--method");
-        if (takesValue) {
-            if (i + 1 == arguments.size()) {
-                parseError = QStringLiteral("%1 needs a value").arg(argument);
-                return false;
-            }
-            const QString value = arguments[++i];
-            if (argument == QLatin1String("--mask")) {
-                maskPath = value;
-            } else if (argument == QLatin1String("--donor")) {
-                donorPath = value;
-            } else if (argument == QLatin1String("--line")) {
-                QLine line;
-                if (!parseLine(value, line)) {
-                    parseError = QStringLiteral("--line wants X1,Y1,X2,Y2, not %1").arg(value);
-                    return false;
-                }
-                lines.append(line);
-            } else if (argument == QLatin1String("--quality")) {
-                if (!parseNumber(argument, value, 0, 100, quality))
-                    return false;
-            } else if (argument == QLatin1String("--threads")) {
-                if (!parseNumber(argument, value, 1, 256, threads))
-                    return false;
-            } else if (argument == QLatin1String("--method")) {
-                if (!parseMethod(value))
-                    return false;
-            } else {
-                outputPath = value;
-            }
-            continue;
-        }
-        if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
-            parseError = QStringLiteral("unknown option %1").arg(argument);
-            return false;
-        }
-        if (!photoPath.isEmpty()) {
-            parseError = QStringLiteral("more than one photo given (%1)").arg(argument);
-            return false;
-        }
-        photoPath = argument;
+    // Qt's parser takes "--mask FILE" and "--mask=FILE" alike; the table says what each means.
+    const std::vector<Option> table = options();
+    QCommandLineParser parser;
+    QList<QCommandLineOption> parsed;
+    for (const Option &option : table) {
+        parsed.append(QCommandLineOption(option.names));
+        if (!option.valueName.isEmpty())
+            parsed.last().setValueName(option.valueName);
+        parser.addOption(parsed.last());
     }
+    if (!parser.parse(QStringList{QStringLiteral("vantify-fill")} + arguments)) {
+        parseError = parser.errorText();
+        if (parseError.endsWith(QLatin1Char('.')))
+            parseError.chop(1);
+        return false;
+    }
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (!readOption(table[i], parsed.at(int(i)), parser))
+            return false;
+    return help || version || readPhoto(parser.positionalArguments());
+}
+
+bool FillCommand::readOption(const Option &option, const QCommandLineOption &parsed,
+                             const QCommandLineParser &parser)
+{
+    // The parser lists an option once for every time it was given, under the name used.
+    int timesGiven = 0;
+    for (const QString &name : option.names)
+        timesGiven += parser.optionNames().count(name);
+    if (timesGiven == 0)
+        return true;
+    if (timesGiven > 1 && !option.repeatable) {
+        QStringList names;
+        for (const QString &name : option.names)
+            names.append(dashed(name));
+        parseError = QStringLiteral("%1 given more than once").arg(names.join(QLatin1Char('/')));
+        return false;
+    }
+    const QStringList values =
+        option.valueName.isEmpty() ? QStringList{QString()} : parser.values(parsed);
+    for (const QString &value : values)
+        if (!option.read(value))
+            return false;
+    return true;
+}
+
+bool FillCommand::readPhoto(const QStringList &positional)
+{
+    if (positional.size() > 1) {
+        parseError = QStringLiteral("more than one photo given (%1)").arg(positional.at(1));
+        return false;
+    }
+    photoPath = positional.value(0);
     if (photoPath.isEmpty() || maskPath.isEmpty() || outputPath.isEmpty()) {
         parseError = QStringLiteral("a photo, --mask and -o are needed");
         return false;
     }
+    return true;
+}
+
+bool FillCommand::parseLine(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    int values[4];
+    bool ok = parts.size() == 4;
+    for (int i = 0; ok && i < 4; ++i)
+        values[i] = parts[i].trimmed().toInt(&ok);
+    if (!ok) {
+        parseError = QStringLiteral("--line wants X1,Y1,X2,Y2, not %1").arg(text);
+        return false;
+    }
+    lines.append(QLine(values[0], values[1], values[2], values[3]));
     return true;
 }
 
@@ -216,23 +290,37 @@ int FillCommand::run(const QStringList &arguments)
 {
     if (!parse(arguments))
         return fail(UsageError, parseError + QStringLiteral(" (see --help)"));
-    if (help) {
-        QTextStream(stdout) << helpText();
+    if (help || version) {
+        QTextStream(stdout) << (help ? helpText()
+                                     : QStringLiteral("vantify-fill " VANTIFY_VERSION "\n"));
         return Success;
     }
     FillRequest request;
+    qint64 milliseconds = 0;
     int code = checkOutput();
     if (code == Success)
         code = readRequest(request);
+    const qint64 filledPixels = code == Success ? setPixels(request.mask, request.maskRect) : 0;
     if (code == Success)
-        code = fill(request);
+        code = fill(request, milliseconds);
     if (code != Success)
         return code;
     QString error;
     if (!ImageFileIO::write(request.image, outputPath, quality, ExifBlock::fromFile(photoPath),
                             &error))
         return fail(OutputUnwritable, QStringLiteral("cannot write %1: %2").arg(outputPath, error));
+    if (!quiet)
+        reportSuccess(filledPixels, milliseconds);
     return Success;
+}
+
+void FillCommand::reportSuccess(qint64 filledPixels, qint64 milliseconds) const
+{
+    // Figures as an English reader expects them, whatever the locale: "123,456", "2.1".
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTextStream(stdout) << QStringLiteral("Filled %1 pixels in %2 s \u2192 %3\n")
+                               .arg(english.toString(filledPixels),
+                                    english.toString(milliseconds / 1000.0, 'f', 1), outputPath);
 }
 
 int FillCommand::checkOutput() const
@@ -246,12 +334,24 @@ int FillCommand::checkOutput() const
                     QStringLiteral("cannot write %1: use the extension .jpg, .jpeg, .png or .bmp")
                         .arg(outputPath));
     }
-    const QFileInfo outputFolder(QFileInfo(outputPath).absolutePath());
-    if (!outputFolder.isDir() || !outputFolder.isWritable())
+    if (QFileInfo(outputPath).isDir())
         return fail(OutputUnwritable,
-                    QStringLiteral("cannot write %1: the folder %2 is missing or not writable")
-                        .arg(outputPath, QDir::toNativeSeparators(outputFolder.filePath())));
-    return Success;
+                    QStringLiteral("cannot write %1: it is a folder").arg(outputPath));
+    return checkOutputFolder();
+}
+
+int FillCommand::checkOutputFolder() const
+{
+    // The folder's permission bits do not tell (root may write anywhere but in /proc, a
+    // read-only mount refuses everyone): a file is made there and removed at once, as the
+    // final write will make its temporary file.
+    const QString folder = QFileInfo(outputPath).absolutePath();
+    QTemporaryFile probe(folder + QStringLiteral("/.vantify-fill-XXXXXX"));
+    if (QFileInfo(folder).isDir() && probe.open())
+        return Success;
+    return fail(OutputUnwritable,
+                QStringLiteral("cannot write %1: the folder %2 is missing or not writable")
+                    .arg(outputPath, QDir::toNativeSeparators(folder)));
 }
 
 int FillCommand::readRequest(FillRequest &request) const
@@ -320,7 +420,7 @@ int FillCommand::prepare(FillRequest &request, QImage photo, QImage mask, QImage
     return Success;
 }
 
-int FillCommand::fill(FillRequest &request)
+int FillCommand::fill(FillRequest &request, qint64 &milliseconds)
 {
     if (threads == 0)
         threads = QThread::idealThreadCount();
@@ -329,7 +429,10 @@ int FillCommand::fill(FillRequest &request)
     const std::atomic_bool cancel(false);
     request.threads = threads;
     request.method = method;
+    QElapsedTimer timer;
+    timer.start();
     const FillOutcome outcome = runFill(request, cancel, showBar ? progress : nullptr);
+    milliseconds = timer.elapsed();
     if (showBar && shownPercent >= 0) {
         showProgress(100);
         errorStream() << Qt::endl;

@@ -8,6 +8,11 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
+#include <vector>
+
+class QCommandLineOption;
+class QCommandLineParser;
 
 // The command-line filler: reads a photo, a mask and an optional donor area, fills the masked
 // pixels with the program's engine and writes the result.
@@ -37,18 +42,39 @@ public:
     static QImage layerFromImage(const QImage &image, int channelShift);
 
 private:
+    // One option of the command line: its names and value, whether it may be given more than
+    // once, and what a value (empty for an option without one) sets; read is false, with
+    // parseError set, when the value is wrong.
+    struct Option {
+        QStringList names;
+        QString valueName;
+        bool repeatable;
+        std::function<bool(const QString &value)> read;
+    };
+    std::vector<Option> options();
+
     bool parse(const QStringList &arguments);
+    // Reads the values of one option as the parser found them, or sets the parse error.
+    bool readOption(const Option &option, const QCommandLineOption &parsed,
+                    const QCommandLineParser &parser);
+    // Takes the photo from the arguments that are no option and checks that nothing needed is
+    // missing, or sets the parse error.
+    bool readPhoto(const QStringList &positional);
+    bool parseLine(const QString &text);
     // Reads the name of a fill method, or sets the parse error.
     bool parseMethod(const QString &name);
     // Reads an option's whole number within low ... high, or sets the parse error.
     bool parseNumber(const QString &option, const QString &value, int low, int high, int &number);
     // The steps of run: each returns Success or the exit code, its message written.
     int checkOutput() const;
+    int checkOutputFolder() const;
     int readRequest(FillRequest &request) const;
     int prepare(FillRequest &request, QImage photo, QImage mask, QImage donor) const;
-    int fill(FillRequest &request);
+    int fill(FillRequest &request, qint64 &milliseconds);
     int fail(int code, const QString &message) const;
     void showProgress(int value);
+    // The line that a successful run prints unless --quiet.
+    void reportSuccess(qint64 filledPixels, qint64 milliseconds) const;
 
     QString photoPath;
     QString maskPath;
@@ -60,6 +86,7 @@ private:
     int threads = 0; // 0 = one per core
     bool quiet = false;
     bool help = false;
+    bool version = false;
     QString parseError;
     int shownPercent = -1;
 };

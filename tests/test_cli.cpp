@@ -83,6 +83,9 @@ private slots:
     void usageErrors();
     void failures_data();
     void failures();
+    void version();
+    void forms_data();
+    void forms();
     void sameAsLibrary_data();
     void sameAsLibrary();
     void copiesOnlyFromDonor();
@@ -101,6 +104,7 @@ void TestCli::initTestCase()
     maskPath = dir.filePath(QStringLiteral("mask.png"));
     QVERIFY(photo().save(photoPath));
     QVERIFY(disc(QSize(160, 100), QPoint(120, 50), 12, 0xFFFF0000u, 0).save(maskPath));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
 }
 
 void TestCli::help()
@@ -111,6 +115,65 @@ void TestCli::help()
          {"--mask", "--donor", "--line", "-o", "--quality", "--threads", "--quiet", ".jpg", ".png",
           ".bmp", "Exit codes", "white", "--method", "classic", "structure"})
         QVERIFY2(run.output.contains(QLatin1String(word)), word);
+}
+
+void TestCli::version()
+{
+    const Run run = runFiller({QStringLiteral("--version")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(QRegularExpression(QStringLiteral("^vantify-fill \\d+\\.\\d+\n$"))
+                 .match(run.output)
+                 .hasMatch(),
+             qPrintable(run.output));
+}
+
+// Both forms of an option's value, in any order, fill the same; success says what was done in
+// one line unless --quiet.
+void TestCli::forms_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("quiet");
+    const QString mask = dir.filePath(QStringLiteral("block.png"));
+    const QString out = dir.filePath(QStringLiteral("forms.png"));
+    QTest::newRow("values apart") << QStringList{photoPath, QStringLiteral("--mask"), mask,
+                                                 QStringLiteral("-o"), out}
+                                  << false;
+    QTest::newRow("values after =, options first")
+        << QStringList{QStringLiteral("--mask=") + mask, QStringLiteral("--output=") + out,
+                       QStringLiteral("--threads=2"), QStringLiteral("--method=classic"), photoPath}
+        << false;
+    QTest::newRow("quiet") << QStringList{photoPath, QStringLiteral("--quiet"),
+                                          QStringLiteral("--mask=") + mask, QStringLiteral("-o"),
+                                          out}
+                           << true;
+}
+
+void TestCli::forms()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, quiet);
+
+    // 40 x 30 pixels: the count is written with its thousands separated.
+    QImage mask(160, 100, QImage::Format_ARGB32);
+    mask.fill(0u);
+    QPainter(&mask).fillRect(QRect(100, 35, 40, 30), QColor(255, 0, 0));
+    QVERIFY(mask.save(dir.filePath(QStringLiteral("block.png"))));
+    const QString out = dir.filePath(QStringLiteral("forms.png"));
+    QFile::remove(out);
+
+    const Run run = runFiller(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.errors, QString());
+    if (quiet) {
+        QCOMPARE(run.output, QString());
+    } else {
+        const QRegularExpression line(
+            QStringLiteral("^Filled 1,200 pixels in \\d+\\.\\d s \u2192 ") +
+            QRegularExpression::escape(out) + QStringLiteral("\n$"));
+        QVERIFY2(line.match(run.output).hasMatch(), qPrintable(run.output));
+    }
+    QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32),
+             libraryFill(photo(), mask, {}, FillMethod::Classic));
 }
 
 void TestCli::usageErrors_data()
@@ -129,6 +192,20 @@ void TestCli::usageErrors_data()
         << QStringList{QStringLiteral("--threads"), QStringLiteral("all")};
     QTest::newRow("unknown method")
         << QStringList{QStringLiteral("--method"), QStringLiteral("blur")};
+    QTest::newRow("unknown method after =") << QStringList{QStringLiteral("--method=blur")};
+    QTest::newRow("value for a switch") << QStringList{QStringLiteral("--quiet=yes")};
+    // An option given twice is refused, whichever of its forms and names the user mixed.
+    const QStringList complete{QStringLiteral("p.jpg"), QStringLiteral("--mask"),
+                               QStringLiteral("m.png"), QStringLiteral("-o"),
+                               QStringLiteral("o.jpg")};
+    QTest::newRow("mask twice") << complete + QStringList{QStringLiteral("--mask=n.png")};
+    QTest::newRow("output by both names")
+        << complete + QStringList{QStringLiteral("--output"), QStringLiteral("p.jpg")};
+    QTest::newRow("switch twice") << complete + QStringList{QStringLiteral("--quiet"),
+                                                            QStringLiteral("--quiet")};
+    QTest::newRow("same number twice")
+        << complete + QStringList{QStringLiteral("--threads=2"), QStringLiteral("--threads=2")};
+    QTest::newRow("two photos") << complete + QStringList{QStringLiteral("q.jpg")};
 }
 
 void TestCli::usageErrors()
@@ -158,6 +235,9 @@ void TestCli::failures_data()
     QTest::newRow("empty mask") << "photo.png" << empty << "out.png" << 5;
     QTest::newRow("unknown output format") << "photo.png" << good << "out.gif" << 6;
     QTest::newRow("missing output folder") << "photo.png" << good << "no/such/out.png" << 6;
+    // Found before the photo is even read: a folder that refuses new files, even to root.
+    QTest::newRow("output folder refuses files") << "missing.jpg" << good << "/proc/out.png" << 6;
+    QTest::newRow("output is a folder") << "photo.png" << good << "folder.png" << 6;
     QTest::newRow("everything masked, no donor") << "photo.png" << everything << "out.png" << 7;
 }
 
@@ -172,9 +252,10 @@ void TestCli::failures()
     QFile::remove(layerPath);
     if (!mask.isNull())
         QVERIFY(mask.save(layerPath));
-    const QString outputPath = dir.filePath(output);
+    const QString outputPath = QDir(dir.path()).filePath(output);
     QFile existing(outputPath);
-    if (existing.open(QIODevice::WriteOnly)) {
+    const bool isFolder = QFileInfo(outputPath).isDir();
+    if (!isFolder && existing.open(QIODevice::WriteOnly)) {
         existing.write("precious");
         existing.close();
     }
@@ -184,7 +265,8 @@ void TestCli::failures()
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY(run.errors.startsWith(QStringLiteral("vantify-fill: ")));
     QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
-    if (existing.exists()) {
+    QCOMPARE(QFileInfo(outputPath).isDir(), isFolder);
+    if (!isFolder && existing.exists()) {
         QCOMPARE(readAll(outputPath), QByteArray("precious"));
         QVERIFY(existing.remove());
     }
