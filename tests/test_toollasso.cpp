@@ -5,6 +5,7 @@
 #include "tools/lassotool.h"
 #include "tools/polygonallassotool.h"
 
+#include <QRandomGenerator>
 #include <QUndoStack>
 
 // The free-hand and the polygonal lasso: odd-even fills, one undo step per outline, the close
@@ -21,6 +22,8 @@ private slots:
     void polygonEscapeRecordsNothing();
     void polygonDeselectClearsAndUndoRestores();
     void polygonShowsOutlineAndCloseMarker();
+    void outlinesStayInsideTheirBounds_data();
+    void outlinesStayInsideTheirBounds();
 };
 
 void TestToolLasso::lassoFillsOddEven_data()
@@ -228,6 +231,105 @@ void TestToolLasso::polygonShowsOutlineAndCloseMarker()
     // the polygon and the marker, in the default donor area.
     shot = canvas.area.grab().toImage();
     QCOMPARE(shot.pixel(canvas.at(QPoint(30, 44))), shot.pixel(canvas.at(QPoint(30, 52))));
+}
+
+namespace {
+
+// The image pixel of a set layer word outside r, or (-1, -1).
+QPoint setOutside(const QImage &layer, const QRect &r)
+{
+    for (int y = 0; y < layer.height(); ++y)
+        for (int x = 0; x < layer.width(); ++x)
+            if (layer.pixel(x, y) != 0 && !r.contains(x, y))
+                return QPoint(x, y);
+    return QPoint(-1, -1);
+}
+
+} // namespace
+
+void TestToolLasso::outlinesStayInsideTheirBounds_data()
+{
+    QTest::addColumn<bool>("polygon");
+    QTest::addColumn<float>("zoom");
+    QTest::addColumn<quint32>("seed");
+
+    for (const bool polygon : {false, true})
+        for (const float zoom : {0.5f, 1.0f, 3.0f})
+            for (quint32 seed = 1; seed <= 4; ++seed)
+                QTest::newRow(qPrintable(QStringLiteral("%1, zoom %2, seed %3")
+                                             .arg(polygon ? "polygon" : "lasso")
+                                             .arg(double(zoom))
+                                             .arg(seed)))
+                    << polygon << zoom << seed;
+}
+
+// Random outlines, thin and spiky ones among them, drawn as a user draws them: every pixel an
+// outline sets lies inside the recorded bounds, so Undo clears all of them; an outline cleared
+// from a full mask is put back whole by Undo.
+void TestToolLasso::outlinesStayInsideTheirBounds()
+{
+    QFETCH(bool, polygon);
+    QFETCH(float, zoom);
+    QFETCH(quint32, seed);
+    const QSize size(90, 70);
+    ToolCanvas canvas(ToolCanvas::plainPhoto(size.width(), size.height()), zoom);
+    LassoTool lasso(&canvas.area);
+    PolygonalLassoTool polygonal(&canvas.area);
+    canvas.area.setTool(polygon ? static_cast<AbstractTool *>(&polygonal) : &lasso);
+    Document *document = canvas.area.document();
+    QImage full(size, QImage::Format_ARGB32);
+    full.fill(maskColour);
+    QRandomGenerator random(seed);
+    // Widget points over the photo: at every zoom each maps to an image pixel.
+    const QRect photo = canvas.area.mapRectToWidget(QRect(QPoint(), size));
+    auto widgetPoint = [&] {
+        return QPoint(photo.left() + random.bounded(photo.width()),
+                      photo.top() + random.bounded(photo.height()));
+    };
+    for (int outline = 0; outline < 12; ++outline) {
+        const bool deselect = outline % 3 == 2;
+        if (deselect)
+            document->setMaskFromImage(full);
+        canvas.area.setSelectionMode(deselect ? SelectionMode::Deselect : SelectionMode::Select);
+        const QImage before = *document->mask();
+        const int corners = random.bounded(2, 7);
+        const QPoint first = widgetPoint();
+        if (polygon) {
+            QTest::mouseClick(&canvas.area, Qt::LeftButton, Qt::NoModifier, first);
+            for (int i = 1; i < corners; ++i) {
+                // Clear of the close zone, about 16 screen pixels around the first corner.
+                QPoint p = widgetPoint();
+                while (std::abs(p.x() - first.x()) < 20 && std::abs(p.y() - first.y()) < 20)
+                    p = widgetPoint();
+                QTest::mouseClick(&canvas.area, Qt::LeftButton, Qt::NoModifier, p);
+            }
+            QTest::mouseClick(&canvas.area, Qt::LeftButton, Qt::NoModifier, first);
+        } else {
+            QTest::mousePress(&canvas.area, Qt::LeftButton, Qt::NoModifier, first);
+            for (int i = 1; i < corners; ++i)
+                QTest::mouseEvent(QTest::MouseMove, &canvas.area, Qt::NoButton, Qt::NoModifier,
+                                  widgetPoint());
+            QTest::mouseRelease(&canvas.area, Qt::LeftButton, Qt::NoModifier, first);
+        }
+        const QString which = QStringLiteral("outline %1").arg(outline);
+        QVERIFY2(*document->mask() != before, qPrintable(which));
+        if (!deselect) {
+            const QPoint stray = setOutside(*document->mask(), document->maskRect());
+            QVERIFY2(stray == QPoint(-1, -1),
+                     qPrintable(QStringLiteral("%1: (%2, %3) outside %4, %5 %6 x %7")
+                                    .arg(which)
+                                    .arg(stray.x())
+                                    .arg(stray.y())
+                                    .arg(document->maskRect().x())
+                                    .arg(document->maskRect().y())
+                                    .arg(document->maskRect().width())
+                                    .arg(document->maskRect().height())));
+        }
+        document->undoStack()->undo();
+        QVERIFY2(*document->mask() == before, qPrintable(which));
+        if (deselect)
+            document->clearMask();
+    }
 }
 
 QTEST_MAIN(TestToolLasso)

@@ -90,18 +90,22 @@ void AbstractTool::fillOutline(const QVector<QPoint> &outline)
 {
     std::unique_ptr<MaskChangeCommand> command = startEdit();
     const QPolygon polygon(outline);
-    command->aboutToChange(polygon.boundingRect().adjusted(-1, -1, 1, 1));
+    const QRect rect = polygon.boundingRect();
+    command->aboutToChange(rect);
     QPainterPath path;
     path.addPolygon(QPolygonF(polygon));
 
     QPainter painter;
     beginLayerPainter(painter);
+    // The pen's square caps reach half a pixel beyond the outermost corners, which sets a pixel
+    // past them now and then; the edit ends at the outline's own extent, which the step records.
+    painter.setClipRect(rect);
     // The one-pixel outline is always painted, also where the odd-even fill leaves a hole.
     painter.setPen(QPen(QColor::fromRgba(area->layerColour())));
     painter.drawPolygon(polygon, Qt::OddEvenFill);
     painter.fillPath(path, QBrush(QColor::fromRgba(area->layerColour())));
     painter.end();
 
-    command->setRect(polygon.boundingRect());
+    command->setRect(rect);
     finishEdit(std::move(command));
 }
