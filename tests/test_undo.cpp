@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QUndoStack>
+#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -197,13 +198,10 @@ QImage randomMask(QRandomGenerator &random, const QSize &size)
 // What a completed fill records: the image changed under the mask, pushed with the clearing.
 void erase(ScribbleArea &area, QRgb colour)
 {
-    auto *command = new ImageChangeCommand(area.document());
-    fillRect(*area.document()->editableImage(), area.document()->maskRect(), colour);
-    command->setRect(area.document()->maskRect());
-    area.document()->undoStack()->beginMacro(QString());
-    area.document()->undoStack()->push(command);
-    area.document()->clearMask();
-    area.document()->undoStack()->endMacro();
+    auto command = std::make_unique<ImageChangeCommand>(area.document());
+    QImage filled = area.document()->image()->copy();
+    fillRect(filled, area.document()->maskRect(), colour);
+    area.document()->recordFill(std::move(command), filled, area.document()->maskRect());
 }
 
 } // namespace
@@ -235,7 +233,9 @@ private slots:
     void fillIsOneStepWithTheClearing();
     void pushAfterUndoRemovesDiscardedFiles();
     void unwritableTemporaryFolderKeepsSteps();
-    void unreadableFilesAreReported();
+    void damagedStepChangesNothingAndStays_data();
+    void damagedStepChangesNothingAndStays();
+    void fileOfAnotherStepIsRefused();
 };
 
 void TestUndo::pastingKeepsWordsUnchanged_data()
@@ -748,14 +748,7 @@ void TestUndo::fillIsOneStepWithTheClearing()
     area.document()->editableLines() = {QLine(0, 0, 59, 39)};
     const State before = capture(area);
 
-    // What a completed fill does: copy, change the image, record, push with the clearing.
-    auto *command = new ImageChangeCommand(area.document());
-    fillRect(*area.document()->editableImage(), area.document()->maskRect(), 0xff123456);
-    command->setRect(area.document()->maskRect());
-    area.document()->undoStack()->beginMacro(QString());
-    area.document()->undoStack()->push(command);
-    area.document()->clearMask();
-    area.document()->undoStack()->endMacro();
+    erase(area, 0xff123456);
     const State filled = capture(area);
     QCOMPARE(filled.image.pixel(25, 15), 0xff123456u);
     QVERIFY(filled.maskRect.isNull());
@@ -805,7 +798,7 @@ void TestUndo::unwritableTemporaryFolderKeepsSteps()
     UnwritableTemp unwritable;
     ScribbleArea area;
     area.document()->setImage(photo(60, 40));
-    QSignalSpy lost(area.document(), &Document::stepLost);
+    QSignalSpy lost(area.document(), &Document::stepNotRestored);
     const State start = capture(area);
     edit(area, 1, 0, QRect(40, 20, 15, 15));
     const State donorPainted = capture(area);
@@ -831,38 +824,151 @@ void TestUndo::unwritableTemporaryFolderKeepsSteps()
     QCOMPARE(lost.count(), 0);
 }
 
-// Files that cannot be read back: Undo changes nothing, says so once, and the step leaves the
-// history.
-void TestUndo::unreadableFilesAreReported()
+namespace {
+
+// What a history file holds, told by its contents: the photo's words as a PNG, or the runs of a
+// layer whose table has the donor's word (little-endian), or else the mask's.
+QString fileKind(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray bytes = file.readAll();
+    if (bytes.contains("\x89PNG\r\n\x1a\n"))
+        return QStringLiteral("photo");
+    char word[4];
+    qToLittleEndian(green, word);
+    return bytes.contains(QByteArray(word, 4)) ? QStringLiteral("donor") : QStringLiteral("mask");
+}
+
+} // namespace
+
+void TestUndo::damagedStepChangesNothingAndStays_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("damaged");
+    QTest::addColumn<bool>("redo");
+
+    const QStringList all{"photo", "mask", "donor"};
+    QTest::newRow("marker, every file, Undo") << "marker" << all << false;
+    // The donor painted by hand comes back first, and goes again when the mask cannot.
+    QTest::newRow("marker, mask files, Undo") << "marker" << QStringList{"mask"} << false;
+    QTest::newRow("marker, donor file, Undo") << "marker" << QStringList{"donor"} << false;
+    QTest::newRow("marker, every file, Redo") << "marker" << all << true;
+    QTest::newRow("clear selection, mask file, Undo") << "clear" << QStringList{"mask"} << false;
+    QTest::newRow("clear selection, donor file, Undo") << "clear" << QStringList{"donor"} << false;
+    QTest::newRow("erase, photo files, Undo") << "erase" << QStringList{"photo"} << false;
+    QTest::newRow("erase, layer files, Undo") << "erase" << QStringList{"mask", "donor"} << false;
+    QTest::newRow("erase, photo files, Redo") << "erase" << QStringList{"photo"} << true;
+}
+
+// A step whose files are cut short changes nothing at all when they are needed, says so once, and
+// stays where it was in the history: the steps around it still undo and redo. A step of several
+// parts (a mask edit and its donor, the clearing with the lines, a fill with the clearing) puts
+// back the parts it had restored before one failed.
+void TestUndo::damagedStepChangesNothingAndStays()
+{
+    QFETCH(QString, step);
+    QFETCH(QStringList, damaged);
+    QFETCH(bool, redo);
+
+    ScribbleArea area;
+    Document *document = area.document();
+    document->setImage(photo(60, 40));
+    edit(area, 0, 0, QRect(10, 10, 15, 15));
+    edit(area, 1, 0, QRect(35, 5, 20, 20));
+    document->undoStack()->push(
+        new LineChangeCommand(document, {}, {QLine(0, 0, 59, 39), QLine(5, 30, 50, 30)}));
+    const State below = capture(area);
+    const QSet<QString> atStart = pixelFiles();
+    if (step == QLatin1String("marker"))
+        edit(area, 0, 0, QRect(12, 20, 12, 12));
+    else if (step == QLatin1String("clear"))
+        document->clearMask();
+    else
+        erase(area, 0xff123456);
+    if (redo)
+        document->undoStack()->undo();
+    int cut = 0;
+    const QHash<QString, QString> files = temporaryFiles();
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        if (!atStart.contains(it.key()) && damaged.contains(fileKind(it.value()))) {
+            QVERIFY(QFile::resize(it.value(), 0));
+            ++cut;
+        }
+    }
+    QVERIFY(cut > 0);
+
+    const State before = capture(area);
+    const int index = document->undoStack()->index();
+    const int count = document->undoStack()->count();
+    QSignalSpy failed(document, &Document::stepNotRestored);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (redo)
+            document->undoStack()->redo();
+        else
+            document->undoStack()->undo();
+        COMPARE_STATE(capture(area), before);
+        QCOMPARE(document->undoStack()->index(), index);
+        QCOMPARE(document->undoStack()->count(), count);
+    }
+    QCOMPARE(failed.count(), 2);
+    QCOMPARE(failed.at(0).at(0).toBool(), !redo);
+
+    if (redo) {
+        // Below the step the history goes on: Undo and Redo of the step before it.
+        document->undoStack()->undo();
+        document->undoStack()->redo();
+        COMPARE_STATE(capture(area), below);
+        QVERIFY(document->undoStack()->canRedo());
+    } else {
+        QVERIFY(!document->undoStack()->canRedo());
+    }
+}
+
+// Each file knows the step that wrote it: a file of another step of the same size put in its
+// place is refused, like a damaged one, and the steps' own files still give back every state.
+void TestUndo::fileOfAnotherStepIsRefused()
 {
     ScribbleArea area;
-    area.document()->setImage(photo(60, 40));
-    edit(area, 0, 0, QRect(40, 20, 5, 5));
-    const QSet<QString> atStart = pixelFiles();
-    edit(area, 0, 0, QRect(10, 10, 9, 9));
+    Document *document = area.document();
+    document->setImage(photo(60, 40));
+    QSet<QString> known = pixelFiles();
+    QList<QHash<QString, QString>> stepFiles;
+    for (const QRect &r : {QRect(5, 5, 12, 12), QRect(30, 20, 12, 12)}) {
+        edit(area, 0, 0, r);
+        QHash<QString, QString> files = temporaryFiles();
+        for (const QString &old : qAsConst(known))
+            files.remove(old);
+        known += pixelFiles();
+        stepFiles.append(files);
+    }
     const State edited = capture(area);
-    const QHash<QString, QString> files = temporaryFiles();
-    QCOMPARE(files.size(), atStart.size() + 2);
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        if (!atStart.contains(it.key()))
-            QVERIFY(QFile::resize(it.value(), 0));
+    // The second step's file with the most bytes holds its disc.
+    QByteArray disc;
+    for (const QString &path : stepFiles.at(1)) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (bytes.size() > disc.size())
+            disc = bytes;
+    }
+    for (const QString &path : stepFiles.at(0)) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(disc), qint64(disc.size()));
     }
 
-    QSignalSpy changed(area.document(), &Document::maskChanged);
-    QSignalSpy lost(area.document(), &Document::stepLost);
-    area.document()->undoStack()->undo();
-    compareState(capture(area), edited);
-    QCOMPARE(changed.count(), 0);
-    QCOMPARE(lost.count(), 1);
-    QCOMPARE(area.document()->undoStack()->count(), 1);
-    QCOMPARE(area.document()->undoStack()->index(), 1);
-    QVERIFY(!area.document()->undoStack()->canRedo());
-
-    // The step before it finds the bounds from the pixels: the lost step's stay inside them.
-    area.document()->undoStack()->undo();
-    QCOMPARE(area.document()->maskRect(), QRect(10, 10, 9, 9));
-    QCOMPARE(area.document()->mask()->pixel(42, 22), 0u);
-    QCOMPARE(lost.count(), 1);
+    QSignalSpy failed(document, &Document::stepNotRestored);
+    document->undoStack()->undo();
+    const State second = capture(area);
+    QCOMPARE(failed.count(), 0);
+    document->undoStack()->undo();
+    COMPARE_STATE(capture(area), second);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(document->undoStack()->index(), 1);
+    document->undoStack()->redo();
+    COMPARE_STATE(capture(area), edited);
 }
 
 QTEST_MAIN(TestUndo)

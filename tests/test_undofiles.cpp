@@ -324,7 +324,7 @@ void TestUndoFiles::fullTemporaryFolderKeepsSteps()
         QSKIP("mounting a small file system needs root on a machine that allows it");
     ScribbleArea area;
     area.document()->setImage(photo());
-    QSignalSpy lost(area.document(), &Document::stepLost);
+    QSignalSpy lost(area.document(), &Document::stepNotRestored);
     std::vector<State> states{capture(area)};
     for (int i = 0; i < 6; ++i) {
         stroke(area, i % 3 == 2 ? 1 : 0, i % 4 == 3, QRect(i * 60, i * 40, 260, 260));
@@ -550,13 +550,8 @@ void TestUndoFiles::fillStepUndoneAtOnceAndLater()
         stroke(area, 0, 0, selection);
         const State selected = capture(area);
         for (int round = 0; round < 2; ++round) {
-            auto *command = new ImageChangeCommand(area.document());
-            *area.document()->editableImage() = change.after;
-            command->setRect(area.document()->maskRect());
-            area.document()->undoStack()->beginMacro(QString());
-            area.document()->undoStack()->push(command);
-            area.document()->clearMask();
-            area.document()->undoStack()->endMacro();
+            area.document()->recordFill(std::make_unique<ImageChangeCommand>(area.document()),
+                                        change.after, area.document()->maskRect());
             QVERIFY(*area.document()->image() == change.after);
             for (int i = 0; i < 3; ++i) {
                 area.document()->undoStack()->undo();

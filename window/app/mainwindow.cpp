@@ -109,7 +109,9 @@ MainWindow::MainWindow()
 
     connect(scribbleArea, &ImageViewer::zoomFactorChanged, this, &MainWindow::zoomFactorChanged);
     connect(scribbleArea, &ScribbleArea::ensureVisible, this, &MainWindow::ensureVisible);
-    connect(document, &Document::stepLost, this, &MainWindow::stepLost);
+    // Queued: the message waits until the stack's Undo or Redo has returned.
+    connect(document, &Document::stepNotRestored, this, &MainWindow::stepNotRestored,
+            Qt::QueuedConnection);
 
     const QStringList pictures =
         QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);

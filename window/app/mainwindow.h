@@ -116,7 +116,7 @@ protected:
 private slots:
     void vantify();
     void vantifyFinished();
-    void stepLost();
+    void stepNotRestored(bool undoing);
     void cancel();
     void threadProgress(int val);
 

@@ -67,11 +67,15 @@ void MainWindow::loadFile(const QString &fileName)
     statusBar()->showMessage(tr("File loaded"), 2000);
 }
 
-void MainWindow::stepLost()
+void MainWindow::stepNotRestored(bool undoing)
 {
     QMessageBox::warning(this, QString(),
-                         tr("Undo or Redo failed: the pixels kept for this step could not be read "
-                            "back. The step has been removed from the history."));
+                         undoing ? tr("Undo failed: the pixels kept for this step could not be "
+                                      "read back. Nothing was changed, and the step stays in "
+                                      "the history.")
+                                 : tr("Redo failed: the pixels kept for this step could not be "
+                                      "read back. Nothing was changed, and the step stays in "
+                                      "the history."));
 }
 
 void MainWindow::setCurrentFile(const QString &fileName)

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 ClearCommand::ClearCommand(Document *document)
-    : document(document)
+    : HistoryCommand(document)
     , savedMaskRect(document->maskRect())
     , savedDonorRect(document->donorRect())
     , donorWasDefault(document->donorIsDefault())
@@ -27,7 +27,7 @@ ClearCommand::~ClearCommand() = default;
 
 // Every set pixel of a layer lies inside its bounds, so clearing them clears the layer. They are
 // the saved ones unless a Load Mask came between an Undo and this Redo.
-void ClearCommand::redo()
+bool ClearCommand::tryRedo()
 {
     const QRect maskCleared = savedMaskRect | document->maskRect();
     if (!maskCleared.isEmpty()) {
@@ -42,22 +42,21 @@ void ClearCommand::redo()
     }
     document->setDonorRect(QRect());
     document->donorCache().keepNothing();
+    return true;
 }
 
-void ClearCommand::undo()
+bool ClearCommand::tryUndo()
 {
-    QImage &mask = *document->editableLayer(Layer::Mask);
-    // Both layers come back, or neither: a mask restored beside a lost donor is cleared again.
-    if (maskFile && !maskFile->pasteInto(mask, savedMaskRect)) {
-        document->restoreFailed(true);
-        return;
-    }
-    if (donorFile &&
-        !donorFile->pasteInto(*document->editableLayer(Layer::Donor), savedDonorRect)) {
-        if (maskFile)
-            clearLayerRect(mask, savedMaskRect);
-        document->restoreFailed(true);
-        return;
+    // Both layers come back, or neither. The donor is empty now: every later step has been
+    // undone, and a Load Mask since changed only the mask, whose default donor its own step took
+    // away again. So a donor restored beside a mask that cannot be is cleared again.
+    QImage &donor = *document->editableLayer(Layer::Donor);
+    if (donorFile && !donorFile->pasteInto(donor, savedDonorRect))
+        return false;
+    if (maskFile && !maskFile->pasteInto(*document->editableLayer(Layer::Mask), savedMaskRect)) {
+        if (donorFile)
+            clearLayerRect(donor, savedDonorRect);
+        return false;
     }
     if (!savedMaskRect.isEmpty()) {
         document->setMaskRect(document->boundsAfterPaste(Layer::Mask, savedMaskRect, breaksBefore));
@@ -71,4 +70,5 @@ void ClearCommand::undo()
     // A donor painted by hand is that again, though an Undo since took the layer for the
     // default one.
     document->setDonorIsDefault(donorWasDefault);
+    return true;
 }

@@ -1,25 +1,25 @@
 #ifndef CLEARCOMMAND_H
 #define CLEARCOMMAND_H
 
+#include "document/historycommand.h"
+
 #include <QRect>
-#include <QUndoCommand>
 
 #include <memory>
 
-class Document;
 class PixelFile;
 
-// Clears the mask and the donor area; the pixels inside their bounds wait on disk for Undo.
-class ClearCommand : public QUndoCommand {
+// Clears the mask and the donor area; the pixels inside their bounds wait on disk for Undo. Redo
+// only clears, so it never fails.
+class ClearCommand : public HistoryCommand {
 public:
     explicit ClearCommand(Document *document);
     ~ClearCommand() override;
 
-    void undo() override;
-    void redo() override;
+    bool tryUndo() override;
+    bool tryRedo() override;
 
 private:
-    Document *document;
     std::unique_ptr<PixelFile> maskFile;
     std::unique_ptr<PixelFile> donorFile;
     QRect savedMaskRect;

@@ -36,11 +36,9 @@ QRegion boxesNotIn(std::vector<QRect> boxes, std::vector<QRect> others)
 
 } // namespace
 
-DefaultDonorCommand::DefaultDonorCommand(Document *document, QUndoCommand *parent,
-                                         const QRect &edited, bool rescanned,
+DefaultDonorCommand::DefaultDonorCommand(Document *document, const QRect &edited, bool rescanned,
                                          std::shared_ptr<const PixelRegion> maskPixels)
-    : QUndoCommand(parent)
-    , document(document)
+    : HistoryCommand(document)
     , savedDonorRect(document->donorRect())
     , edited(edited)
     , rescanned(rescanned)
@@ -54,7 +52,7 @@ DefaultDonorCommand::DefaultDonorCommand(Document *document, QUndoCommand *paren
 
 DefaultDonorCommand::~DefaultDonorCommand() = default;
 
-void DefaultDonorCommand::redo()
+bool DefaultDonorCommand::tryRedo()
 {
     const QImage &mask = *document->mask();
     QImage &donor = *document->editableLayer(Layer::Donor);
@@ -110,9 +108,10 @@ void DefaultDonorCommand::redo()
     // Painted from the kept donor, the pixels outside the painted rectangles are those it held.
     cache.keep(std::move(after), fromKept ? held | set : set);
     maskPixels.reset();
+    return true;
 }
 
-void DefaultDonorCommand::undo()
+bool DefaultDonorCommand::tryUndo()
 {
     // Only the undo of this command's mask edit came after it: the mask is as it was before, and
     // so are its regions.
@@ -129,20 +128,18 @@ void DefaultDonorCommand::undo()
         clearLayerRect(donor, cleared);
         document->setDonorIsDefault(true);
     } else if (donorFile) {
-        clearLayerRect(donor, cleared);
-        // A donor painted by hand that cannot be read back leaves the donor empty.
-        if (!donorFile->pasteInto(donor, savedDonorRect)) {
-            document->setDonorRect(QRect());
-            emit document->changed(cleared);
-            document->restoreFailed(true);
-            return;
-        }
+        // Pasted first, which writes every word of its rectangle: a donor that cannot be read
+        // back leaves the layer as it was.
+        if (!donorFile->pasteInto(donor, savedDonorRect))
+            return false;
+        for (const QRect &r : QRegion(cleared).subtracted(savedDonorRect))
+            clearLayerRect(donor, r);
         document->setDonorIsDefault(false);
     } else {
         // An earlier default donor comes back as the rectangle that bounded its boxes.
         boxes.push_back(savedDonorRect);
-        set = paintDefaultDonor(*document->mask(), document->maskRect(), boxes, cleared, donor,
-                                held);
+        set =
+            paintDefaultDonor(*document->mask(), document->maskRect(), boxes, cleared, donor, held);
         document->setDonorIsDefault(true);
     }
     document->setDonorRect(savedDonorRect);
@@ -151,4 +148,5 @@ void DefaultDonorCommand::undo()
         cache.keep(std::move(boxes), set);
     }
     emit document->changed(cleared);
+    return true;
 }

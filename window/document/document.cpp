@@ -1,6 +1,7 @@
 #include "document/document.h"
 
 #include "document/clearcommand.h"
+#include "document/compoundcommand.h"
 #include "document/defaultdonorcommand.h"
 #include "document/imagechangecommand.h"
 #include "document/linechangecommand.h"
@@ -16,12 +17,14 @@
 
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 Document::Document(QObject *parent)
     : QObject(parent)
     , writer(std::make_unique<PixelWriter>())
     , history(new QUndoStack(this))
 {
+    connect(history, &QUndoStack::indexChanged, this, &Document::returnToFailedStep);
 }
 
 Document::~Document()
@@ -226,11 +229,16 @@ void Document::clearLines()
 
 void Document::clearMask()
 {
-    history->beginMacro(QString());
-    history->push(new ClearCommand(this));
-    clearLines();
+    pushWithClearing(std::make_unique<CompoundCommand>(this));
+}
+
+void Document::pushWithClearing(std::unique_ptr<CompoundCommand> step)
+{
+    step->add(std::make_unique<ClearCommand>(this));
+    if (!guideLines.isEmpty())
+        step->add(std::make_unique<LineChangeCommand>(this, guideLines, QVector<QLine>()));
+    history->push(step.release());
     emit maskChanged(false);
-    history->endMacro();
 }
 
 void Document::setMaskFromImage(const QImage &img)
@@ -258,10 +266,9 @@ void Document::recordFill(std::unique_ptr<ImageChangeCommand> command, QImage fi
 {
     *photo = std::move(filled);
     command->setRect(changed);
-    history->beginMacro(QString());
-    history->push(command.release());
-    clearMask();
-    history->endMacro();
+    auto step = std::make_unique<CompoundCommand>(this);
+    step->add(std::move(command));
+    pushWithClearing(std::move(step));
     // The step changes the photo and clears every overlay at once: one repaint of the whole
     // canvas rather than one per rectangle.
     emit changedAll();
@@ -276,12 +283,23 @@ QRect Document::boundsAfterPaste(Layer which, const QRect &recorded, quint64 sin
     return scanLayer(*editableLayer(which), recorded | bounds(which));
 }
 
-void Document::restoreFailed(bool undoing)
+void Document::restoreFailed(HistoryCommand *step, bool undoing)
 {
-    ++breaks;
-    // The stack removes an obsolete step once its Undo or Redo returns.
-    const int step = history->index() - (undoing ? 1 : 0);
-    if (const QUndoCommand *command = history->command(step))
-        const_cast<QUndoCommand *>(command)->setObsolete(true);
-    emit stepLost();
+    failedStep = step;
+    failedUndoing = undoing;
+}
+
+// The stack moves its index past a step whatever its Undo or Redo did; once it has, a step that
+// changed nothing is passed again the other way, which runs nothing.
+void Document::returnToFailedStep()
+{
+    HistoryCommand *step = std::exchange(failedStep, nullptr);
+    if (!step)
+        return;
+    step->skipNextRun();
+    if (failedUndoing)
+        history->redo();
+    else
+        history->undo();
+    emit stepNotRestored(failedUndoing);
 }

@@ -13,7 +13,9 @@
 #include <future>
 #include <memory>
 
+class CompoundCommand;
 class FillRequest;
+class HistoryCommand;
 class ImageChangeCommand;
 class PixelRegion;
 class PixelWriter;
@@ -72,15 +74,15 @@ public:
     void setBounds(Layer which, const QRect &r);
 
     // Counts the changes of the layers that the steps recorded before them know nothing of: a
-    // Load Mask, a step that could not be restored. Such a step records the count when made.
+    // Load Mask. Such a step records the count when made.
     quint64 historyBreaks() const { return breaks; }
     // The bounds of a layer after a step made at break count since pasted back pixels that lay
     // inside recorded: recorded itself when nothing broke the history since; otherwise the
     // pixels found inside recorded and the current bounds, where every other set pixel lies.
     QRect boundsAfterPaste(Layer which, const QRect &recorded, quint64 since);
-    // A step could not read back its pixels: it leaves the history (being undone when undoing,
-    // else redone) and the window is told.
-    void restoreFailed(bool undoing);
+    // The Undo (undoing) or Redo of step could not read back its pixels and changed nothing: the
+    // step stays where it was in the history, and the window is told.
+    void restoreFailed(HistoryCommand *step, bool undoing);
 
     // Replaces the guide lines (unless v is the list itself) and reports them.
     void setLines(const QVector<QLine> &v);
@@ -113,10 +115,13 @@ signals:
     void photoReplaced();
     void maskChanged(bool hasMask);
     void linesChanged(bool hasLines);
-    // An Undo or Redo could not restore its step, which has left the history.
-    void stepLost();
+    // An Undo (undoing) or Redo could not restore its step and changed nothing; the step stays.
+    void stepNotRestored(bool undoing);
 
 private:
+    // Adds the clearing of the mask, the donor area and the guide lines to step and pushes it.
+    void pushWithClearing(std::unique_ptr<CompoundCommand> step);
+    void returnToFailedStep();
     void storeOriginal();
     void reserveStepMemory();
 
@@ -129,6 +134,9 @@ private:
     QVector<QLine> guideLines;
     DonorCache cache;
     quint64 breaks = 0;
+    // The step whose Undo or Redo just failed, until the stack has moved past it.
+    HistoryCommand *failedStep = nullptr;
+    bool failedUndoing = false;
     std::unique_ptr<PixelWriter> writer;
     QUndoStack *history;
     // The pixel rows of the photo as opened, kept on disk for "View Original".

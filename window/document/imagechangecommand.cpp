@@ -7,7 +7,7 @@
 // A shared copy is enough: the fill writes into an image of its own, which replaces the working
 // image only when the fill is done, so the pixels seen here stay as they are until setRect().
 ImageChangeCommand::ImageChangeCommand(Document *document)
-    : document(document)
+    : HistoryCommand(document)
     , before(*document->image())
 {
 }
@@ -28,19 +28,19 @@ void ImageChangeCommand::setRect(const QRect &r)
     redoFile = std::make_unique<PixelFile>(changes, PixelChanges::After, document->pixelWriter());
 }
 
-void ImageChangeCommand::redo()
+bool ImageChangeCommand::tryRedo()
 {
-    if (firstRedo || (redoFile && redoFile->pasteInto(*document->editableImage(), rect)))
-        emit document->changed(rect);
-    else
-        document->restoreFailed(false);
+    if (!firstRedo && !(redoFile && redoFile->pasteInto(*document->editableImage(), rect)))
+        return false;
     firstRedo = false;
+    emit document->changed(rect);
+    return true;
 }
 
-void ImageChangeCommand::undo()
+bool ImageChangeCommand::tryUndo()
 {
-    if (undoFile && undoFile->pasteInto(*document->editableImage(), rect))
-        emit document->changed(rect);
-    else
-        document->restoreFailed(true);
+    if (!undoFile || !undoFile->pasteInto(*document->editableImage(), rect))
+        return false;
+    emit document->changed(rect);
+    return true;
 }

@@ -4,18 +4,20 @@
 
 LineChangeCommand::LineChangeCommand(Document *document, const QVector<QLine> &oldLines,
                                      const QVector<QLine> &newLines)
-    : document(document)
+    : HistoryCommand(document)
     , oldLines(oldLines)
     , newLines(newLines)
 {
 }
 
-void LineChangeCommand::undo()
+bool LineChangeCommand::tryUndo()
 {
     document->setLines(oldLines);
+    return true;
 }
 
-void LineChangeCommand::redo()
+bool LineChangeCommand::tryRedo()
 {
     document->setLines(newLines);
+    return true;
 }

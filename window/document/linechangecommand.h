@@ -1,23 +1,22 @@
 #ifndef LINECHANGECOMMAND_H
 #define LINECHANGECOMMAND_H
 
+#include "document/historycommand.h"
+
 #include <QLine>
-#include <QUndoCommand>
 #include <QVector>
 
-class Document;
-
-// A change of the guide lines, pushed after the list has already been changed.
-class LineChangeCommand : public QUndoCommand {
+// A change of the guide lines, pushed after the list has already been changed. It holds both
+// lists in memory, so it never fails.
+class LineChangeCommand : public HistoryCommand {
 public:
     LineChangeCommand(Document *document, const QVector<QLine> &oldLines,
                       const QVector<QLine> &newLines);
 
-    void undo() override;
-    void redo() override;
+    bool tryUndo() override;
+    bool tryRedo() override;
 
 private:
-    Document *document;
     QVector<QLine> oldLines;
     QVector<QLine> newLines;
 };

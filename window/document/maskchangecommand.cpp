@@ -13,7 +13,7 @@
 
 MaskChangeCommand::MaskChangeCommand(Document *document, Layer layer, SelectionMode mode,
                                      Saving saving)
-    : document(document)
+    : HistoryCommand(document)
     , layer(layer)
     , rescan(mode == SelectionMode::Deselect)
     , beforeRect(document->bounds(layer))
@@ -183,8 +183,8 @@ void MaskChangeCommand::record(const QRect &r, std::shared_ptr<const PixelRegion
     const bool maskIsPainted =
         layer == Layer::Mask && painted && value == maskColour && beforeRect.isEmpty();
     if (layer == Layer::Mask)
-        new DefaultDonorCommand(document, this, rect, rescan,
-                                maskIsPainted ? std::move(painted) : nullptr);
+        donorStep = std::make_unique<DefaultDonorCommand>(
+            document, rect, rescan, maskIsPainted ? std::move(painted) : nullptr);
 }
 
 void MaskChangeCommand::updateBounds()
@@ -196,30 +196,35 @@ void MaskChangeCommand::updateBounds()
     cleared.reset();
 }
 
-void MaskChangeCommand::redo()
+bool MaskChangeCommand::tryRedo()
 {
     // The push only finishes the edit that is already on the layer.
-    if (!firstRedo && !(redoFile && redoFile->pasteInto(pixels(), rect))) {
-        // Nothing changed: neither this edit nor its donor child is half applied.
-        document->restoreFailed(false);
-        return;
-    }
+    if (!firstRedo && !(redoFile && redoFile->pasteInto(pixels(), rect)))
+        return false;
     updateBounds();
     emit document->changed(rect);
     firstRedo = false;
-    QUndoCommand::redo();
+    // The default donor is painted from the mask, which never fails.
+    return !donorStep || donorStep->tryRedo();
 }
 
-void MaskChangeCommand::undo()
+bool MaskChangeCommand::tryUndo()
 {
+    // A default donor is painted from the mask as it was, so it comes back after the mask. A
+    // donor painted by hand does not depend on the mask and is read back first: when the mask
+    // then cannot be, the default donor is painted again from the mask that is still there.
+    const bool donorFirst = donorStep && donorStep->restoresPaintedDonor();
+    if (donorFirst && !donorStep->tryUndo())
+        return false;
     if (!undoFile || !undoFile->pasteInto(pixels(), rect)) {
-        document->restoreFailed(true);
-        return;
+        if (donorFirst)
+            donorStep->tryRedo();
+        return false;
     }
     document->setBounds(layer, document->boundsAfterPaste(layer, previousBounds, breaksBefore));
     // The donor is again the one it was before the edit.
     if (layer == Layer::Donor)
         document->setDonorIsDefault(donorWasDefault);
     emit document->changed(rect);
-    QUndoCommand::undo();
+    return donorFirst || !donorStep || donorStep->tryUndo();
 }

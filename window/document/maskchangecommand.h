@@ -2,23 +2,23 @@
 #define MASKCHANGECOMMAND_H
 
 #include "document/editmodes.h"
+#include "document/historycommand.h"
 
 #include <QImage>
 #include <QRect>
-#include <QUndoCommand>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-class Document;
+class DefaultDonorCommand;
 class PixelFile;
 class PixelRegion;
 
 // One edit of the mask or the donor layer by a tool. Create it before changing the layer, change
 // the pixels, call setRect() with the touched rectangle and push it. Every mask edit carries a
-// child that replaces the donor area by the default one.
-class MaskChangeCommand : public QUndoCommand {
+// part that replaces the donor area by the default one, undone and redone with it.
+class MaskChangeCommand : public HistoryCommand {
 public:
     // What the command keeps of the layer as it was: everything inside the layer's bounds, at
     // once, or only what the tool announces with aboutToChange() before changing it.
@@ -40,8 +40,8 @@ public:
     // first redo takes the region for what it knows of the layer.
     void setRect(const QRect &r, PixelRegion painted, QRgb value);
 
-    void undo() override;
-    void redo() override;
+    bool tryUndo() override;
+    bool tryRedo() override;
 
 private:
     // The layer is kept in square tiles, each copied before its first change.
@@ -69,7 +69,6 @@ private:
     void updateBounds();
 
     bool firstRedo = false;
-    Document *document;
     Layer layer;
     // A deselection scans the bounds again: it may have cleared their edges.
     bool rescan;
@@ -81,6 +80,8 @@ private:
     QRect beforeRect;
     std::unique_ptr<PixelFile> undoFile;
     std::unique_ptr<PixelFile> redoFile;
+    // A mask edit's default donor.
+    std::unique_ptr<DefaultDonorCommand> donorStep;
     QRect rect;
     QRect previousBounds;
     // The pixels the edit cleared, known to be 0 without reading them, until the first redo.

@@ -5,6 +5,10 @@
 
 #include <QDir>
 #include <QImageWriter>
+#include <QRandomGenerator>
+#include <QtEndian>
+
+#include <atomic>
 
 namespace {
 
@@ -13,10 +17,21 @@ QString fileTemplate()
     return QDir::temp().filePath(QStringLiteral("vantify-XXXXXX"));
 }
 
+// A number no other file of this process has, and none of another run is likely to have.
+quint64 newMark()
+{
+    static const quint64 base = QRandomGenerator::global()->generate64();
+    static std::atomic<quint64> count{0};
+    return base + count++;
+}
+
+const int markBytes = sizeof(quint64);
+
 } // namespace
 
 PendingPixels::PendingPixels(const QImage &source, const QRect &r)
     : file(fileTemplate())
+    , mark(newMark())
     , source(source)
     , rect(r)
 {
@@ -31,6 +46,7 @@ PendingPixels::PendingPixels(const QImage &source, const QRect &r)
 
 PendingPixels::PendingPixels(std::shared_ptr<PixelChanges> changes, PixelChanges::Side side)
     : file(fileTemplate())
+    , mark(newMark())
     , rect(changes->rect())
     , changes(std::move(changes))
     , side(side)
@@ -88,6 +104,13 @@ void PendingPixels::drop()
     }
 }
 
+bool PendingPixels::seekPixels()
+{
+    uchar markWord[markBytes];
+    return file.seek(0) && file.read(reinterpret_cast<char *>(markWord), markBytes) == markBytes &&
+           qFromBigEndian<quint64>(markWord) == mark;
+}
+
 PendingPixels::Held PendingPixels::held()
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -112,31 +135,33 @@ void PendingPixels::keepInMemory()
 // Runs on the thread that claimed the pixels; the members it reads change only after it is done.
 bool PendingPixels::encode()
 {
-    bool ok = false;
-    if (changes) {
-        ok = changes->write(&file, side);
-    } else {
-        // An image captured already is written as it is.
-        QImage pixels = source.format() == QImage::Format_Indexed8
-                            ? (rect == source.rect() ? source : source.copy(rect))
-                            : IndexedImage::capture(source, rect);
-        if (pixels.format() == QImage::Format_Indexed8) {
-            ok = LayerRuns::write(&file, pixels);
-        } else {
-            if (pixels.isNull() && source.depth() == 32) {
-                // Too many words for a table: all of them, 32 bits each, read in place.
-                pixels = QImage(source.constScanLine(rect.top()) + rect.left() * 4, rect.width(),
-                                rect.height(), source.bytesPerLine(), source.format());
-            } else if (pixels.isNull()) {
-                pixels = source.copy(rect);
-            }
-            // zlib's fastest level: the files are short-lived, and every edit writes two of them.
-            QImageWriter writer(&file, "PNG");
-            writer.setQuality(80);
-            ok = writer.write(pixels);
-        }
-    }
-    ok = ok && file.flush();
+    uchar markWord[markBytes];
+    qToBigEndian(mark, markWord);
+    const bool ok = file.write(reinterpret_cast<const char *>(markWord), markBytes) == markBytes &&
+                    encodePixels() && file.flush();
     file.seek(0);
     return ok;
+}
+
+bool PendingPixels::encodePixels()
+{
+    if (changes)
+        return changes->write(&file, side);
+    // An image captured already is written as it is.
+    QImage pixels = source.format() == QImage::Format_Indexed8
+                        ? (rect == source.rect() ? source : source.copy(rect))
+                        : IndexedImage::capture(source, rect);
+    if (pixels.format() == QImage::Format_Indexed8)
+        return LayerRuns::write(&file, pixels);
+    if (pixels.isNull() && source.depth() == 32) {
+        // Too many words for a table: all of them, 32 bits each, read in place.
+        pixels = QImage(source.constScanLine(rect.top()) + rect.left() * 4, rect.width(),
+                        rect.height(), source.bytesPerLine(), source.format());
+    } else if (pixels.isNull()) {
+        pixels = source.copy(rect);
+    }
+    // zlib's fastest level: the files are short-lived, and every edit writes two of them.
+    QImageWriter writer(&file, "PNG");
+    writer.setQuality(80);
+    return writer.write(pixels);
 }

@@ -16,7 +16,8 @@
 // the owner when it needs the file before the worker got to it. The file is created at once, on
 // the owner's thread; only its contents wait. Until they are written the owner can paste them
 // from memory instead of waiting for the file; when the file cannot be created or written (a
-// full or unwritable temporary folder), they stay in memory for good.
+// full or unwritable temporary folder), they stay in memory for good. The file starts with a mark
+// of its own, so that a file swapped for another one of the same size is refused.
 class PendingPixels {
 public:
     // Holds source (shared, not copied: an image changed later detaches from it) to store the
@@ -35,6 +36,10 @@ public:
     bool waitUntilStored();
     // The owner no longer needs the pixels: a worker that has not started skips them.
     void drop();
+    // After waitUntilStored(): rewinds the file and reads its mark, leaving the file where the
+    // pixels start; false when the file was not written for these pixels (another step's file,
+    // or a damaged one).
+    bool seekPixels();
 
     // The pixels while they are still in memory, queued, being written or not stored: shared
     // copies, which stay valid whatever the worker does next. Null (and source null) once only
@@ -55,11 +60,14 @@ private:
 
     bool claim();
     bool encode();
+    bool encodePixels();
     void release();
     // Keeps the pixels in memory for good: of a shared source only the rectangle, so that the
     // image it came from is not held whole.
     void keepInMemory();
 
+    // Written before the pixels: it tells this file from every other one the program writes.
+    const quint64 mark;
     std::mutex mutex;
     std::condition_variable written;
     State state = State::Queued;

@@ -108,8 +108,10 @@ bool PixelFile::pasteInto(QImage &target, const QRect &r)
         return held.changes->pasteInto(target, r, held.side);
     if (!held.source.isNull())
         return pasteWords(held.source, held.rect, target, r);
-    if (!pending->waitUntilStored())
+    if (!pending->waitUntilStored() || !pending->seekPixels()) {
+        pending->file.seek(0);
         return false;
+    }
     bool pasted = false;
     if (changes) {
         pasted = PixelChanges::pasteFile(&pending->file, target, r);
