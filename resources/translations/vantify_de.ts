@@ -300,8 +300,12 @@ löschen</translation>
         <translation>Nicht genügend Arbeitsspeicher, um die Auswahl zu füllen.</translation>
     </message>
     <message>
-        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
-        <translation>Rückgängig oder Wiederholen ist fehlgeschlagen: Die für diesen Schritt aufbewahrten Pixel konnten nicht zurückgelesen werden. Der Schritt wurde aus dem Verlauf entfernt.</translation>
+        <source>Undo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>Rückgängig ist fehlgeschlagen: Die für diesen Schritt aufbewahrten Pixel konnten nicht zurückgelesen werden. Nichts wurde geändert, und der Schritt bleibt im Verlauf.</translation>
+    </message>
+    <message>
+        <source>Redo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>Wiederherstellen ist fehlgeschlagen: Die für diesen Schritt aufbewahrten Pixel konnten nicht zurückgelesen werden. Nichts wurde geändert, und der Schritt bleibt im Verlauf.</translation>
     </message>
 </context>
 <context>

@@ -300,8 +300,12 @@ selección</translation>
         <translation>No hay suficiente memoria para rellenar la selección.</translation>
     </message>
     <message>
-        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
-        <translation>No se pudo deshacer ni rehacer: los píxeles guardados para este paso no se pudieron volver a leer. El paso se ha quitado del historial.</translation>
+        <source>Undo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>No se pudo deshacer: los píxeles guardados para este paso no se pudieron volver a leer. No se ha cambiado nada y el paso sigue en el historial.</translation>
+    </message>
+    <message>
+        <source>Redo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>No se pudo rehacer: los píxeles guardados para este paso no se pudieron volver a leer. No se ha cambiado nada y el paso sigue en el historial.</translation>
     </message>
 </context>
 <context>

@@ -300,8 +300,12 @@ sélection</translation>
         <translation>Mémoire insuffisante pour remplir la sélection.</translation>
     </message>
     <message>
-        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
-        <translation>Échec de l’annulation ou du rétablissement : les pixels conservés pour cette étape n’ont pas pu être relus. L’étape a été retirée de l’historique.</translation>
+        <source>Undo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>Échec de l’annulation : les pixels conservés pour cette étape n’ont pas pu être relus. Rien n’a été modifié, et l’étape reste dans l’historique.</translation>
+    </message>
+    <message>
+        <source>Redo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>Échec du rétablissement : les pixels conservés pour cette étape n’ont pas pu être relus. Rien n’a été modifié, et l’étape reste dans l’historique.</translation>
     </message>
 </context>
 <context>

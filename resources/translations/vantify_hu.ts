@@ -300,8 +300,12 @@ törlése</translation>
         <translation>Nincs elég memória a kijelölés kitöltéséhez.</translation>
     </message>
     <message>
-        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
-        <translation>A visszavonás vagy az újra végrehajtás nem sikerült: a lépéshez megőrzött képpontokat nem sikerült visszaolvasni. A lépés kikerült az előzményekből.</translation>
+        <source>Undo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>A visszavonás nem sikerült: a lépéshez megőrzött képpontokat nem sikerült visszaolvasni. Semmi sem változott, a lépés az előzményekben marad.</translation>
+    </message>
+    <message>
+        <source>Redo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>Az újra végrehajtás nem sikerült: a lépéshez megőrzött képpontokat nem sikerült visszaolvasni. Semmi sem változott, a lépés az előzményekben marad.</translation>
     </message>
 </context>
 <context>

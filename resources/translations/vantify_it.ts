@@ -300,8 +300,12 @@ selezione</translation>
         <translation>Memoria insufficiente per riempire la selezione.</translation>
     </message>
     <message>
-        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
-        <translation>Annulla o Ripeti non è riuscito: i pixel conservati per questo passaggio non si possono rileggere. Il passaggio è stato tolto dalla cronologia.</translation>
+        <source>Undo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>Annulla non è riuscito: i pixel conservati per questo passaggio non si possono rileggere. Non è cambiato nulla e il passaggio resta nella cronologia.</translation>
+    </message>
+    <message>
+        <source>Redo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>Ripeti non è riuscito: i pixel conservati per questo passaggio non si possono rileggere. Non è cambiato nulla e il passaggio resta nella cronologia.</translation>
     </message>
 </context>
 <context>

@@ -300,8 +300,12 @@ Selection</source>
         <translation>選択範囲を塗りつぶすためのメモリが足りません。</translation>
     </message>
     <message>
-        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
-        <translation>元に戻す、またはやり直しに失敗しました。この手順のために保存したピクセルを読み戻せませんでした。この手順は履歴から削除されました。</translation>
+        <source>Undo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>元に戻すことに失敗しました。この手順のために保存したピクセルを読み戻せませんでした。何も変更されず、この手順は履歴に残ります。</translation>
+    </message>
+    <message>
+        <source>Redo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>やり直しに失敗しました。この手順のために保存したピクセルを読み戻せませんでした。何も変更されず、この手順は履歴に残ります。</translation>
     </message>
 </context>
 <context>

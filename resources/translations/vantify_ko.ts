@@ -300,8 +300,12 @@ Selection</source>
         <translation>선택 영역을 채울 메모리가 부족합니다.</translation>
     </message>
     <message>
-        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
-        <translation>실행 취소 또는 다시 실행에 실패했습니다. 이 단계에 보관한 픽셀을 다시 읽을 수 없습니다. 이 단계는 기록에서 제거되었습니다.</translation>
+        <source>Undo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>실행 취소에 실패했습니다. 이 단계에 보관한 픽셀을 다시 읽을 수 없습니다. 아무것도 바뀌지 않았으며 이 단계는 기록에 남아 있습니다.</translation>
+    </message>
+    <message>
+        <source>Redo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>다시 실행에 실패했습니다. 이 단계에 보관한 픽셀을 다시 읽을 수 없습니다. 아무것도 바뀌지 않았으며 이 단계는 기록에 남아 있습니다.</translation>
     </message>
 </context>
 <context>

@@ -300,8 +300,12 @@ utvalg</translation>
         <translation>Ikke nok minne til å fylle utvalget.</translation>
     </message>
     <message>
-        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
-        <translation>Angre eller Gjør om mislyktes: pikslene som ble tatt vare på for dette trinnet, kunne ikke leses inn igjen. Trinnet er fjernet fra historikken.</translation>
+        <source>Undo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>Angre mislyktes: pikslene som ble tatt vare på for dette trinnet, kunne ikke leses inn igjen. Ingenting ble endret, og trinnet blir værende i historikken.</translation>
+    </message>
+    <message>
+        <source>Redo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>Gjør om mislyktes: pikslene som ble tatt vare på for dette trinnet, kunne ikke leses inn igjen. Ingenting ble endret, og trinnet blir værende i historikken.</translation>
     </message>
 </context>
 <context>

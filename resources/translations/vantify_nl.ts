@@ -300,8 +300,12 @@ wissen</translation>
         <translation>Onvoldoende geheugen om de selectie te vullen.</translation>
     </message>
     <message>
-        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
-        <translation>Ongedaan maken of opnieuw uitvoeren is mislukt: de pixels die voor deze stap bewaard werden, konden niet worden teruggelezen. De stap is uit de geschiedenis verwijderd.</translation>
+        <source>Undo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>Ongedaan maken is mislukt: de pixels die voor deze stap bewaard werden, konden niet worden teruggelezen. Er is niets gewijzigd en de stap blijft in de geschiedenis.</translation>
+    </message>
+    <message>
+        <source>Redo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>Opnieuw uitvoeren is mislukt: de pixels die voor deze stap bewaard werden, konden niet worden teruggelezen. Er is niets gewijzigd en de stap blijft in de geschiedenis.</translation>
     </message>
 </context>
 <context>

@@ -300,8 +300,12 @@ seleção</translation>
         <translation>Não há memória suficiente para preencher a seleção.</translation>
     </message>
     <message>
-        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
-        <translation>Falha ao desfazer ou refazer: os pixels guardados para esta etapa não puderam ser lidos de volta. A etapa foi removida do histórico.</translation>
+        <source>Undo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>Falha ao desfazer: os pixels guardados para esta etapa não puderam ser lidos de volta. Nada foi alterado, e a etapa continua no histórico.</translation>
+    </message>
+    <message>
+        <source>Redo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>Falha ao refazer: os pixels guardados para esta etapa não puderam ser lidos de volta. Nada foi alterado, e a etapa continua no histórico.</translation>
     </message>
 </context>
 <context>

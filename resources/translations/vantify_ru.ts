@@ -300,8 +300,12 @@ Selection</source>
         <translation>Недостаточно памяти, чтобы заполнить выделенную область.</translation>
     </message>
     <message>
-        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
-        <translation>Не удалось отменить или повторить действие: сохранённые для этого шага пиксели не удалось прочитать. Шаг удалён из истории.</translation>
+        <source>Undo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>Не удалось отменить действие: сохранённые для этого шага пиксели не удалось прочитать. Ничего не изменилось, шаг остался в истории.</translation>
+    </message>
+    <message>
+        <source>Redo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>Не удалось повторить действие: сохранённые для этого шага пиксели не удалось прочитать. Ничего не изменилось, шаг остался в истории.</translation>
     </message>
 </context>
 <context>

@@ -300,8 +300,12 @@ Selection</source>
         <translation>内存不足，无法填充所选区域。</translation>
     </message>
     <message>
-        <source>Undo or Redo failed: the pixels kept for this step could not be read back. The step has been removed from the history.</source>
-        <translation>撤销或重做失败：无法读回为此步骤保存的像素。该步骤已从历史记录中移除。</translation>
+        <source>Undo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>撤销失败：无法读回为此步骤保存的像素。没有任何更改，该步骤仍保留在历史记录中。</translation>
+    </message>
+    <message>
+        <source>Redo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
+        <translation>重做失败：无法读回为此步骤保存的像素。没有任何更改，该步骤仍保留在历史记录中。</translation>
     </message>
 </context>
 <context>
