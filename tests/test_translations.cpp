@@ -196,7 +196,7 @@ void TestTranslations::catalogueIsCompleteAndCompiled()
                  message.translation);
         contexts << message.context;
     }
-    QCOMPARE(contexts, QSet<QString>({"MainWindow", "QualityDlg", "SettingsDlg"}));
+    QCOMPARE(contexts, QSet<QString>({"MainWindow", "QualityDlg", "RecentFiles", "SettingsDlg"}));
 }
 
 void TestTranslations::keyTextsAreTranslated_data()

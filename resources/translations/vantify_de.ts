@@ -307,6 +307,34 @@ löschen</translation>
         <source>Redo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
         <translation>Wiederherstellen ist fehlgeschlagen: Die für diesen Schritt aufbewahrten Pixel konnten nicht zurückgelesen werden. Nichts wurde geändert, und der Schritt bleibt im Verlauf.</translation>
     </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save the image over the file it was opened from</source>
+        <translation>Das Bild in die Datei speichern, aus der es geöffnet wurde</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>View Original: hold this button, or the %1 key, to see the photo as it was opened</source>
+        <translation>Original anzeigen: Diese Schaltfläche oder die Taste %1 gedrückt halten, um das Foto so zu sehen, wie es geöffnet wurde</translation>
+    </message>
+    <message>
+        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>Die Datei %1 gibt es nicht mehr. Sie wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
+    </message>
+    <message>
+        <source>Save writes the edited photo over the file %1, and the original cannot be brought back. Replace it?</source>
+        <translation>Speichern schreibt das bearbeitete Foto über die Datei %1; das Original lässt sich nicht zurückholen. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -317,6 +345,13 @@ löschen</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Clear List</source>
+        <translation>Liste leeren</translation>
     </message>
 </context>
 <context>

@@ -307,6 +307,34 @@ sélection</translation>
         <source>Redo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
         <translation>Échec du rétablissement : les pixels conservés pour cette étape n’ont pas pu être relus. Rien n’a été modifié, et l’étape reste dans l’historique.</translation>
     </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save the image over the file it was opened from</source>
+        <translation>Enregistrer l&apos;image dans le fichier d&apos;où elle a été ouverte</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>View Original: hold this button, or the %1 key, to see the photo as it was opened</source>
+        <translation>Voir l&apos;original : maintenez ce bouton ou la touche %1 enfoncé pour voir la photo telle qu&apos;elle a été ouverte</translation>
+    </message>
+    <message>
+        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>Le fichier %1 n&apos;existe plus. Il a été retiré de la liste des fichiers récents.</translation>
+    </message>
+    <message>
+        <source>Save writes the edited photo over the file %1, and the original cannot be brought back. Replace it?</source>
+        <translation>Enregistrer écrit la photo modifiée sur le fichier %1, et l&apos;original ne pourra pas être récupéré. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -317,6 +345,13 @@ sélection</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Clear List</source>
+        <translation>Vider la liste</translation>
     </message>
 </context>
 <context>

@@ -307,6 +307,34 @@ törlése</translation>
         <source>Redo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
         <translation>Az újra végrehajtás nem sikerült: a lépéshez megőrzött képpontokat nem sikerült visszaolvasni. Semmi sem változott, a lépés az előzményekben marad.</translation>
     </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Men&amp;tés</translation>
+    </message>
+    <message>
+        <source>Save the image over the file it was opened from</source>
+        <translation>A kép mentése abba a fájlba, amelyből megnyitotta</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Legutóbbi fájlok</translation>
+    </message>
+    <message>
+        <source>View Original: hold this button, or the %1 key, to see the photo as it was opened</source>
+        <translation>Eredeti megtekintése: tartsa lenyomva ezt a gombot vagy a(z) %1 billentyűt, hogy a fényképet a megnyitáskori állapotában lássa</translation>
+    </message>
+    <message>
+        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>A(z) %1 fájl már nem létezik. Eltávolítottuk a legutóbbi fájlok listájáról.</translation>
+    </message>
+    <message>
+        <source>Save writes the edited photo over the file %1, and the original cannot be brought back. Replace it?</source>
+        <translation>A mentés a szerkesztett fényképet a(z) %1 fájlba írja, és az eredeti nem állítható vissza. Lecseréli?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Csere</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -317,6 +345,13 @@ törlése</translation>
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Clear List</source>
+        <translation>Lista törlése</translation>
     </message>
 </context>
 <context>

@@ -307,6 +307,34 @@ selezione</translation>
         <source>Redo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
         <translation>Ripeti non è riuscito: i pixel conservati per questo passaggio non si possono rileggere. Non è cambiato nulla e il passaggio resta nella cronologia.</translation>
     </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save the image over the file it was opened from</source>
+        <translation>Salva l&apos;immagine sul file da cui è stata aperta</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Apri &amp;recenti</translation>
+    </message>
+    <message>
+        <source>View Original: hold this button, or the %1 key, to see the photo as it was opened</source>
+        <translation>Mostra originale: tieni premuto questo pulsante o il tasto %1 per vedere la foto com&apos;era all&apos;apertura</translation>
+    </message>
+    <message>
+        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>Il file %1 non esiste più. È stato tolto dall&apos;elenco dei file recenti.</translation>
+    </message>
+    <message>
+        <source>Save writes the edited photo over the file %1, and the original cannot be brought back. Replace it?</source>
+        <translation>Salva scrive la foto modificata sul file %1 e l&apos;originale non potrà essere recuperato. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -317,6 +345,13 @@ selezione</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Clear List</source>
+        <translation>Svuota l&apos;elenco</translation>
     </message>
 </context>
 <context>

@@ -307,6 +307,34 @@ Selection</source>
         <source>Redo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
         <translation>やり直しに失敗しました。この手順のために保存したピクセルを読み戻せませんでした。何も変更されず、この手順は履歴に残ります。</translation>
     </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save the image over the file it was opened from</source>
+        <translation>開いたファイルに画像を上書き保存します</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>最近使ったファイル(&amp;R)</translation>
+    </message>
+    <message>
+        <source>View Original: hold this button, or the %1 key, to see the photo as it was opened</source>
+        <translation>元の画像を表示: このボタンか %1 キーを押している間、開いたときの写真を表示します</translation>
+    </message>
+    <message>
+        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>ファイル %1 はもう存在しません。最近使ったファイルの一覧から削除しました。</translation>
+    </message>
+    <message>
+        <source>Save writes the edited photo over the file %1, and the original cannot be brought back. Replace it?</source>
+        <translation>保存すると編集した写真でファイル %1 が上書きされ、元の写真は元に戻せません。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換える</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -317,6 +345,13 @@ Selection</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Clear List</source>
+        <translation>一覧を消去</translation>
     </message>
 </context>
 <context>

@@ -307,6 +307,34 @@ Selection</source>
         <source>Redo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
         <translation>다시 실행에 실패했습니다. 이 단계에 보관한 픽셀을 다시 읽을 수 없습니다. 아무것도 바뀌지 않았으며 이 단계는 기록에 남아 있습니다.</translation>
     </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>저장(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save the image over the file it was opened from</source>
+        <translation>이미지를 연 파일에 덮어써서 저장합니다</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>최근 파일 열기(&amp;R)</translation>
+    </message>
+    <message>
+        <source>View Original: hold this button, or the %1 key, to see the photo as it was opened</source>
+        <translation>원본 보기: 이 버튼이나 %1 키를 누르고 있으면 열었을 때의 사진이 보입니다</translation>
+    </message>
+    <message>
+        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>%1 파일이 더 이상 없습니다. 최근 파일 목록에서 제거했습니다.</translation>
+    </message>
+    <message>
+        <source>Save writes the edited photo over the file %1, and the original cannot be brought back. Replace it?</source>
+        <translation>저장하면 편집한 사진으로 %1 파일을 덮어쓰며 원본은 되돌릴 수 없습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>바꾸기</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -317,6 +345,13 @@ Selection</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Clear List</source>
+        <translation>목록 지우기</translation>
     </message>
 </context>
 <context>

@@ -307,6 +307,34 @@ utvalg</translation>
         <source>Redo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
         <translation>Gjør om mislyktes: pikslene som ble tatt vare på for dette trinnet, kunne ikke leses inn igjen. Ingenting ble endret, og trinnet blir værende i historikken.</translation>
     </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Lagre</translation>
+    </message>
+    <message>
+        <source>Save the image over the file it was opened from</source>
+        <translation>Lagre bildet over filen det ble åpnet fra</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Åpne &amp;nylig brukte</translation>
+    </message>
+    <message>
+        <source>View Original: hold this button, or the %1 key, to see the photo as it was opened</source>
+        <translation>Vis original: hold inne denne knappen eller tasten %1 for å se bildet slik det var da det ble åpnet</translation>
+    </message>
+    <message>
+        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>Filen %1 finnes ikke lenger. Den er fjernet fra listen over nylig brukte filer.</translation>
+    </message>
+    <message>
+        <source>Save writes the edited photo over the file %1, and the original cannot be brought back. Replace it?</source>
+        <translation>Lagre skriver det redigerte bildet over filen %1, og originalen kan ikke hentes tilbake. Vil du erstatte den?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Erstatt</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -317,6 +345,13 @@ utvalg</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Clear List</source>
+        <translation>Tøm listen</translation>
     </message>
 </context>
 <context>

@@ -307,6 +307,34 @@ wissen</translation>
         <source>Redo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
         <translation>Opnieuw uitvoeren is mislukt: de pixels die voor deze stap bewaard werden, konden niet worden teruggelezen. Er is niets gewijzigd en de stap blijft in de geschiedenis.</translation>
     </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>Save the image over the file it was opened from</source>
+        <translation>De afbeelding opslaan over het bestand waaruit ze is geopend</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Recent geopend</translation>
+    </message>
+    <message>
+        <source>View Original: hold this button, or the %1 key, to see the photo as it was opened</source>
+        <translation>Origineel bekijken: houd deze knop of de toets %1 ingedrukt om de foto te zien zoals hij werd geopend</translation>
+    </message>
+    <message>
+        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>Het bestand %1 bestaat niet meer. Het is uit de lijst met recente bestanden verwijderd.</translation>
+    </message>
+    <message>
+        <source>Save writes the edited photo over the file %1, and the original cannot be brought back. Replace it?</source>
+        <translation>Opslaan schrijft de bewerkte foto over het bestand %1 en het origineel is daarna niet terug te halen. Vervangen?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Vervangen</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -317,6 +345,13 @@ wissen</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Clear List</source>
+        <translation>Lijst wissen</translation>
     </message>
 </context>
 <context>

@@ -307,6 +307,34 @@ seleção</translation>
         <source>Redo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
         <translation>Falha ao refazer: os pixels guardados para esta etapa não puderam ser lidos de volta. Nada foi alterado, e a etapa continua no histórico.</translation>
     </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Save the image over the file it was opened from</source>
+        <translation>Salvar a imagem sobre o arquivo de onde ela foi aberta</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir r&amp;ecente</translation>
+    </message>
+    <message>
+        <source>View Original: hold this button, or the %1 key, to see the photo as it was opened</source>
+        <translation>Ver original: mantenha este botão ou a tecla %1 pressionado para ver a foto como foi aberta</translation>
+    </message>
+    <message>
+        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>O arquivo %1 não existe mais. Ele foi removido da lista de arquivos recentes.</translation>
+    </message>
+    <message>
+        <source>Save writes the edited photo over the file %1, and the original cannot be brought back. Replace it?</source>
+        <translation>Salvar grava a foto editada sobre o arquivo %1, e o original não poderá ser recuperado. Substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -317,6 +345,13 @@ seleção</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Clear List</source>
+        <translation>Limpar lista</translation>
     </message>
 </context>
 <context>

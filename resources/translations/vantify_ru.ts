@@ -307,6 +307,34 @@ Selection</source>
         <source>Redo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
         <translation>Не удалось повторить действие: сохранённые для этого шага пиксели не удалось прочитать. Ничего не изменилось, шаг остался в истории.</translation>
     </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Save the image over the file it was opened from</source>
+        <translation>Сохранить изображение поверх файла, из которого оно открыто</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Недавние файлы</translation>
+    </message>
+    <message>
+        <source>View Original: hold this button, or the %1 key, to see the photo as it was opened</source>
+        <translation>Оригинал: удерживайте эту кнопку или клавишу %1, чтобы увидеть фото таким, каким оно было открыто</translation>
+    </message>
+    <message>
+        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>Файла %1 больше нет. Он удалён из списка недавних файлов.</translation>
+    </message>
+    <message>
+        <source>Save writes the edited photo over the file %1, and the original cannot be brought back. Replace it?</source>
+        <translation>При сохранении отредактированное фото будет записано поверх файла %1, и оригинал нельзя будет вернуть. Заменить его?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -317,6 +345,13 @@ Selection</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Clear List</source>
+        <translation>Очистить список</translation>
     </message>
 </context>
 <context>

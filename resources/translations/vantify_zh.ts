@@ -307,6 +307,34 @@ Selection</source>
         <source>Redo failed: the pixels kept for this step could not be read back. Nothing was changed, and the step stays in the history.</source>
         <translation>重做失败：无法读回为此步骤保存的像素。没有任何更改，该步骤仍保留在历史记录中。</translation>
     </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save the image over the file it was opened from</source>
+        <translation>将图像覆盖保存到打开它的文件</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>最近打开(&amp;R)</translation>
+    </message>
+    <message>
+        <source>View Original: hold this button, or the %1 key, to see the photo as it was opened</source>
+        <translation>查看原图：按住此按钮或 %1 键可查看打开时的照片</translation>
+    </message>
+    <message>
+        <source>The file %1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>文件 %1 已不存在，已将其从最近打开的文件列表中移除。</translation>
+    </message>
+    <message>
+        <source>Save writes the edited photo over the file %1, and the original cannot be brought back. Replace it?</source>
+        <translation>保存会用编辑后的照片覆盖文件 %1，原片将无法恢复。要替换吗？</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -317,6 +345,13 @@ Selection</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Clear List</source>
+        <translation>清除列表</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,9 @@
 #include "app/mainwindow.h"
 
 #include "app/aboutdlg.h"
+#include "app/keyhold.h"
 #include "app/qualitydlg.h"
+#include "app/recentfiles.h"
 #include "app/settingsdlg.h"
 #include "app/sliderspinbox.h"
 #include "app/vantifythread.h"
@@ -106,9 +108,12 @@ MainWindow::MainWindow()
     createToolBars();
     statusBar()->showMessage(tr("Ready"));
     createToolsDock();
+    createKeyHolds();
 
     connect(scribbleArea, &ImageViewer::zoomFactorChanged, this, &MainWindow::zoomFactorChanged);
     connect(scribbleArea, &ScribbleArea::ensureVisible, this, &MainWindow::ensureVisible);
+    connect(scribbleArea, &ScribbleArea::scrollRequested, scrollArea,
+            &DraggableScrollArea::scrollBy);
     // Queued: the message waits until the stack's Undo or Redo has returned.
     connect(document, &Document::stepNotRestored, this, &MainWindow::stepNotRestored,
             Qt::QueuedConnection);
@@ -140,8 +145,16 @@ void MainWindow::createActions()
     loadMaskAct->setStatusTip(QStringLiteral("Load the mask from disk"));
     connect(loadMaskAct, &QAction::triggered, this, &MainWindow::loadMask);
 
+    saveAct = new QAction(tr("&Save"), this);
+    saveAct->setShortcuts(QKeySequence::Save);
+    saveAct->setStatusTip(tr("Save the image over the file it was opened from"));
+    connect(saveAct, &QAction::triggered, this, &MainWindow::save);
+
     saveAsAct = new QAction(resourceIcon(QStringLiteral("save"), true), tr("Save &As..."), this);
     saveAsAct->setShortcuts(QKeySequence::SaveAs);
+    // Plain X11 desktops have no standard key for Save As; the one everybody else uses.
+    if (saveAsAct->shortcuts().isEmpty())
+        saveAsAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     saveAsAct->setStatusTip(tr("Save the image under a new name"));
     connect(saveAsAct, &QAction::triggered, this, &MainWindow::saveAs);
 
@@ -167,12 +180,15 @@ void MainWindow::createActions()
     connect(settingsAct, &QAction::triggered, this, &MainWindow::settings);
 
     zoomInAct = new QAction(resourceIcon(QStringLiteral("zoom-in"), true), tr("&Zoom In"), this);
-    zoomInAct->setShortcuts(QKeySequence::ZoomIn);
+    // Ctrl+= too: "+" is a shifted key on many keyboards.
+    zoomInAct->setShortcuts(QKeySequence::keyBindings(QKeySequence::ZoomIn)
+                            << QKeySequence(Qt::CTRL | Qt::Key_Equal));
     zoomInAct->setStatusTip(tr("Zoom In"));
     connect(zoomInAct, &QAction::triggered, this, &MainWindow::zoomIn);
 
     normalSizeAct =
         new QAction(resourceIcon(QStringLiteral("normal-view"), true), tr("&Normal View"), this);
+    normalSizeAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
     normalSizeAct->setStatusTip(tr("Normal View"));
     connect(normalSizeAct, &QAction::triggered, this, &MainWindow::normalSize);
 
@@ -183,6 +199,7 @@ void MainWindow::createActions()
 
     zoomToFitAct =
         new QAction(resourceIcon(QStringLiteral("zoom-to-fit"), true), tr("&Zoom to Fit"), this);
+    zoomToFitAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     zoomToFitAct->setStatusTip(tr("Zoom to Fit"));
     connect(zoomToFitAct, &QAction::triggered, this, &MainWindow::zoomToFit);
 
@@ -195,7 +212,7 @@ void MainWindow::createActions()
     helpAct->setStatusTip(tr("Show the application's Help"));
     connect(helpAct, &QAction::triggered, this, &MainWindow::help);
 
-    for (QAction *action : {zoomInAct, zoomOutAct, normalSizeAct, zoomToFitAct, saveAsAct})
+    for (QAction *action : {zoomInAct, zoomOutAct, normalSizeAct, zoomToFitAct, saveAct, saveAsAct})
         action->setEnabled(false);
     saveMaskAct->setEnabled(false);
     loadMaskAct->setEnabled(false);
@@ -205,10 +222,30 @@ void MainWindow::createActions()
             [this](bool hasMask) { saveMaskAct->setEnabled(hasMask && document->image()); });
 }
 
+void MainWindow::createKeyHolds()
+{
+    viewOriginalKey = new KeyHold(viewOriginalKeyCode, this);
+    connect(viewOriginalKey, &KeyHold::changed, this, [this](bool held) {
+        if (!viewOriginalButton->isEnabled())
+            return;
+        if (held)
+            viewOriginal();
+        else
+            hideOriginal();
+    });
+    // Space pans where the pointer is over the photo; elsewhere it presses buttons as usual.
+    panKey = new KeyHold(Qt::Key_Space, this, scrollArea->viewport());
+    connect(panKey, &KeyHold::changed, scribbleArea, &ScribbleArea::setPanKeyHeld);
+}
+
 void MainWindow::createMenus()
 {
     QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
     fileMenu->addAction(openAct);
+    QMenu *recentMenu = fileMenu->addMenu(tr("Open &Recent"));
+    recentFiles = new RecentFiles(recentMenu);
+    connect(recentFiles, &RecentFiles::picked, this, &MainWindow::openRecent);
+    fileMenu->addAction(saveAct);
     fileMenu->addAction(saveAsAct);
     fileMenu->addSeparator();
     fileMenu->addAction(exitAct);
@@ -255,8 +292,10 @@ void MainWindow::createToolBars()
     viewOriginalButton->setIcon(resourceIcon(QStringLiteral("view-diff"), true));
     viewOriginalButton->setIconSize(fileToolBar->iconSize());
     viewOriginalButton->setStatusTip(tr("View Original"));
-    viewOriginalButton->setToolTip(tr("View Original"));
-    viewOriginalButton->setAccessibleName(viewOriginalButton->toolTip());
+    viewOriginalButton->setToolTip(
+        tr("View Original: hold this button, or the %1 key, to see the photo as it was opened")
+            .arg(QKeySequence(viewOriginalKeyCode).toString(QKeySequence::NativeText)));
+    viewOriginalButton->setAccessibleName(tr("View Original"));
     viewOriginalButton->setEnabled(false);
     connect(viewOriginalButton, &QToolButton::pressed, this, &MainWindow::viewOriginal);
     connect(viewOriginalButton, &QToolButton::released, this, &MainWindow::hideOriginal);

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QSet>
 
 #include <atomic>
 #include <memory>
@@ -14,6 +15,7 @@ enum class FillOutcome;
 class AboutDlg;
 class DraggableScrollArea;
 class ImageChangeCommand;
+class KeyHold;
 class LassoTool;
 class LineTool;
 class MagicWandTool;
@@ -28,6 +30,7 @@ class QStackedWidget;
 class QToolButton;
 class QualityDlg;
 class Document;
+class RecentFiles;
 class ScribbleArea;
 class SettingsDlg;
 class SliderSpinBox;
@@ -76,6 +79,9 @@ public:
     SliderSpinBox *markerSizeBox;
     SliderSpinBox *toleranceBox;
     QToolButton *viewOriginalButton;
+    // Held down, they show the photo as opened, or let the left button pan the view.
+    KeyHold *viewOriginalKey;
+    KeyHold *panKey;
 
     // The tools dock and the controls that other operations set by program.
     QDockWidget *toolsDock;
@@ -91,6 +97,8 @@ public:
     QPushButton *clearLineBtn;
 
     QAction *openAct;
+    RecentFiles *recentFiles;
+    QAction *saveAct;
     QAction *saveAsAct;
     QAction *exitAct;
     QAction *undoAct;
@@ -121,6 +129,8 @@ private slots:
     void threadProgress(int val);
 
     void open();
+    void openRecent(const QString &fileName);
+    bool save();
     bool saveAs();
     void saveMask();
     void loadMask();
@@ -155,7 +165,11 @@ private:
     // An icon from the resources; with a disabled partner, that picture shows while it is disabled.
     static QIcon resourceIcon(const QString &name, bool hasDisabledPicture);
 
+    // The key that shows the photo as opened while it is held.
+    static constexpr int viewOriginalKeyCode = Qt::Key_V;
+
     void createActions();
+    void createKeyHolds();
     void createMenus();
     void createToolBars();
     void createToolsDock();
@@ -173,13 +187,19 @@ private:
     void writeSettings();
 
     bool maybeSave();
+    // Saves under fileName, through the quality dialog when the file is a JPEG.
+    bool saveAsFormat(const QString &fileName, bool jpeg);
     bool saveFile(const QString &fileName, int quality);
+    // Save writes over the photo as opened only once the user has agreed, once for each photo.
+    bool mayReplace(const QString &fileName);
     void setCurrentFile(const QString &fileName);
 
     // The EXIF block of the file last opened, written into every file saved from it.
     ExifBlock exifData;
     // The file last opened held an 8-bit palette image; every save writes one again.
     bool loadedAsIndexed = false;
+    // The files that Save may write over without asking: agreed to, or written by Save As.
+    QSet<QString> replaceableFiles;
 
     // Runs on the worker thread.
     FillOutcome vantifyProc();

@@ -119,29 +119,35 @@ QWidget *MainWindow::createToolRow(QWidget *group)
         const char *icon;
         QString toolTip;
         QString statusTip;
+        Qt::Key key;
         void (MainWindow::*slot)();
     };
     const ToolButton toolButtons[] = {
-        {"markerBtn", "marker", tr("Marker"), tr("Paint over unwanted object"),
+        {"markerBtn", "marker", tr("Marker"), tr("Paint over unwanted object"), Qt::Key_M,
          &MainWindow::setMarker},
-        {"lassoBtn", "lasso", tr("Lasso"), tr("Creates free-hand selection"),
+        {"lassoBtn", "lasso", tr("Lasso"), tr("Creates free-hand selection"), Qt::Key_L,
          &MainWindow::setLasso},
         {"polygonalLassoBtn", "polygon", tr("Polygonal Lasso"), tr("Creates polygonal selection."),
-         &MainWindow::setPolygon},
+         Qt::Key_P, &MainWindow::setPolygon},
         {"magicWandBtn", "magic-wand", tr("Magic Wand"),
-         tr("Allows you to select an area of an image based on its colour."),
+         tr("Allows you to select an area of an image based on its colour."), Qt::Key_W,
          &MainWindow::setMagicWand},
         {"lineBtn", "line", tr("Guide Lines"), tr("Place lines to guide the vantifying process"),
-         &MainWindow::setLine},
+         Qt::Key_G, &MainWindow::setLine},
     };
     for (const ToolButton &tool : toolButtons) {
         QPushButton *button =
             checkableButton(QLatin1String(tool.objectName),
                             resourceIcon(QLatin1String(tool.icon), false), QString(), toolRow);
-        button->setToolTip(tool.toolTip);
+        const QKeySequence key(tool.key);
+        button->setToolTip(
+            QStringLiteral("%1 (%2)").arg(tool.toolTip, key.toString(QKeySequence::NativeText)));
         button->setAccessibleName(tool.toolTip); // the button shows only an icon
         button->setStatusTip(tool.statusTip);
         connect(button, &QPushButton::clicked, this, tool.slot);
+        // A shortcut of the row, not of the button: the button's own would take the focus from
+        // the canvas and click only after a pause. Like the row, it works only with an image.
+        connect(new QShortcut(key, toolRow), &QShortcut::activated, button, &QPushButton::click);
         toolLayout->addWidget(button, 0);
     }
     markerBtn = toolRow->findChild<QPushButton *>(QStringLiteral("markerBtn"));

@@ -5,12 +5,14 @@
 #include "app/mainwindow.h"
 
 #include "app/qualitydlg.h"
+#include "app/recentfiles.h"
 #include "app/sliderspinbox.h"
 #include "canvas/scribblearea.h"
 #include "document/document.h"
 #include "files/imagefileio.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,6 +29,19 @@ void MainWindow::open()
         this, tr("Open Image"), windowFilePath(), QStringLiteral("(*.jpg *.jpeg *.bmp *.png)"));
     if (!fileName.isEmpty())
         loadFile(fileName);
+}
+
+void MainWindow::openRecent(const QString &fileName)
+{
+    if (!QFileInfo(fileName).isFile()) {
+        recentFiles->remove(fileName);
+        QMessageBox::warning(this, QString(),
+                             tr("The file %1 no longer exists. It has been removed from the list "
+                                "of recent files.")
+                                 .arg(QDir::toNativeSeparators(fileName)));
+        return;
+    }
+    loadFile(fileName);
 }
 
 void MainWindow::loadFile(const QString &fileName)
@@ -51,13 +66,14 @@ void MainWindow::loadFile(const QString &fileName)
     saveMaskAct->setEnabled(false);
 
     for (QAction *action :
-         {zoomInAct, zoomOutAct, zoomToFitAct, normalSizeAct, saveAsAct, loadMaskAct})
+         {zoomInAct, zoomOutAct, zoomToFitAct, normalSizeAct, saveAct, saveAsAct, loadMaskAct})
         action->setEnabled(true);
     viewOriginalButton->setEnabled(true);
     toolsDock->setVisible(true);
 
     exifData = ExifBlock::fromFile(fileName);
     setCurrentFile(fileName);
+    recentFiles->add(windowFilePath());
     setMarker();
     setSelectMode();
     setMaskMode();
@@ -84,6 +100,36 @@ void MainWindow::setCurrentFile(const QString &fileName)
     setWindowFilePath(fileName.isEmpty() ? QString() : QFileInfo(fileName).canonicalFilePath());
 }
 
+bool MainWindow::save()
+{
+    const QString fileName = windowFilePath();
+    // A photo in a format the program cannot write is saved under a new name.
+    if (ImageFileIO::formatFor(fileName).isEmpty())
+        return saveAs();
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    return mayReplace(fileName) && saveAsFormat(fileName, suffix == QLatin1String("jpg") ||
+                                                              suffix == QLatin1String("jpeg"));
+}
+
+bool MainWindow::mayReplace(const QString &fileName)
+{
+    if (replaceableFiles.contains(fileName))
+        return true;
+    QMessageBox question(QMessageBox::Question, QString(),
+                         tr("Save writes the edited photo over the file %1, and the original "
+                            "cannot be brought back. Replace it?")
+                             .arg(QFileInfo(fileName).fileName()),
+                         QMessageBox::NoButton, this);
+    QPushButton *replace = question.addButton(tr("Replace"), QMessageBox::AcceptRole);
+    question.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    question.setDefaultButton(replace);
+    question.exec();
+    if (question.clickedButton() != replace)
+        return false;
+    replaceableFiles.insert(fileName);
+    return true;
+}
+
 bool MainWindow::saveAs()
 {
     const QString suffix = QFileInfo(windowFilePath()).suffix().toLower();
@@ -96,9 +142,17 @@ bool MainWindow::saveAs()
     }
     const QString fileName = QFileDialog::getSaveFileName(
         this, tr("Save As"), windowFilePath(), filters.join(QStringLiteral(";;")), &selectedFilter);
-    if (fileName.isEmpty())
+    if (fileName.isEmpty() || !saveAsFormat(fileName, selectedFilter == filters.first()))
         return false;
-    if (selectedFilter == filters.first()) {
+    // The user chose this file knowingly: Save may write over it from now on.
+    replaceableFiles.insert(windowFilePath());
+    recentFiles->add(windowFilePath());
+    return true;
+}
+
+bool MainWindow::saveAsFormat(const QString &fileName, bool jpeg)
+{
+    if (jpeg) {
         if (qualityDlg->exec() != QDialog::Accepted)
             return false;
         lastQuality = qualityDlg->slider->value();

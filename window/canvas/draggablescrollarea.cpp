@@ -24,9 +24,24 @@ void DraggableScrollArea::scrollPointUnder(const QPoint &pos, const QPoint &glob
     verticalScrollBar()->setValue(pos.y() - v.y());
 }
 
+bool DraggableScrollArea::pans(const QMouseEvent *event) const
+{
+    if (!widget())
+        return false;
+    auto *area = qobject_cast<ScribbleArea *>(widget());
+    return (event->buttons() & Qt::MiddleButton) ||
+           (area && area->pansWithLeftButton() && (event->buttons() & Qt::LeftButton));
+}
+
+void DraggableScrollArea::scrollBy(const QPoint &step)
+{
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + step.x());
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + step.y());
+}
+
 void DraggableScrollArea::mousePressEvent(QMouseEvent *event)
 {
-    dragging = widget() && (event->buttons() & Qt::MiddleButton);
+    dragging = pans(event);
     if (dragging) {
         widget()->setCursor(Qt::OpenHandCursor);
         lastPos = event->pos();
@@ -35,12 +50,10 @@ void DraggableScrollArea::mousePressEvent(QMouseEvent *event)
 
 void DraggableScrollArea::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!widget() || !(event->buttons() & Qt::MiddleButton))
+    if (!pans(event))
         return;
     widget()->setCursor(Qt::OpenHandCursor);
-    const QPoint step = lastPos - event->pos();
-    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + step.x());
-    verticalScrollBar()->setValue(verticalScrollBar()->value() + step.y());
+    scrollBy(lastPos - event->pos());
     lastPos = event->pos();
 }
 

@@ -4,7 +4,8 @@
 #include <QPoint>
 #include <QScrollArea>
 
-// The scroll area around the canvas: the view pans while the middle mouse button is held.
+// The scroll area around the canvas: the view pans while the middle mouse button is held, and
+// with the left button while the canvas says so (the pan key).
 class DraggableScrollArea : public QScrollArea {
     Q_OBJECT
 
@@ -16,6 +17,8 @@ public:
     // Scrolls so that the widget point pos lies under the screen point globalPos, as far as the
     // scroll range allows.
     void scrollPointUnder(const QPoint &pos, const QPoint &globalPos);
+    // Moves the view by step pixels, as far as the scroll range allows.
+    void scrollBy(const QPoint &step);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -24,6 +27,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    bool pans(const QMouseEvent *event) const;
+
     QPoint lastPos;
     bool dragging = false;
 };

@@ -58,7 +58,9 @@ void ScribbleArea::setTool(AbstractTool *tool)
 
 void ScribbleArea::restoreCursor(bool useTool)
 {
-    if (useTool && currentTool)
+    if (useTool && panKeyHeld)
+        setCursor(Qt::OpenHandCursor);
+    else if (useTool && currentTool)
         currentTool->updateCursor();
     else
         unsetCursor();
@@ -94,6 +96,13 @@ void ScribbleArea::setViewOriginal(bool on)
     update();
 }
 
+void ScribbleArea::setPanKeyHeld(bool held)
+{
+    panKeyHeld = held && doc->image();
+    if (!panning)
+        restoreCursor(true);
+}
+
 void ScribbleArea::repaintImageRect(const QRect &r)
 {
     update(mapRectToWidget(r));
@@ -103,7 +112,9 @@ void ScribbleArea::mousePressEvent(QMouseEvent *event)
 {
     if (!doc->image())
         return;
-    if (currentTool)
+    if (event->button() == Qt::LeftButton)
+        panning = panKeyHeld;
+    if (currentTool && !panning)
         currentTool->mousePressEvent(event);
     // The default ignores the event, so it travels on to the scroll area for panning.
     QWidget::mousePressEvent(event);
@@ -113,27 +124,40 @@ void ScribbleArea::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!doc->image())
         return;
-    if (currentTool)
+    if (currentTool && !panning)
         currentTool->mouseReleaseEvent(event);
     QWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        panning = false;
 }
 
 void ScribbleArea::mouseMoveEvent(QMouseEvent *event)
 {
     if (!doc->image())
         return;
-    if (currentTool)
+    if (currentTool && !panning)
         currentTool->mouseMoveEvent(event);
     QWidget::mouseMoveEvent(event);
 }
 
 void ScribbleArea::wheelEvent(QWheelEvent *event)
 {
-    // The wheel zooms about the pointer and never scrolls the view.
+    // A mouse wheel turns in whole notches (120) up and down, and zooms about the pointer. Two
+    // fingers on a touchpad scroll in small steps, sideways too, or in phases, and pan the view:
+    // by the pixels the touchpad tells, else a notch's worth is 60 pixels, three lines of the
+    // scroll bars' usual step. Ctrl makes either zoom. The wheel never scrolls the view itself.
     event->accept();
     if (!doc->image())
         return;
     const QPoint angle = event->angleDelta();
+    const bool scrolls =
+        !(event->modifiers() & Qt::ControlModifier) &&
+        (event->phase() != Qt::NoScrollPhase || angle.x() != 0 || angle.y() % 120 != 0);
+    if (scrolls) {
+        const QPoint pixels = event->pixelDelta();
+        emit scrollRequested(-(pixels.isNull() ? angle / 2 : pixels));
+        return;
+    }
     const int delta = qAbs(angle.x()) > qAbs(angle.y()) ? angle.x() : angle.y();
     const QPoint pixel = mapToImage(event->position().toPoint());
     // One notch of 120 eighths of a degree is the same step as the zoom commands.

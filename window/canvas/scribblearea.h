@@ -41,11 +41,18 @@ public:
     bool viewsOriginal() const { return viewingOriginal; }
     void setViewOriginal(bool on);
 
+    // While the pan key is held, a press of the left button pans the view instead of reaching
+    // the tool, until that button comes up again.
+    void setPanKeyHeld(bool held);
+    bool pansWithLeftButton() const { return panning; }
+
     // Repaints what shows the image pixels of r.
     void repaintImageRect(const QRect &r);
 
 signals:
     void ensureVisible(QPoint pos, QPoint globalPos);
+    // A touchpad's scroll: the view should move by step pixels.
+    void scrollRequested(QPoint step);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -65,6 +72,9 @@ private:
     AbstractTool *currentTool = nullptr;
     bool showDonor = true;
     bool viewingOriginal = false;
+    bool panKeyHeld = false;
+    // The press under way began with the pan key held: the tool hears nothing of it.
+    bool panning = false;
     // The photo as opened, shown instead of the working image while viewingOriginal.
     std::unique_ptr<QImage> originalImage;
 };
