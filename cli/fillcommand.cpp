@@ -1,7 +1,8 @@
 #include "fillcommand.h"
 
-#include "files/exifblock.h"
 #include "files/imagefileio.h"
+#include "files/imageformats.h"
+#include "files/photometadata.h"
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
 
@@ -44,6 +45,22 @@ qint64 setPixels(const QImage &layer, const QRect &r)
     return count;
 }
 
+// "XMP, ICC profile"
+QString blockNames(PhotoMetadata::Blocks blocks)
+{
+    const QPair<PhotoMetadata::Block, const char *> names[] = {
+        {PhotoMetadata::Exif, "EXIF"},
+        {PhotoMetadata::Xmp, "XMP"},
+        {PhotoMetadata::Iptc, "IPTC"},
+        {PhotoMetadata::IccProfile, "ICC profile"}};
+    QStringList named;
+    for (const auto &name : names) {
+        if (blocks.testFlag(name.first))
+            named << QLatin1String(name.second);
+    }
+    return named.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 QString FillCommand::helpText()
@@ -69,16 +86,19 @@ QString FillCommand::helpText()
         "  --line X1,Y1,X2,Y2\n"
         "                    a guide line in photo pixels; may be given several times. Lines\n"
         "                    make the fill continue structures along them into the masked area\n"
-        "  -o, --output OUT  the result; the extension chooses the format: .jpg, .jpeg, .png or\n"
-        "                    .bmp. An existing file is replaced only by a complete new one.\n"
-        "                    The photo's EXIF block goes along into JPEG and PNG, its\n"
-        "                    thumbnail remade from the result and its orientation upright\n"
+        "  -o, --output OUT  the result; the extension chooses the format: .jpg, .jpeg, .png,\n"
+        "                    .bmp, .tif, .tiff or .webp (TIFF and WebP when Qt's image\n"
+        "                    plugins for them are installed). An existing file is replaced\n"
+        "                    only by a complete new one. The photo's EXIF block (thumbnail\n"
+        "                    remade, orientation upright), XMP, IPTC and colour profile go\n"
+        "                    along as far as the format holds them; what it cannot hold is\n"
+        "                    named on standard error\n"
         "  --method NAME     how the hole is made up: classic (the default) copies one pixel\n"
         "                    after the other from where the surroundings match best, which\n"
         "                    keeps texture sharp; structure lets whole patches vote over\n"
         "                    several scales, which carries edges and lines across the hole\n"
-        "  --quality N       the writer's quality, 0 to 100 (default 90; for JPEG the\n"
-        "                    compression quality)\n"
+        "  --quality N       the compression quality of JPEG and WebP, 0 to 100 (default\n"
+        "                    90); PNG, BMP and TIFF are lossless and take none\n"
         "  --threads N       fill on N threads, 1 to 256 (default: one per processor core).\n"
         "                    The result is the same for every N; a smaller N leaves cores to\n"
         "                    other fills run side by side\n"
@@ -306,9 +326,13 @@ int FillCommand::run(const QStringList &arguments)
     if (code != Success)
         return code;
     QString error;
-    if (!ImageFileIO::write(request.image, outputPath, quality, ExifBlock::fromFile(photoPath),
-                            &error))
+    PhotoMetadata::Blocks notKept;
+    if (!ImageFileIO::write(request.image, outputPath, quality, PhotoMetadata::fromFile(photoPath),
+                            &error, &notKept))
         return fail(OutputUnwritable, QStringLiteral("cannot write %1: %2").arg(outputPath, error));
+    if (notKept)
+        errorStream() << QStringLiteral("%1: not kept: %2\n").arg(outputPath, blockNames(notKept))
+                      << Qt::flush;
     if (!quiet)
         reportSuccess(filledPixels, milliseconds);
     return Success;
@@ -326,13 +350,11 @@ void FillCommand::reportSuccess(qint64 filledPixels, qint64 milliseconds) const
 int FillCommand::checkOutput() const
 {
     // Find out before the work whether the result can be written at all.
+    const QStringList extensions = ImageFormats::saveExtensions();
     if (ImageFileIO::formatFor(outputPath).isEmpty() ||
-        !QStringList{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
-                     QStringLiteral("bmp")}
-             .contains(QFileInfo(outputPath).suffix().toLower())) {
-        return fail(OutputUnwritable,
-                    QStringLiteral("cannot write %1: use the extension .jpg, .jpeg, .png or .bmp")
-                        .arg(outputPath));
+        !extensions.contains(QFileInfo(outputPath).suffix().toLower())) {
+        return fail(OutputUnwritable, QStringLiteral("cannot write %1: use the extension .%2")
+                                          .arg(outputPath, extensions.join(QStringLiteral(", ."))));
     }
     if (QFileInfo(outputPath).isDir())
         return fail(OutputUnwritable,

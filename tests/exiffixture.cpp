@@ -3,6 +3,7 @@
 #include "files/databufbytes.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -114,4 +115,109 @@ bool ExifFixture::writeFile(const QString &fileName, const QByteArray &bytes)
 {
     QFile file(fileName);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ExifFixture::iccProfile()
+{
+    return QColorSpace(QColorSpace::DisplayP3).iccProfile();
+}
+
+std::string ExifFixture::xmpPacket()
+{
+    return "<?xpacket begin=\"\xef\xbb\xbf\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+           "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+           " <rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+           "  <rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"\n"
+           "    xmlns:dc=\"http://purl.org/dc/elements/1.1/\"\n"
+           "    xmlns:xmpMM=\"http://ns.adobe.com/xap/1.0/mm/\" xmp:Rating=\"4\">\n"
+           "   <dc:subject><rdf:Bag><rdf:li>harbour</rdf:li><rdf:li>boats</rdf:li></rdf:Bag>"
+           "</dc:subject>\n"
+           "   <xmpMM:History><rdf:Seq><rdf:li rdf:parseType=\"Resource\">"
+           "<xmpMM:action>saved</xmpMM:action></rdf:li></rdf:Seq></xmpMM:History>\n"
+           "  </rdf:Description>\n"
+           " </rdf:RDF>\n"
+           "</x:xmpmeta>\n" +
+           std::string(200, ' ') + "\n<?xpacket end=\"w\"?>";
+}
+
+Exiv2::IptcData ExifFixture::iptcBlock()
+{
+    Exiv2::IptcData iptc;
+    iptc["Iptc.Application2.Caption"] = "Boats in the harbour at dawn";
+    iptc["Iptc.Application2.Copyright"] = "(c) Quorvane Optics";
+    iptc["Iptc.Application2.Keywords"] = "harbour";
+    return iptc;
+}
+
+namespace {
+
+// The profile in APP2 segments after the start of image, split as the ICC specification says.
+QByteArray withJpegProfile(QByteArray jpeg, const QByteArray &icc)
+{
+    const int chunkSize = 65519;
+    const int count = (icc.size() + chunkSize - 1) / chunkSize;
+    QByteArray segments;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray payload = QByteArray("ICC_PROFILE\0", 12) + char(i + 1) + char(count) +
+                                   icc.mid(i * chunkSize, chunkSize);
+        const int length = payload.size() + 2;
+        segments += QByteArray("\xff\xe2", 2) + char(length >> 8) + char(length & 0xff) + payload;
+    }
+    return jpeg.insert(2, segments);
+}
+
+} // namespace
+
+QByteArray ExifFixture::photoWithBlocks(const char *format, const QByteArray &icc,
+                                        const std::string &xmp, const Exiv2::IptcData &iptc)
+{
+    const bool jpeg = qstrcmp(format, "jpeg") == 0;
+    QImage photo(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+    if (!jpeg && !icc.isEmpty())
+        photo.setColorSpace(QColorSpace::fromIccProfile(icc));
+    const QByteArray encoded = encode(photo, format);
+
+    auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(encoded.constData()),
+                                           encoded.size());
+    image->readMetadata();
+    Exiv2::ExifData exif;
+    exif["Exif.Image.Make"] = "Quorvane Optics";
+    exif["Exif.Image.Model"] = "QX-7";
+    exif["Exif.Photo.DateTimeOriginal"] = "2021:06:15 10:20:30";
+    image->setExifData(exif);
+    if (!xmp.empty()) {
+        image->xmpPacket() = xmp;
+        image->xmpData().setPacket(xmp);
+        image->writeXmpFromPacket(true);
+    }
+    if (!iptc.empty() && qstrcmp(format, "webp") != 0)
+        image->setIptcData(iptc);
+    image->writeMetadata();
+    Exiv2::BasicIo &io = image->io();
+    io.open();
+    const QByteArray file = dataBufBytes(io.read(io.size()));
+    return jpeg && !icc.isEmpty() ? withJpegProfile(file, icc) : file;
+}
+
+ExifFixture::Blocks ExifFixture::blocksOf(const QByteArray &file)
+{
+    auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(file.constData()),
+                                           file.size());
+    image->readMetadata();
+    Blocks blocks;
+    const Exiv2::ExifData &exif = image->exifData();
+    blocks.make = field(exif, "Exif.Image.Make");
+    blocks.model = field(exif, "Exif.Image.Model");
+    blocks.dateTaken = field(exif, "Exif.Photo.DateTimeOriginal");
+    image->writeXmpFromPacket(true);
+    blocks.xmp = image->xmpData().xmpPacket();
+    if (blocks.xmp.empty())
+        blocks.xmp = image->xmpPacket();
+    if (!image->iptcData().empty())
+        blocks.iptc = dataBufBytes(Exiv2::IptcParser::encode(image->iptcData()));
+    blocks.icc = iccProfileBytes(*image);
+    return blocks;
 }

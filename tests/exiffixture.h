@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <exiv2/exif.hpp>
+#include <exiv2/iptc.hpp>
 
 #include <string>
 
@@ -31,6 +32,29 @@ public:
     // A small JPEG with an APP1 segment holding this TIFF structure as its EXIF block.
     static QByteArray jpegWithApp1(const QByteArray &tiff);
     static bool writeFile(const QString &fileName, const QByteArray &bytes);
+
+    // The other blocks a photo editor leaves in a file: a colour profile (Display P3), an XMP
+    // packet (keywords, rating, edit history) and IPTC data sets (caption, copyright).
+    static QByteArray iccProfile();
+    static std::string xmpPacket();
+    static Exiv2::IptcData iptcBlock();
+    // A 64 x 48 photo in a format Qt writes, with a profile, a small EXIF block (maker, model,
+    // date, upright), the XMP packet and the IPTC data, each where it is not empty and as far
+    // as the format holds it. A JPEG gets its profile in APP2 segments of its own, so that any
+    // bytes can be given; the other formats get it from Qt's writer, which needs one Qt parses.
+    static QByteArray photoWithBlocks(const char *format, const QByteArray &icc,
+                                      const std::string &xmp, const Exiv2::IptcData &iptc);
+    // Everything but the pixels, as Exiv2 reads it back: the EXIF fields as text, the XMP
+    // packet exactly as stored, the IPTC data sets as encoded and the profile's bytes.
+    struct Blocks {
+        std::string make;
+        std::string model;
+        std::string dateTaken;
+        std::string xmp;
+        QByteArray iptc;
+        QByteArray icc;
+    };
+    static Blocks blocksOf(const QByteArray &file);
 };
 
 #endif

@@ -1,7 +1,7 @@
 #include "badfiles.h"
 #include "document/document.h"
 #include "exiffixture.h"
-#include "files/exifblock.h"
+#include "files/photometadata.h"
 #include "test_mainwindow_helpers.h"
 
 #include <QDockWidget>
@@ -102,7 +102,7 @@ void TestBadFiles::openBadFile()
     QCOMPARE(window->windowFilePath(), QFileInfo(path).canonicalFilePath());
     QVERIFY(window->toolsDock->isVisible());
     // What is damaged of the metadata is dropped, not half read.
-    QVERIFY(ExifBlock::fromFile(path).isEmpty());
+    QVERIFY(PhotoMetadata::fromFile(path).isEmpty());
 }
 
 void TestBadFiles::refusedFileKeepsTheHistory_data()

@@ -1,9 +1,10 @@
 #include "files/databufbytes.h"
 #include "exiffixture.h"
-#include "files/exifblock.h"
+#include "files/photometadata.h"
 
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QtTest>
 
 #include <exiv2/exiv2.hpp>
@@ -25,18 +26,25 @@ private slots:
     void nonAsciiFileNameKeepsBlock();
     void garbageBlocks_data();
     void garbageBlocks();
+
+private:
+    // The blocks of a small JPEG that holds this EXIF block.
+    static PhotoMetadata opened(const Exiv2::ExifData &block)
+    {
+        return PhotoMetadata::fromBytes(withBlock(encode(filled(8, 8, 0xff808080), "JPEG"), block));
+    }
 };
 
 void TestExifBlock::jpegKeepsFieldsAndGetsThumbnailOfSavedPicture()
 {
     const Exiv2::ExifData original = cameraBlock(encode(filled(160, 120, 0xff00ff00), "JPEG"));
     const QByteArray opened = withBlock(encode(filled(90, 60, 0xff00ff00), "JPEG"), original);
-    const ExifBlock block = ExifBlock::fromBytes(opened);
+    const PhotoMetadata block = PhotoMetadata::fromBytes(opened);
     QVERIFY(!block.isEmpty());
 
     // The photo as shown and saved: upright (portrait) and blue after the edit.
     const QImage saved = filled(600, 900, 0xff0000ff);
-    const QByteArray written = block.insertInto(encode(saved, "JPEG"), saved);
+    const QByteArray written = block.insertInto(encode(saved, "JPEG"), "jpeg", saved);
     QCOMPARE(QImage::fromData(written).size(), saved.size());
 
     const Exiv2::ExifData result = blockOf(written);
@@ -67,9 +75,9 @@ void TestExifBlock::jpegKeepsFieldsAndGetsThumbnailOfSavedPicture()
 
 void TestExifBlock::blockWithoutThumbnailGetsNone()
 {
-    const ExifBlock block(cameraBlock(QByteArray()));
+    const PhotoMetadata block = opened(cameraBlock(QByteArray()));
     const QImage saved = filled(64, 48, 0xff808080);
-    const Exiv2::ExifData result = blockOf(block.insertInto(encode(saved, "JPEG"), saved));
+    const Exiv2::ExifData result = blockOf(block.insertInto(encode(saved, "JPEG"), "jpeg", saved));
     QCOMPARE(field(result, "Exif.Image.Model"), std::string("QX-7"));
     QVERIFY(dataBufBytes(Exiv2::ExifThumbC(result).copy()).isEmpty());
 }
@@ -82,9 +90,9 @@ void TestExifBlock::oversizedThumbnailIsReplacedBySmallOne()
     const int sof = bomb.indexOf("\xff\xc0");
     QVERIFY(sof > 0);
     bomb.replace(sof + 5, 4, QByteArray("\xff\xdc\xff\xdc", 4));
-    const ExifBlock block(cameraBlock(bomb));
+    const PhotoMetadata block = opened(cameraBlock(bomb));
     const QImage saved = filled(3000, 2000, 0xff0000ff);
-    const QByteArray written = block.insertInto(encode(saved, "JPEG"), saved);
+    const QByteArray written = block.insertInto(encode(saved, "JPEG"), "jpeg", saved);
     const QImage thumbnail = thumbnailOf(blockOf(written));
     QCOMPARE(thumbnail.size(), QSize(512, 341));
 }
@@ -108,35 +116,37 @@ void TestExifBlock::uncompressedThumbnailIsReplacedByJpeg()
     QCOMPARE(Exiv2::ExifThumbC(old).mimeType(), "image/tiff");
 
     const QImage saved = filled(300, 200, 0xff0000ff);
-    const ExifBlock block = ExifBlock::fromBytes(withBlock(encode(saved, "JPEG"), old));
-    const Exiv2::ExifData result = blockOf(block.insertInto(encode(saved, "JPEG"), saved));
+    const PhotoMetadata block = PhotoMetadata::fromBytes(withBlock(encode(saved, "JPEG"), old));
+    const Exiv2::ExifData result = blockOf(block.insertInto(encode(saved, "JPEG"), "jpeg", saved));
     QCOMPARE(field(result, "Exif.Thumbnail.StripOffsets"), std::string("(none)"));
     QCOMPARE(field(result, "Exif.Thumbnail.Compression"), std::string("6"));
-    QCOMPARE(thumbnailOf(result).size(), QSize(160, 106));
+    // The old thumbnail's box when Qt reads TIFF (its image plugins), else the usual one.
+    const bool measured = QImageReader::supportedImageFormats().contains("tiff");
+    QCOMPARE(thumbnailOf(result).size(), measured ? QSize(80, 53) : QSize(160, 106));
 }
 
 void TestExifBlock::formats_data()
 {
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<bool>("keepsBlock");
-    QTest::newRow("JPEG") << QByteArray("JPEG") << true;
-    QTest::newRow("PNG") << QByteArray("PNG") << true;
-    QTest::newRow("BMP") << QByteArray("BMP") << false;
+    QTest::newRow("JPEG") << QByteArray("jpeg") << true;
+    QTest::newRow("PNG") << QByteArray("png") << true;
+    QTest::newRow("BMP") << QByteArray("bmp") << false;
 }
 
 void TestExifBlock::formats()
 {
     QFETCH(QByteArray, format);
     QFETCH(bool, keepsBlock);
-    const ExifBlock block(cameraBlock(encode(filled(160, 120, 0xff00ff00), "JPEG")));
+    const PhotoMetadata block = opened(cameraBlock(encode(filled(160, 120, 0xff00ff00), "JPEG")));
     const QImage saved = filled(120, 80, 0xff0000ff);
     const QByteArray encoded = encode(saved, format);
-    const QByteArray written = block.insertInto(encoded, saved);
+    const QByteArray written = block.insertInto(encoded, format, saved);
     QCOMPARE(QImage::fromData(written, format).size(), saved.size());
-    const ExifBlock reread = ExifBlock::fromBytes(written);
+    const PhotoMetadata reread = PhotoMetadata::fromBytes(written);
     QCOMPARE(!reread.isEmpty(), keepsBlock);
     if (keepsBlock)
-        QCOMPARE(field(reread.data(), "Exif.Image.Make"), std::string("Quorvane Optics"));
+        QCOMPARE(field(reread.exif().data(), "Exif.Image.Make"), std::string("Quorvane Optics"));
     else
         QCOMPARE(written, encoded);
 }
@@ -145,8 +155,8 @@ void TestExifBlock::nonAsciiFileNameKeepsBlock()
 {
     const QString name = QDir::temp().filePath(QStringLiteral("Ferien Ærø ñ 写真.jpg"));
     QVERIFY(writeFile(name, cameraPhoto()));
-    QCOMPARE(field(ExifBlock::fromFile(name).data(), "Exif.Image.Model"), std::string("QX-7"));
-    QVERIFY(ExifBlock::fromFile(name + ".missing").isEmpty());
+    QCOMPARE(field(PhotoMetadata::fromFile(name).exif().data(), "Exif.Image.Model"), std::string("QX-7"));
+    QVERIFY(PhotoMetadata::fromFile(name + ".missing").isEmpty());
 }
 
 // A little-endian TIFF structure as an EXIF block holds it, written word by word.
@@ -213,9 +223,9 @@ void TestExifBlock::garbageBlocks_data()
 void TestExifBlock::garbageBlocks()
 {
     QFETCH(QByteArray, file);
-    const ExifBlock block = ExifBlock::fromBytes(file);
+    const PhotoMetadata block = PhotoMetadata::fromBytes(file);
     const QImage saved = filled(50, 40, 0xff0000ff);
-    const QByteArray written = block.insertInto(encode(saved, "JPEG"), saved);
+    const QByteArray written = block.insertInto(encode(saved, "JPEG"), "jpeg", saved);
     QCOMPARE(QImage::fromData(written, "JPEG").size(), saved.size());
     for (const Exiv2::Exifdatum &datum : blockOf(written))
         QVERIFY2(datum.groupName() != "Thumbnail", datum.key().c_str());

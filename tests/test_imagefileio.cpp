@@ -146,7 +146,7 @@ void TestImageFileIO::writeRoundTrip()
     image.fill(qRgb(10, 200, 30));
     const QString path = dir.filePath(name);
     QString error;
-    QVERIFY2(ImageFileIO::write(image, path, 95, ExifBlock(), &error), qPrintable(error));
+    QVERIFY2(ImageFileIO::write(image, path, 95, PhotoMetadata(), &error), qPrintable(error));
     QVERIFY(readAll(path).startsWith(magic));
     const QImage back = ImageFileIO::read(path);
     QCOMPARE(back.size(), image.size());
@@ -168,7 +168,7 @@ void TestImageFileIO::failedWriteKeepsExistingFile()
 
     QString error;
     QVERIFY(ImageFileIO::formatFor(existing).isEmpty());
-    QVERIFY(!ImageFileIO::write(image, existing, -1, ExifBlock(), &error));
+    QVERIFY(!ImageFileIO::write(image, existing, -1, PhotoMetadata(), &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(readAll(existing), QByteArray("precious"));
 

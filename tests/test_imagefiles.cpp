@@ -8,6 +8,7 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QSlider>
@@ -188,21 +189,28 @@ void TestImageFiles::savedPhotoKeepsExif_data()
     QTest::addColumn<bool>("asksQuality");
     QTest::addColumn<bool>("keepsExif");
     QTest::newRow("JPEG") << "saved.jpg"
-                          << "JPEG (*.jpg *.jpeg)" << true << true;
+                          << "JPEG images (*.jpg *.jpeg)" << true << true;
     QTest::newRow("PNG") << "saved.png"
-                         << "PNG (*.png)" << false << true;
+                         << "PNG images (*.png)" << false << true;
     QTest::newRow("BMP") << "saved.bmp"
-                         << "BMP (*.bmp)" << false << false;
+                         << "BMP images (*.bmp)" << false << false;
+    QTest::newRow("TIFF") << "saved.tif"
+                          << "TIFF images (*.tif *.tiff)" << false << true;
+    QTest::newRow("WebP") << "saved.webp"
+                          << "WebP images (*.webp)" << true << true;
 }
 
 // The camera photo shows upright; saved, it keeps maker, model, date and position, its thumbnail
-// shows the saved picture and its orientation says upright. BMP loses the block without a word.
+// shows the saved picture and its orientation says upright. Only the lossy formats ask for a
+// quality. BMP cannot hold the block, and the status bar says so.
 void TestImageFiles::savedPhotoKeepsExif()
 {
     QFETCH(QString, name);
     QFETCH(QString, filter);
     QFETCH(bool, asksQuality);
     QFETCH(bool, keepsExif);
+    if (!QImageWriter::supportedImageFormats().contains(QFileInfo(name).suffix().toLatin1()))
+        QSKIP("Qt has no writer for this format here (its image plugins are not installed)");
     QVERIFY(writeFile(tempPath("camera.jpg"), cameraPhoto()));
     window->loadFile(tempPath("camera.jpg"));
     QCOMPARE(window->scribbleArea->document()->image()->size(), QSize(80, 120));
@@ -220,7 +228,8 @@ void TestImageFiles::savedPhotoKeepsExif()
     QCOMPARE(window->lastQuality, asksQuality ? 55 : 80);
     QCOMPARE(window->windowFilePath(), QFileInfo(tempPath(name)).canonicalFilePath());
     QVERIFY(!window->isWindowModified());
-    QCOMPARE(window->statusBar()->currentMessage(), QString("File saved"));
+    QCOMPARE(window->statusBar()->currentMessage(),
+             QString(keepsExif ? "File saved" : "File saved. Not kept: EXIF."));
     QCOMPARE(QImage(tempPath(name)).size(), QSize(80, 120));
 
     const Exiv2::ExifData saved = blockOfFile(tempPath(name));
@@ -238,7 +247,7 @@ void TestImageFiles::savedPhotoKeepsExif()
 
     // The block travels on through further saves until the next load.
     driver->fileToChoose = tempPath("again.png");
-    driver->filterToChoose = "PNG (*.png)";
+    driver->filterToChoose = "PNG images (*.png)";
     window->saveAsAct->trigger();
     QCOMPARE(field(blockOfFile(tempPath("again.png")), "Exif.Image.Model"), std::string("QX-7"));
 }
@@ -285,10 +294,10 @@ void TestImageFiles::saveDialogPreselectsFilterOfSuffix_data()
                          ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
                          35);
     const QImage picture = filled(30, 20, 0xff808080);
-    QTest::newRow("photo.JPG") << "photo.JPG" << encode(picture, "JPEG") << "JPEG (*.jpg *.jpeg)";
-    QTest::newRow("scan.png") << "scan.png" << encode(picture, "PNG") << "PNG (*.png)";
-    QTest::newRow("art.bmp") << "art.bmp" << encode(picture, "BMP") << "BMP (*.bmp)";
-    QTest::newRow("picture.gif") << "picture.gif" << gif << "JPEG (*.jpg *.jpeg)";
+    QTest::newRow("photo.JPG") << "photo.JPG" << encode(picture, "JPEG") << "JPEG images (*.jpg *.jpeg)";
+    QTest::newRow("scan.png") << "scan.png" << encode(picture, "PNG") << "PNG images (*.png)";
+    QTest::newRow("art.bmp") << "art.bmp" << encode(picture, "BMP") << "BMP images (*.bmp)";
+    QTest::newRow("picture.gif") << "picture.gif" << gif << "JPEG images (*.jpg *.jpeg)";
 }
 
 // The Save As dialog starts in the current file's folder with its name and the filter of its
@@ -605,7 +614,7 @@ void TestImageFiles::failedWriteKeepsOldFile()
     const QString filePathBefore = window->windowFilePath();
     window->setWindowModified(true);
     driver->fileToChoose = target;
-    driver->filterToChoose = "PNG (*.png)";
+    driver->filterToChoose = mask ? "PNG (*.png)" : "PNG images (*.png)";
     (mask ? window->saveMaskAct : window->saveAsAct)->trigger();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);

@@ -590,7 +590,7 @@ void TestMainWindow::closeWithUnsavedChanges()
         if (answer == QLatin1String("Yes")) {
             whenModal(window, [&](QWidget *fileDialog) {
                 if (saveTheFile)
-                    acceptFileDialog(fileDialog, target, QStringLiteral("PNG (*.png)"));
+                    acceptFileDialog(fileDialog, target, QStringLiteral("PNG images (*.png)"));
                 else
                     qobject_cast<QDialog *>(fileDialog)->reject();
             });

@@ -235,14 +235,14 @@ void TestWorkflow::wholeSession()
 
     // Saved losslessly, then as a JPEG of the chosen quality; the camera's fields go along.
     const QString pngPath = tempPath(QStringLiteral("holiday-clean.png"));
-    saveAs(window, pngPath, QStringLiteral("PNG (*.png)"));
+    saveAs(window, pngPath, QStringLiteral("PNG images (*.png)"));
     QCOMPARE(window->windowFilePath(), QFileInfo(pngPath).canonicalFilePath());
     QVERIFY(!window->isWindowModified());
     QVERIFY(QImage(pngPath).convertToFormat(QImage::Format_RGB32) == filled);
     checkCameraFields(pngPath);
 
     const QString jpegPath = tempPath(QStringLiteral("holiday-clean.jpg"));
-    saveAs(window, jpegPath, QStringLiteral("JPEG (*.jpg *.jpeg)"), 55);
+    saveAs(window, jpegPath, QStringLiteral("JPEG images (*.jpg *.jpeg)"), 55);
     QCOMPARE(window->lastQuality, 55);
     QCOMPARE(window->windowFilePath(), QFileInfo(jpegPath).canonicalFilePath());
     QVERIFY(!window->isWindowModified());

@@ -3,7 +3,6 @@
 #include "files/databufbytes.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -11,16 +10,8 @@
 #include <exiv2/exiv2.hpp>
 
 #include <cstring>
-#include <exception>
 
 namespace {
-
-// Exiv2 reports damaged metadata on the standard error; a damaged block is simply not carried
-// over, so there is nothing to tell.
-void muteExiv2()
-{
-    Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-}
 
 const Exiv2::byte *bytesOf(const QByteArray &bytes)
 {
@@ -72,50 +63,25 @@ void setIfPresent(Exiv2::ExifData &data, const char *key, uint32_t value)
 ExifBlock::ExifBlock(const Exiv2::ExifData &data)
     : exifData(data)
 {
-}
-
-ExifBlock ExifBlock::fromBytes(const QByteArray &bytes)
-{
-    muteExiv2();
-    try {
-        const auto file = Exiv2::ImageFactory::open(bytesOf(bytes), bytes.size());
-        if (!file.get())
-            return {};
-        file->readMetadata();
-        return ExifBlock(file->exifData());
-    } catch (const std::exception &) {
-        return {};
-    }
-}
-
-ExifBlock ExifBlock::fromFile(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return fromBytes(file.readAll());
-}
-
-QByteArray ExifBlock::insertInto(const QByteArray &encoded, const QImage &image) const
-{
-    if (isEmpty())
-        return encoded;
-    muteExiv2();
-    try {
-        const auto file = Exiv2::ImageFactory::open(bytesOf(encoded), encoded.size());
-        if (!file.get() || !file->supportsMetadata(Exiv2::mdExif))
-            return encoded;
-        file->setExifData(describing(image));
-        file->writeMetadata();
-        Exiv2::BasicIo &io = file->io();
-        QByteArray result(int(io.size()), Qt::Uninitialized);
-        // Exiv2 0.27 counts the bytes read as long, 0.28 as size_t.
-        if (io.open() != 0 || qint64(io.read(reinterpret_cast<Exiv2::byte *>(result.data()),
-                                             result.size())) != result.size())
-            return encoded;
-        return result;
-    } catch (const std::exception &) {
-        return encoded;
+    static const char *const notCarried[] = {
+        "Exif.Image.NewSubfileType",  "Exif.Image.SubfileType",
+        "Exif.Image.ImageWidth",      "Exif.Image.ImageLength",
+        "Exif.Image.BitsPerSample",   "Exif.Image.Compression",
+        "Exif.Image.PhotometricInterpretation", "Exif.Image.FillOrder",
+        "Exif.Image.StripOffsets",    "Exif.Image.SamplesPerPixel",
+        "Exif.Image.RowsPerStrip",    "Exif.Image.StripByteCounts",
+        "Exif.Image.PlanarConfiguration", "Exif.Image.Predictor",
+        "Exif.Image.ColorMap",        "Exif.Image.TileWidth",
+        "Exif.Image.TileLength",      "Exif.Image.TileOffsets",
+        "Exif.Image.TileByteCounts",  "Exif.Image.ExtraSamples",
+        "Exif.Image.SampleFormat",    "Exif.Image.SubIFDs",
+        "Exif.Image.JPEGTables",      "Exif.Image.XMLPacket",
+        "Exif.Image.IPTCNAA",         "Exif.Image.ImageResources",
+        "Exif.Image.InterColorProfile"};
+    for (const char *key : notCarried) {
+        const auto it = exifData.findKey(Exiv2::ExifKey(key));
+        if (it != exifData.end())
+            exifData.erase(it);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "files/imagefileio.h"
 
-#include "files/exifblock.h"
-
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -14,6 +12,32 @@ void setError(QString *error, const QString &text)
 {
     if (error)
         *error = text;
+}
+
+// Texts under which Exiv2 keeps metadata blocks in a PNG file, and Qt's PNG reader hands them to
+// the image.
+bool holdsMetadataBlock(const QString &textKey)
+{
+    return textKey.startsWith(QLatin1String("Raw profile type ")) ||
+           textKey == QLatin1String("XML:com.adobe.xmp");
+}
+
+// The image's pixels, palette, resolution and texts, without the metadata blocks that Qt's
+// readers attach to it (the colour space, the blocks of a PNG as texts): those go into the file
+// from PhotoMetadata alone, so that no writer adds a copy of its own, stale or cut short.
+// Shares the pixels, which are only read, so it must not outlive `image`.
+QImage pixelsOf(const QImage &image)
+{
+    QImage view(const_cast<uchar *>(image.constBits()), image.width(), image.height(),
+                image.bytesPerLine(), image.format());
+    view.setColorTable(image.colorTable());
+    view.setDotsPerMeterX(image.dotsPerMeterX());
+    view.setDotsPerMeterY(image.dotsPerMeterY());
+    for (const QString &key : image.textKeys()) {
+        if (!holdsMetadataBlock(key))
+            view.setText(key, image.text(key));
+    }
+    return view;
 }
 
 } // namespace
@@ -58,6 +82,11 @@ QByteArray ImageFileIO::formatFor(const QString &fileName)
     return QImageWriter::supportedImageFormats().contains(suffix) ? suffix : QByteArray();
 }
 
+bool ImageFileIO::isLossy(const QByteArray &format)
+{
+    return format == "jpg" || format == "jpeg" || format == "webp";
+}
+
 QByteArray ImageFileIO::encode(const QImage &image, const QByteArray &format, int quality,
                                QString *error)
 {
@@ -65,8 +94,12 @@ QByteArray ImageFileIO::encode(const QImage &image, const QByteArray &format, in
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
-    writer.setQuality(quality);
-    if (!writer.write(image)) {
+    // Qt's PNG writer takes the quality for its compression level: 93 and more store the
+    // pixels uncompressed.
+    writer.setQuality(isLossy(format) ? quality : -1);
+    if (format == "tif" || format == "tiff")
+        writer.setCompression(1); // LZW; Qt writes a TIFF uncompressed by default
+    if (!writer.write(pixelsOf(image))) {
         setError(error, writer.errorString());
         return QByteArray();
     }
@@ -84,7 +117,8 @@ bool ImageFileIO::commit(const QString &fileName, const QByteArray &bytes, QStri
 }
 
 bool ImageFileIO::write(const QImage &image, const QString &fileName, int quality,
-                        const ExifBlock &exif, QString *error)
+                        const PhotoMetadata &metadata, QString *error,
+                        PhotoMetadata::Blocks *notKept)
 {
     const QByteArray format = formatFor(fileName);
     if (format.isEmpty()) {
@@ -92,5 +126,6 @@ bool ImageFileIO::write(const QImage &image, const QString &fileName, int qualit
         return false;
     }
     const QByteArray bytes = encode(image, format, quality, error);
-    return !bytes.isEmpty() && commit(fileName, exif.insertInto(bytes, image), error);
+    return !bytes.isEmpty() &&
+           commit(fileName, metadata.insertInto(bytes, format, image, notKept), error);
 }

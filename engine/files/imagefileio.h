@@ -1,11 +1,11 @@
 #ifndef IMAGEFILEIO_H
 #define IMAGEFILEIO_H
 
+#include "files/photometadata.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
-
-class ExifBlock;
 
 // Reading and writing of image files. Writing is two steps, encoding into memory and committing
 // the bytes to the file, so that the encoded bytes can be worked on (metadata) in between and an
@@ -25,8 +25,16 @@ public:
     // when the image writer knows none.
     static QByteArray formatFor(const QString &fileName);
 
-    // Encodes the image in a format (as formatFor names it); quality is passed to the writer (-1
-    // for its default). Returns an empty array on failure.
+    // Whether a format (as formatFor names it) loses detail and takes a quality: JPEG and WebP.
+    static bool isLossy(const QByteArray &format);
+
+    // Encodes the image's pixels in a format (as formatFor names it), with its palette,
+    // resolution and texts but none of the metadata blocks (colour space, EXIF or XMP texts)
+    // that Qt's readers attach to an image: those come from PhotoMetadata, which keeps even the
+    // profiles that Qt cannot parse. quality is passed to the writer of
+    // a lossy format (-1 for its default); the others are written at their default settings
+    // (PNG at zlib's default compression), TIFF compressed with LZW. Returns an empty array on
+    // failure.
     static QByteArray encode(const QImage &image, const QByteArray &format, int quality,
                              QString *error = nullptr);
 
@@ -34,10 +42,12 @@ public:
     // when it is complete.
     static bool commit(const QString &fileName, const QByteArray &bytes, QString *error = nullptr);
 
-    // Encodes the image in the format named by the file name's extension, inserts the EXIF
-    // block where the format holds one, and commits.
+    // Encodes the image in the format named by the file name's extension, inserts the metadata
+    // blocks that the format holds, and commits. notKept, if given, receives the blocks of
+    // `metadata` that the file did not take (see PhotoMetadata::insertInto).
     static bool write(const QImage &image, const QString &fileName, int quality,
-                      const ExifBlock &exif, QString *error = nullptr);
+                      const PhotoMetadata &metadata, QString *error = nullptr,
+                      PhotoMetadata::Blocks *notKept = nullptr);
 };
 
 #endif // IMAGEFILEIO_H

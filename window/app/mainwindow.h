@@ -1,7 +1,7 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
-#include "files/exifblock.h"
+#include "files/photometadata.h"
 #include "fill/fillrequest.h"
 
 #include <QImage>
@@ -187,15 +187,16 @@ private:
     void writeSettings();
 
     bool maybeSave();
-    // Saves under fileName, through the quality dialog when the file is a JPEG.
-    bool saveAsFormat(const QString &fileName, bool jpeg);
+    // Saves under fileName, through the quality dialog when its format is a lossy one.
+    bool saveAsFormat(const QString &fileName);
     bool saveFile(const QString &fileName, int quality);
     // Save writes over the photo as opened only once the user has agreed, once for each photo.
     bool mayReplace(const QString &fileName);
     void setCurrentFile(const QString &fileName);
 
-    // The EXIF block of the file last opened, written into every file saved from it.
-    ExifBlock exifData;
+    // The metadata blocks of the file last opened (EXIF, XMP, IPTC, colour profile), written
+    // into every file saved from it as far as its format holds them.
+    PhotoMetadata exifData;
     // The file last opened held an 8-bit palette image; every save writes one again.
     bool loadedAsIndexed = false;
     // The files that Save may write over without asking: agreed to, or written by Save As.

@@ -1,4 +1,4 @@
-// Opening and saving photos with their EXIF block, saving and loading masks. Every file is
+// Opening and saving photos with their metadata blocks, saving and loading masks. Every file is
 // written whole into memory first and then replaces the old one in a single step, so a failed
 // write never leaves an earlier file damaged.
 
@@ -10,6 +10,7 @@
 #include "canvas/scribblearea.h"
 #include "document/document.h"
 #include "files/imagefileio.h"
+#include "files/imageformats.h"
 
 #include <QAction>
 #include <QDir>
@@ -25,8 +26,9 @@
 
 void MainWindow::open()
 {
-    const QString fileName = QFileDialog::getOpenFileName(
-        this, tr("Open Image"), windowFilePath(), QStringLiteral("(*.jpg *.jpeg *.bmp *.png)"));
+    const QString fileName =
+        QFileDialog::getOpenFileName(this, tr("Open Image"), windowFilePath(),
+                                     ImageFormats::openFilters().join(QStringLiteral(";;")));
     if (!fileName.isEmpty())
         loadFile(fileName);
 }
@@ -71,7 +73,7 @@ void MainWindow::loadFile(const QString &fileName)
     viewOriginalButton->setEnabled(true);
     toolsDock->setVisible(true);
 
-    exifData = ExifBlock::fromFile(fileName);
+    exifData = PhotoMetadata::fromFile(fileName);
     setCurrentFile(fileName);
     recentFiles->add(windowFilePath());
     setMarker();
@@ -106,9 +108,7 @@ bool MainWindow::save()
     // A photo in a format the program cannot write is saved under a new name.
     if (ImageFileIO::formatFor(fileName).isEmpty())
         return saveAs();
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    return mayReplace(fileName) && saveAsFormat(fileName, suffix == QLatin1String("jpg") ||
-                                                              suffix == QLatin1String("jpeg"));
+    return mayReplace(fileName) && saveAsFormat(fileName);
 }
 
 bool MainWindow::mayReplace(const QString &fileName)
@@ -132,17 +132,14 @@ bool MainWindow::mayReplace(const QString &fileName)
 
 bool MainWindow::saveAs()
 {
-    const QString suffix = QFileInfo(windowFilePath()).suffix().toLower();
-    const QStringList filters = {QStringLiteral("JPEG (*.jpg *.jpeg)"),
-                                 QStringLiteral("BMP (*.bmp)"), QStringLiteral("PNG (*.png)")};
-    QString selectedFilter = filters.first();
-    for (const QString &filter : filters) {
-        if (filter.contains(suffix))
-            selectedFilter = filter;
-    }
+    // The photo's own format when Qt writes it, else JPEG.
+    const QStringList filters = ImageFormats::saveFilters();
+    QString selectedFilter = ImageFormats::saveFilterFor(QFileInfo(windowFilePath()).suffix());
+    if (selectedFilter.isEmpty())
+        selectedFilter = filters.first();
     const QString fileName = QFileDialog::getSaveFileName(
         this, tr("Save As"), windowFilePath(), filters.join(QStringLiteral(";;")), &selectedFilter);
-    if (fileName.isEmpty() || !saveAsFormat(fileName, selectedFilter == filters.first()))
+    if (fileName.isEmpty() || !saveAsFormat(fileName))
         return false;
     // The user chose this file knowingly: Save may write over it from now on.
     replaceableFiles.insert(windowFilePath());
@@ -150,9 +147,10 @@ bool MainWindow::saveAs()
     return true;
 }
 
-bool MainWindow::saveAsFormat(const QString &fileName, bool jpeg)
+bool MainWindow::saveAsFormat(const QString &fileName)
 {
-    if (jpeg) {
+    // Only a lossy format asks for a quality; the others are written whole.
+    if (ImageFileIO::isLossy(ImageFileIO::formatFor(fileName))) {
         if (qualityDlg->exec() != QDialog::Accepted)
             return false;
         lastQuality = qualityDlg->slider->value();
@@ -160,18 +158,43 @@ bool MainWindow::saveAsFormat(const QString &fileName, bool jpeg)
     return saveFile(fileName, qualityDlg->slider->value());
 }
 
+namespace {
+
+// "XMP, ICC profile"
+QString blockNames(PhotoMetadata::Blocks blocks)
+{
+    const QPair<PhotoMetadata::Block, QString> names[] = {
+        {PhotoMetadata::Exif, MainWindow::tr("EXIF")},
+        {PhotoMetadata::Xmp, MainWindow::tr("XMP")},
+        {PhotoMetadata::Iptc, MainWindow::tr("IPTC")},
+        {PhotoMetadata::IccProfile, MainWindow::tr("ICC profile")}};
+    QStringList named;
+    for (const auto &name : names) {
+        if (blocks.testFlag(name.first))
+            named << name.second;
+    }
+    return named.join(MainWindow::tr(", "));
+}
+
+} // namespace
+
 bool MainWindow::saveFile(const QString &fileName, int quality)
 {
     // A palette photo is edited in 32 bits and goes back to its palette on disk.
     const QImage &image = *document->image();
+    PhotoMetadata::Blocks notKept;
     if (!ImageFileIO::write(loadedAsIndexed ? image.convertToFormat(QImage::Format_Indexed8)
                                             : image,
-                            fileName, quality, exifData)) {
+                            fileName, quality, exifData, nullptr, &notKept)) {
         QMessageBox::warning(this, QString(), tr("Cannot write file %1.").arg(fileName));
         return false;
     }
     setCurrentFile(fileName);
-    statusBar()->showMessage(tr("File saved"), 2000);
+    // What the new file could not take is said, and stays long enough to be read.
+    if (notKept)
+        statusBar()->showMessage(tr("File saved. Not kept: %1.").arg(blockNames(notKept)), 10000);
+    else
+        statusBar()->showMessage(tr("File saved"), 2000);
     return true;
 }
 
