@@ -1,8 +1,11 @@
 // Reading and writing image files.
-#include "files/exifblock.h"
 #include "files/imagefileio.h"
+#include "files/imageformats.h"
 
 #include <QDir>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -45,6 +48,8 @@ private slots:
     void writeRoundTrip_data();
     void writeRoundTrip();
     void failedWriteKeepsExistingFile();
+    void pngIsLosslessWhateverTheQuality();
+    void fileDialogFiltersFollowQtsPlugins();
 
 private:
     // Every test has a folder of its own.
@@ -135,6 +140,8 @@ void TestImageFileIO::writeRoundTrip_data()
     QTest::newRow("bmp") << QStringLiteral("out.bmp") << QByteArray("BM");
     QTest::newRow("jpeg, upper case") << QStringLiteral("out.JPG") << QByteArray("\xFF\xD8\xFF");
     QTest::newRow("jpeg") << QStringLiteral("out.jpeg") << QByteArray("\xFF\xD8\xFF");
+    QTest::newRow("tiff") << QStringLiteral("out.tif") << QByteArray("II*\0", 4);
+    QTest::newRow("webp") << QStringLiteral("out.webp") << QByteArray("RIFF");
 }
 
 void TestImageFileIO::writeRoundTrip()
@@ -142,6 +149,8 @@ void TestImageFileIO::writeRoundTrip()
     const QTemporaryDir &dir = freshDir();
     QFETCH(QString, name);
     QFETCH(QByteArray, magic);
+    if (ImageFileIO::formatFor(name).isEmpty())
+        QSKIP("Qt has no writer for this format here (its image plugins are not installed)");
     QImage image(16, 8, QImage::Format_RGB32);
     image.fill(qRgb(10, 200, 30));
     const QString path = dir.filePath(name);
@@ -177,6 +186,55 @@ void TestImageFileIO::failedWriteKeepsExistingFile()
                                  QByteArray("bytes"), &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.xyz")});
+}
+
+// Qt's PNG writer would take the quality for its compression level (93 and more: none at all);
+// every quality gives the same file, compressed at zlib's default level, with every pixel.
+void TestImageFileIO::pngIsLosslessWhateverTheQuality()
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    QRandomGenerator random(3);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 4, y * 5, int(random.bounded(8u))));
+    const QByteArray atDefault = ImageFileIO::encode(image, "png", -1);
+    // The zlib stream starts after the IDAT chunk's length and type; its second byte's top two
+    // bits give the level class, 2 for the default level.
+    const int idat = atDefault.indexOf("IDAT");
+    QVERIFY(idat > 0);
+    QCOMPARE(uchar(atDefault[idat + 5]) >> 6, 2);
+    for (const int quality : {0, 50, 80, 93, 100})
+        QCOMPARE(ImageFileIO::encode(image, "png", quality), atDefault);
+    QCOMPARE(QImage::fromData(atDefault).convertToFormat(QImage::Format_RGB32), image);
+}
+
+// The dialogs offer what Qt's plugins read and write here, each format under its name.
+void TestImageFileIO::fileDialogFiltersFollowQtsPlugins()
+{
+    const QStringList open = ImageFormats::openFilters();
+    QVERIFY2(open.first().startsWith("All images (*.jpg *.jpeg "), qPrintable(open.first()));
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        QVERIFY2(open.first().contains("*." + format), format.constData());
+    const auto offers = [](const QStringList &filters, const QString &filter,
+                           const QList<QByteArray> &formats, const char *format) {
+        return filters.contains(filter) == formats.contains(format);
+    };
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
+    QVERIFY(open.contains("JPEG images (*.jpg *.jpeg)"));
+    QVERIFY(open.contains("PNG images (*.png)"));
+    QVERIFY(offers(open, "HEIC/HEIF images (*.heic *.heif)", readable, "heic"));
+
+    const QStringList save = ImageFormats::saveFilters();
+    QCOMPARE(save.mid(0, 3), QStringList({"JPEG images (*.jpg *.jpeg)", "BMP images (*.bmp)",
+                                          "PNG images (*.png)"}));
+    QVERIFY(offers(save, "TIFF images (*.tif *.tiff)", writable, "tiff"));
+    QVERIFY(offers(save, "WebP images (*.webp)", writable, "webp"));
+    QCOMPARE(save.size(), 3 + int(save.contains("TIFF images (*.tif *.tiff)")) +
+                              int(save.contains("WebP images (*.webp)")));
+    QCOMPARE(ImageFormats::saveFilterFor("JPG"), QString("JPEG images (*.jpg *.jpeg)"));
+    QCOMPARE(ImageFormats::saveFilterFor("heic"), QString());
+    QCOMPARE(ImageFormats::saveExtensions().mid(0, 4), QStringList({"jpg", "jpeg", "bmp", "png"}));
 }
 
 QTEST_GUILESS_MAIN(TestImageFileIO)

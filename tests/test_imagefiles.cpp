@@ -298,6 +298,7 @@ void TestImageFiles::saveDialogPreselectsFilterOfSuffix_data()
     QTest::newRow("scan.png") << "scan.png" << encode(picture, "PNG") << "PNG images (*.png)";
     QTest::newRow("art.bmp") << "art.bmp" << encode(picture, "BMP") << "BMP images (*.bmp)";
     QTest::newRow("picture.gif") << "picture.gif" << gif << "JPEG images (*.jpg *.jpeg)";
+    QTest::newRow("scan.tiff") << "scan.tiff" << QByteArray() << "TIFF images (*.tif *.tiff)";
 }
 
 // The Save As dialog starts in the current file's folder with its name and the filter of its
@@ -307,6 +308,11 @@ void TestImageFiles::saveDialogPreselectsFilterOfSuffix()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, filter);
+    if (name.endsWith(".tiff")) {
+        if (!QImageWriter::supportedImageFormats().contains("tiff"))
+            QSKIP("Qt has no TIFF writer here (its image plugins are not installed)");
+        bytes = encode(filled(30, 20, 0xff808080), "TIFF");
+    }
     QVERIFY(writeFile(tempPath(name), bytes));
     window->loadFile(tempPath(name));
     QVERIFY(window->scribbleArea->document()->image());

@@ -335,6 +335,30 @@ selección</translation>
         <source>Replace</source>
         <translation>Reemplazar</translation>
     </message>
+    <message>
+        <source>EXIF</source>
+        <translation>EXIF</translation>
+    </message>
+    <message>
+        <source>XMP</source>
+        <translation>XMP</translation>
+    </message>
+    <message>
+        <source>IPTC</source>
+        <translation>IPTC</translation>
+    </message>
+    <message>
+        <source>ICC profile</source>
+        <translation>perfil ICC</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>File saved. Not kept: %1.</source>
+        <translation>Archivo guardado. No se conserva: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

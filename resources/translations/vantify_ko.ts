@@ -335,6 +335,30 @@ Selection</source>
         <source>Replace</source>
         <translation>바꾸기</translation>
     </message>
+    <message>
+        <source>EXIF</source>
+        <translation>EXIF</translation>
+    </message>
+    <message>
+        <source>XMP</source>
+        <translation>XMP</translation>
+    </message>
+    <message>
+        <source>IPTC</source>
+        <translation>IPTC</translation>
+    </message>
+    <message>
+        <source>ICC profile</source>
+        <translation>ICC 프로파일</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>File saved. Not kept: %1.</source>
+        <translation>파일을 저장했습니다. 유지되지 않은 정보: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -335,6 +335,30 @@ utvalg</translation>
         <source>Replace</source>
         <translation>Erstatt</translation>
     </message>
+    <message>
+        <source>EXIF</source>
+        <translation>EXIF</translation>
+    </message>
+    <message>
+        <source>XMP</source>
+        <translation>XMP</translation>
+    </message>
+    <message>
+        <source>IPTC</source>
+        <translation>IPTC</translation>
+    </message>
+    <message>
+        <source>ICC profile</source>
+        <translation>ICC-profil</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>File saved. Not kept: %1.</source>
+        <translation>Filen er lagret. Ikke beholdt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -335,6 +335,30 @@ Selection</source>
         <source>Replace</source>
         <translation>替换</translation>
     </message>
+    <message>
+        <source>EXIF</source>
+        <translation>EXIF</translation>
+    </message>
+    <message>
+        <source>XMP</source>
+        <translation>XMP</translation>
+    </message>
+    <message>
+        <source>IPTC</source>
+        <translation>IPTC</translation>
+    </message>
+    <message>
+        <source>ICC profile</source>
+        <translation>ICC 配置文件</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>File saved. Not kept: %1.</source>
+        <translation>文件已保存。未保留：%1。</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
