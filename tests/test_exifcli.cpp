@@ -18,23 +18,25 @@ private slots:
     void resultKeepsEveryBlockItsFormatHolds();
 
 private:
-    // Fills a 20 x 20 hole in the photo; returns what the filler wrote on standard error.
-    static QString fill(const QString &photo, const QString &output, QSize size);
+    // Fills a 20 x 20 hole in the photo of that size; messages receives what the filler wrote
+    // on standard error.
+    static bool fill(const QString &photo, const QString &output, QSize size, QString &messages);
 };
 
-QString TestExifCli::fill(const QString &photo, const QString &output, QSize size)
+bool TestExifCli::fill(const QString &photo, const QString &output, QSize size,
+                       QString &messages)
 {
     QImage mask(size, QImage::Format_ARGB32);
     mask.fill(0);
     QPainter(&mask).fillRect(30, 20, 20, 20, QColor(0xff, 0, 0));
     const QString maskPath = QDir::temp().filePath("mask.png");
     if (!mask.save(maskPath))
-        return QStringLiteral("cannot write the mask");
+        return false;
     QProcess fill;
     fill.start(VANTIFY_FILL_PATH, {photo, "--mask", maskPath, "-o", output, "--quiet"});
-    if (!fill.waitForFinished() || fill.exitCode() != 0)
-        return QStringLiteral("failed: ") + fill.readAllStandardError();
-    return QString::fromUtf8(fill.readAllStandardError());
+    const bool done = fill.waitForFinished() && fill.exitCode() == 0;
+    messages = QString::fromUtf8(fill.readAllStandardError());
+    return done;
 }
 
 void TestExifCli::resultKeepsBlockOfPhoto_data()
@@ -53,16 +55,9 @@ void TestExifCli::resultKeepsBlockOfPhoto()
     const QDir dir = QDir::temp();
     QVERIFY(writeFile(dir.filePath("camera.jpg"), cameraPhoto()));
     // The mask is drawn on the photo as shown: upright, 80 x 120.
-    QImage mask(80, 120, QImage::Format_ARGB32);
-    mask.fill(0);
-    QPainter(&mask).fillRect(30, 20, 20, 20, QColor(0xff, 0, 0));
-    QVERIFY(mask.save(dir.filePath("mask.png")));
-
-    QProcess fill;
-    fill.start(VANTIFY_FILL_PATH, {dir.filePath("camera.jpg"), "--mask", dir.filePath("mask.png"),
-                                   "-o", dir.filePath(output), "--quiet"});
-    QVERIFY(fill.waitForFinished());
-    QCOMPARE(fill.exitCode(), 0);
+    QString messages;
+    QVERIFY2(fill(dir.filePath("camera.jpg"), dir.filePath(output), QSize(80, 120), messages),
+             qPrintable(messages));
     QCOMPARE(QImage(dir.filePath(output)).size(), QSize(80, 120));
 
     const Exiv2::ExifData result = blockOfFile(dir.filePath(output));
@@ -161,9 +156,8 @@ void TestExifCli::resultKeepsEveryBlockItsFormatHolds()
     Blocks before = blocksOf(photoWithBlocks(source, QByteArray(), xmp.toStdString(), iptcBlock()));
     before.icc = icc;
 
-    const QString messages = fill(photoPath, outputPath, QSize(64, 48));
-    QVERIFY2(!messages.startsWith("failed") && !messages.startsWith("cannot"),
-             qPrintable(messages));
+    QString messages;
+    QVERIFY2(fill(photoPath, outputPath, QSize(64, 48), messages), qPrintable(messages));
     // Qt's own warnings about a damaged profile may come first.
     const QStringList reported = messages.split('\n').filter("not kept");
     QCOMPARE(reported, notKept.isEmpty()
