@@ -63,21 +63,33 @@ void setIfPresent(Exiv2::ExifData &data, const char *key, uint32_t value)
 ExifBlock::ExifBlock(const Exiv2::ExifData &data)
     : exifData(data)
 {
-    static const char *const notCarried[] = {
-        "Exif.Image.NewSubfileType",  "Exif.Image.SubfileType",
-        "Exif.Image.ImageWidth",      "Exif.Image.ImageLength",
-        "Exif.Image.BitsPerSample",   "Exif.Image.Compression",
-        "Exif.Image.PhotometricInterpretation", "Exif.Image.FillOrder",
-        "Exif.Image.StripOffsets",    "Exif.Image.SamplesPerPixel",
-        "Exif.Image.RowsPerStrip",    "Exif.Image.StripByteCounts",
-        "Exif.Image.PlanarConfiguration", "Exif.Image.Predictor",
-        "Exif.Image.ColorMap",        "Exif.Image.TileWidth",
-        "Exif.Image.TileLength",      "Exif.Image.TileOffsets",
-        "Exif.Image.TileByteCounts",  "Exif.Image.ExtraSamples",
-        "Exif.Image.SampleFormat",    "Exif.Image.SubIFDs",
-        "Exif.Image.JPEGTables",      "Exif.Image.XMLPacket",
-        "Exif.Image.IPTCNAA",         "Exif.Image.ImageResources",
-        "Exif.Image.InterColorProfile"};
+    static const char *const notCarried[] = {"Exif.Image.NewSubfileType",
+                                             "Exif.Image.SubfileType",
+                                             "Exif.Image.ImageWidth",
+                                             "Exif.Image.ImageLength",
+                                             "Exif.Image.BitsPerSample",
+                                             "Exif.Image.Compression",
+                                             "Exif.Image.PhotometricInterpretation",
+                                             "Exif.Image.FillOrder",
+                                             "Exif.Image.StripOffsets",
+                                             "Exif.Image.SamplesPerPixel",
+                                             "Exif.Image.RowsPerStrip",
+                                             "Exif.Image.StripByteCounts",
+                                             "Exif.Image.PlanarConfiguration",
+                                             "Exif.Image.Predictor",
+                                             "Exif.Image.ColorMap",
+                                             "Exif.Image.TileWidth",
+                                             "Exif.Image.TileLength",
+                                             "Exif.Image.TileOffsets",
+                                             "Exif.Image.TileByteCounts",
+                                             "Exif.Image.ExtraSamples",
+                                             "Exif.Image.SampleFormat",
+                                             "Exif.Image.SubIFDs",
+                                             "Exif.Image.JPEGTables",
+                                             "Exif.Image.XMLPacket",
+                                             "Exif.Image.IPTCNAA",
+                                             "Exif.Image.ImageResources",
+                                             "Exif.Image.InterColorProfile"};
     for (const char *key : notCarried) {
         const auto it = exifData.findKey(Exiv2::ExifKey(key));
         if (it != exifData.end())

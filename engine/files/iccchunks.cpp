@@ -47,8 +47,7 @@ constexpr char alphaFlag = 0x10;
 QByteArray IccChunks::intoPng(const QByteArray &png, const QByteArray &profile)
 {
     const int headerEnd = 8 + 8 + 13 + 4; // signature, then the IHDR chunk of 13 bytes
-    if (!png.startsWith("\x89PNG\r\n\x1a\n") || png.mid(12, 4) != "IHDR" ||
-        png.size() < headerEnd)
+    if (!png.startsWith("\x89PNG\r\n\x1a\n") || png.mid(12, 4) != "IHDR" || png.size() < headerEnd)
         return png;
     // The name, a zero, the compression method (0, deflate) and the profile deflated; qCompress
     // puts the uncompressed size in front of the zlib stream.
@@ -74,8 +73,7 @@ QByteArray IccChunks::intoWebp(const QByteArray &webp, const QByteArray &profile
         const quint32 bits = qFromLittleEndian<quint32>(webp.constData() + firstChunk + 9);
         const bool alpha = kind == "VP8L" && ((bits >> 28) & 1) != 0;
         const QByteArray header = QByteArray(1, char(iccFlag | (alpha ? alphaFlag : 0))) +
-                                  QByteArray(3, '\0') +
-                                  littleEndian(quint32(size.width() - 1), 3) +
+                                  QByteArray(3, '\0') + littleEndian(quint32(size.width() - 1), 3) +
                                   littleEndian(quint32(size.height() - 1), 3);
         result.insert(firstChunk, webpChunk("VP8X", header) + iccp);
     }
@@ -94,8 +92,8 @@ QByteArray IccChunks::takeFromJpeg(QByteArray &jpeg)
         const int length = qFromBigEndian<quint16>(jpeg.constData() + at + 2);
         if (length < 2 || at + 2 + length > jpeg.size())
             break;
-        const bool iccSegment = uchar(jpeg[at + 1]) == 0xe2 &&
-                                jpeg.mid(at + 4, signature.size()) == signature;
+        const bool iccSegment =
+            uchar(jpeg[at + 1]) == 0xe2 && jpeg.mid(at + 4, signature.size()) == signature;
         if (iccSegment) {
             profile += jpeg.mid(at + 4 + signature.size() + 2, length - 2 - signature.size() - 2);
             jpeg.remove(at, 2 + length);

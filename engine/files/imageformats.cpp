@@ -15,14 +15,10 @@ struct KnownFormat {
 const QList<KnownFormat> &knownFormats()
 {
     static const QList<KnownFormat> formats = {
-        {"JPEG images", {"jpg", "jpeg"}, true},
-        {"BMP images", {"bmp"}, true},
-        {"PNG images", {"png"}, true},
-        {"TIFF images", {"tif", "tiff"}, true},
-        {"WebP images", {"webp"}, true},
-        {"HEIC/HEIF images", {"heic", "heif"}, false},
-        {"AVIF images", {"avif"}, false},
-        {"JPEG XL images", {"jxl"}, false},
+        {"JPEG images", {"jpg", "jpeg"}, true}, {"BMP images", {"bmp"}, true},
+        {"PNG images", {"png"}, true},          {"TIFF images", {"tif", "tiff"}, true},
+        {"WebP images", {"webp"}, true},        {"HEIC/HEIF images", {"heic", "heif"}, false},
+        {"AVIF images", {"avif"}, false},       {"JPEG XL images", {"jxl"}, false},
         {"GIF images", {"gif"}, false},
     };
     return formats;

@@ -42,8 +42,8 @@ public:
     // did not go in: those the format cannot hold, damaged ones (an XMP packet that does not
     // parse, a colour profile without a valid header) and any that Exiv2 failed to write, such
     // as an XMP packet too large for a JPEG segment.
-    QByteArray insertInto(const QByteArray &encoded, const QByteArray &format,
-                          const QImage &image, Blocks *notKept = nullptr) const;
+    QByteArray insertInto(const QByteArray &encoded, const QByteArray &format, const QImage &image,
+                          Blocks *notKept = nullptr) const;
 
 private:
     // Reads every block; false when Exiv2 fails.
