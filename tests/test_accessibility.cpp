@@ -171,7 +171,8 @@ void TestAccessibility::captionsNameTheirControls()
         {"lassoBtn", "Lasso"},
         {"polygonalLassoBtn", "Polygonal Lasso"},
         {"magicWandBtn", "Magic Wand"},
-        {"lineBtn", "Guide Lines"}};
+        {"lineBtn", "Guide Lines"},
+        {"objectBtn", "Object"}};
     for (const auto &tool : tools)
         QCOMPARE(name(child<QPushButton>(window, tool.first)), text("MainWindow", tool.second));
     QCOMPARE(name(window->viewOriginalButton), text("MainWindow", "View Original"));

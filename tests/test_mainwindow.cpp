@@ -6,6 +6,7 @@
 #include "tools/linetool.h"
 #include "tools/magicwandtool.h"
 #include "tools/markertool.h"
+#include "tools/objecttool.h"
 #include "tools/polygonallassotool.h"
 
 #include <QAction>
@@ -44,6 +45,7 @@ private slots:
     void loadEndsTheSelection();
     void toolButtons_data();
     void toolButtons();
+    void objectToolByKeyAndEllipseMessage();
     void modeButtons_data();
     void modeButtons();
     void markerSizeShortcuts_data();
@@ -267,6 +269,7 @@ void TestMainWindow::toolButtons_data()
     QTest::newRow("polygonal lasso") << "polygonalLassoBtn" << 2 << "PolygonalLassoTool";
     QTest::newRow("magic wand") << "magicWandBtn" << 3 << "MagicWandTool";
     QTest::newRow("guide lines") << "lineBtn" << 4 << "LineTool";
+    QTest::newRow("object") << "objectBtn" << 5 << "ObjectTool";
 }
 
 void TestMainWindow::toolButtons()
@@ -288,6 +291,27 @@ void TestMainWindow::toolButtons()
     // The guide lines are on no layer and are neither selected nor deselected.
     QCOMPARE(window->selectionModePanel->isVisible(), page != 4);
     QCOMPARE(window->layerModePanel->isVisible(), page != 4);
+}
+
+// O chooses the object tool; a box that holds no object is said to have taken its ellipse.
+void TestMainWindow::objectToolByKeyAndEllipseMessage()
+{
+    QImage plain(200, 150, QImage::Format_RGB32);
+    plain.fill(qRgb(90, 90, 90));
+    const QString path = QDir::temp().filePath(QStringLiteral("plain.png"));
+    QVERIFY(plain.save(path));
+    window = openWindow(path);
+
+    QTest::keyClick(window, Qt::Key_O);
+    QVERIFY(child<QPushButton>(window, "objectBtn")->isChecked());
+    QCOMPARE(window->toolPages->currentIndex(), 5);
+    QCOMPARE(window->scribbleArea->tool(), static_cast<AbstractTool *>(window->objectTool.get()));
+
+    dragAt(window, QPoint(40, 30), QPoint(120, 100));
+    QTRY_COMPARE(window->statusBar()->currentMessage(),
+                 QStringLiteral("No object found in the box: its inscribed ellipse was selected "
+                                "instead."));
+    QCOMPARE(window->scribbleArea->document()->maskRect(), QRect(40, 30, 81, 71));
 }
 
 void TestMainWindow::modeButtons_data()

@@ -19,6 +19,7 @@
 #include "tools/linetool.h"
 #include "tools/magicwandtool.h"
 #include "tools/markertool.h"
+#include "tools/objecttool.h"
 #include "tools/polygonallassotool.h"
 
 #include <QAction>
@@ -62,6 +63,8 @@ MainWindow::MainWindow()
     magicWandTool = std::make_unique<MagicWandTool>(scribbleArea);
     lassoTool = std::make_unique<LassoTool>(scribbleArea);
     polygonalLassoTool = std::make_unique<PolygonalLassoTool>(scribbleArea);
+    objectTool = std::make_unique<ObjectTool>(scribbleArea);
+    connect(objectTool.get(), &ObjectTool::objectFound, this, &MainWindow::objectFound);
     scribbleArea->setTool(markerTool.get());
 
     vantifyThread = std::make_unique<VantifyThread>(this);

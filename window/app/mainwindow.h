@@ -20,6 +20,7 @@ class LassoTool;
 class LineTool;
 class MagicWandTool;
 class MarkerTool;
+class ObjectTool;
 class PolygonalLassoTool;
 class QAction;
 class QDockWidget;
@@ -64,6 +65,7 @@ public:
     std::unique_ptr<MagicWandTool> magicWandTool;
     std::unique_ptr<LassoTool> lassoTool;
     std::unique_ptr<PolygonalLassoTool> polygonalLassoTool;
+    std::unique_ptr<ObjectTool> objectTool;
 
     // The fill: set by Cancel and polled by the worker.
     std::atomic_bool cancelRequested{false};
@@ -149,6 +151,8 @@ private slots:
     void setMagicWand();
     void setLasso();
     void setPolygon();
+    void setObject();
+    void objectFound(bool fellBack);
     void setSelectMode();
     void setDeselectMode();
     void setMaskMode();
@@ -180,6 +184,7 @@ private:
     QWidget *createPolygonPage();
     QWidget *createMagicWandPage();
     QWidget *createLinePage();
+    QWidget *createObjectPage();
     void createSelectionModePanel(QWidget *group);
     void createLayerModePanel(QWidget *group);
     QHBoxLayout *createActionRow(QWidget *panel);

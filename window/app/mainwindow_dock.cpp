@@ -11,6 +11,7 @@
 #include "tools/linetool.h"
 #include "tools/magicwandtool.h"
 #include "tools/markertool.h"
+#include "tools/objecttool.h"
 #include "tools/polygonallassotool.h"
 
 #include <QDockWidget>
@@ -21,11 +22,12 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace {
 
-enum ToolPage { MarkerPage, LassoPage, PolygonPage, MagicWandPage, LinePage };
+enum ToolPage { MarkerPage, LassoPage, PolygonPage, MagicWandPage, LinePage, ObjectPage };
 
 QPushButton *checkableButton(const QString &objectName, const QIcon &icon, const QString &text,
                              QWidget *parent)
@@ -134,6 +136,8 @@ QWidget *MainWindow::createToolRow(QWidget *group)
          &MainWindow::setMagicWand},
         {"lineBtn", "line", tr("Guide Lines"), tr("Place lines to guide the vantifying process"),
          Qt::Key_G, &MainWindow::setLine},
+        {"objectBtn", "object", tr("Object"), tr("Selects the object inside a box dragged around it"),
+         Qt::Key_O, &MainWindow::setObject},
     };
     for (const ToolButton &tool : toolButtons) {
         QPushButton *button =
@@ -160,7 +164,7 @@ void MainWindow::createToolPages(QWidget *group)
 {
     toolPages = new QStackedWidget(group);
     const QList<QWidget *> pages = {createMarkerPage(), createLassoPage(), createPolygonPage(),
-                                    createMagicWandPage(), createLinePage()};
+                                    createMagicWandPage(), createLinePage(), createObjectPage()};
     // A closing stretch keeps every page's controls at the top. (Aligning the layout to the top
     // instead would give word-wrapped help texts only their unwrapped height and cut them off.)
     for (QWidget *widget : pages) {
@@ -239,6 +243,16 @@ QWidget *MainWindow::createLinePage()
     connect(document, &Document::linesChanged, clearLineBtn, &QPushButton::setEnabled);
     lineLayout->addWidget(clearLineBtn);
     return linePage;
+}
+
+QWidget *MainWindow::createObjectPage()
+{
+    QWidget *objectPage = page(toolPages);
+    objectPage->layout()->addWidget(helpText(
+        tr("Drag a box around the object you want to remove: the object inside the box is found "
+           "and selected. It works best when the object stands out from what surrounds it."),
+        objectPage));
+    return objectPage;
 }
 
 // Select or deselect.
@@ -336,6 +350,19 @@ void MainWindow::setLine()
 {
     toolPages->setCurrentIndex(LinePage);
     scribbleArea->setTool(lineTool.get());
+}
+
+void MainWindow::setObject()
+{
+    toolPages->setCurrentIndex(ObjectPage);
+    scribbleArea->setTool(objectTool.get());
+}
+
+void MainWindow::objectFound(bool fellBack)
+{
+    if (fellBack)
+        statusBar()->showMessage(
+            tr("No object found in the box: its inscribed ellipse was selected instead."), 5000);
 }
 
 void MainWindow::setSelectMode()

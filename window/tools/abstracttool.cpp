@@ -55,7 +55,12 @@ QImage *AbstractTool::targetLayer() const
 
 std::unique_ptr<MaskChangeCommand> AbstractTool::startEdit() const
 {
-    return std::make_unique<MaskChangeCommand>(document(), area->layerMode(), area->selectionMode(),
+    return startEdit(area->layerMode(), area->selectionMode());
+}
+
+std::unique_ptr<MaskChangeCommand> AbstractTool::startEdit(Layer layer, SelectionMode mode) const
+{
+    return std::make_unique<MaskChangeCommand>(document(), layer, mode,
                                                MaskChangeCommand::Saving::Announced);
 }
 

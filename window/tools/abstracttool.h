@@ -1,6 +1,8 @@
 #ifndef ABSTRACTTOOL_H
 #define ABSTRACTTOOL_H
 
+#include "document/editmodes.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -51,6 +53,8 @@ protected:
     QImage *targetLayer() const;
     // Starts an edit of the target layer by the modes; the tool announces each change to it.
     std::unique_ptr<MaskChangeCommand> startEdit() const;
+    // The same, by the modes given.
+    std::unique_ptr<MaskChangeCommand> startEdit(Layer layer, SelectionMode mode) const;
     // Records the edit as one undo step.
     void finishEdit(std::unique_ptr<MaskChangeCommand> edit) const;
     // Opens a painter on the target layer that paints in the layer colour, or clears in

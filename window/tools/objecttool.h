@@ -1,0 +1,66 @@
+#ifndef OBJECTTOOL_H
+#define OBJECTTOOL_H
+
+#include "document/editmodes.h"
+#include "tools/abstracttool.h"
+
+#include <QPoint>
+#include <QRect>
+
+#include <memory>
+#include <thread>
+
+struct FoundObject;
+
+// Selects the object inside a box dragged around it. The box shows, dashed, while it is dragged;
+// Escape drops it. On release the object is looked for on a worker thread, the canvas showing a
+// busy cursor meanwhile, and then added to the target layer (or taken from it in deselect mode)
+// as one undo step, by the modes of the release. A box too small to look into does nothing.
+class ObjectTool : public AbstractTool {
+    Q_OBJECT
+
+public:
+    explicit ObjectTool(ScribbleArea *area);
+    // Waits for a search under way.
+    ~ObjectTool() override;
+
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    // The box dragged so far, dashed.
+    void paint(QPainter *painter) override;
+    void updateCursor() override;
+
+    // Whether an object is being looked for: until it is, a new box cannot be started.
+    bool isSearching() const { return worker.joinable(); }
+
+signals:
+    // The search of a box ended and its step was recorded; fellBack when nothing sensible was
+    // found and the box's inscribed ellipse was taken instead.
+    void objectFound(bool fellBack);
+
+public slots:
+    // By how many pixels the object found is grown, 0 to 32.
+    void setGrow(int pixels);
+
+private:
+    struct Search;
+
+    QRect draggedBox() const;
+    void stopDragging();
+    void startSearch(const QRect &box);
+    // On the GUI thread, once the worker is done.
+    void finishSearch(const std::shared_ptr<Search> &search);
+    void record(Search &search);
+
+    int grow = 4;
+    bool dragging = false;
+    QPoint anchor;
+    QPoint corner;
+    // Counts the photos the document has shown: a search of a photo replaced since is dropped.
+    quint64 photoNumber = 0;
+    std::thread worker;
+};
+
+#endif
