@@ -359,6 +359,22 @@ löschen</translation>
         <source>File saved. Not kept: %1.</source>
         <translation>Datei gespeichert. Nicht übernommen: %1.</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Selects the object inside a box dragged around it</source>
+        <translation>Wählt das Objekt in einem um es gezogenen Rahmen aus</translation>
+    </message>
+    <message>
+        <source>Drag a box around the object you want to remove: the object inside the box is found and selected. It works best when the object stands out from what surrounds it.</source>
+        <translation>Ziehen Sie einen Rahmen um das Objekt, das Sie entfernen möchten: Das Objekt im Rahmen wird gefunden und ausgewählt. Das gelingt am besten, wenn sich das Objekt deutlich von seiner Umgebung abhebt.</translation>
+    </message>
+    <message>
+        <source>No object found in the box: its inscribed ellipse was selected instead.</source>
+        <translation>Kein Objekt im Rahmen gefunden: Stattdessen wurde die eingeschriebene Ellipse des Rahmens ausgewählt.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -359,6 +359,22 @@ selección</translation>
         <source>File saved. Not kept: %1.</source>
         <translation>Archivo guardado. No se conserva: %1.</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>Selects the object inside a box dragged around it</source>
+        <translation>Selecciona el objeto dentro de un recuadro trazado a su alrededor</translation>
+    </message>
+    <message>
+        <source>Drag a box around the object you want to remove: the object inside the box is found and selected. It works best when the object stands out from what surrounds it.</source>
+        <translation>Arrastre un recuadro alrededor del objeto que quiere eliminar: el objeto dentro del recuadro se detecta y se selecciona. Funciona mejor cuando el objeto destaca sobre lo que lo rodea.</translation>
+    </message>
+    <message>
+        <source>No object found in the box: its inscribed ellipse was selected instead.</source>
+        <translation>No se encontró ningún objeto en el recuadro: en su lugar se seleccionó la elipse inscrita en él.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

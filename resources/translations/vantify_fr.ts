@@ -359,6 +359,22 @@ sélection</translation>
         <source>File saved. Not kept: %1.</source>
         <translation>Fichier enregistré. Non conservé : %1.</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>Selects the object inside a box dragged around it</source>
+        <translation>Sélectionne l&apos;objet à l&apos;intérieur d&apos;un cadre tracé autour de lui</translation>
+    </message>
+    <message>
+        <source>Drag a box around the object you want to remove: the object inside the box is found and selected. It works best when the object stands out from what surrounds it.</source>
+        <translation>Tracez un cadre autour de l&apos;objet à supprimer : l&apos;objet à l&apos;intérieur du cadre est détecté et sélectionné. Cela fonctionne au mieux lorsque l&apos;objet se détache de ce qui l&apos;entoure.</translation>
+    </message>
+    <message>
+        <source>No object found in the box: its inscribed ellipse was selected instead.</source>
+        <translation>Aucun objet trouvé dans le cadre : l&apos;ellipse inscrite dans le cadre a été sélectionnée à la place.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

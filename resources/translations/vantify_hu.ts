@@ -359,6 +359,22 @@ törlése</translation>
         <source>File saved. Not kept: %1.</source>
         <translation>Fájl mentve. Nem maradt meg: %1.</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Objektum</translation>
+    </message>
+    <message>
+        <source>Selects the object inside a box dragged around it</source>
+        <translation>Kijelöli a köré húzott keretben lévő objektumot</translation>
+    </message>
+    <message>
+        <source>Drag a box around the object you want to remove: the object inside the box is found and selected. It works best when the object stands out from what surrounds it.</source>
+        <translation>Húzzon keretet az eltávolítandó objektum köré: a program megkeresi és kijelöli a kereten belüli objektumot. Akkor működik a legjobban, ha az objektum jól elüt a környezetétől.</translation>
+    </message>
+    <message>
+        <source>No object found in the box: its inscribed ellipse was selected instead.</source>
+        <translation>A keretben nem található objektum: helyette a keretbe írt ellipszis lett kijelölve.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

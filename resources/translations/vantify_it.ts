@@ -359,6 +359,22 @@ selezione</translation>
         <source>File saved. Not kept: %1.</source>
         <translation>File salvato. Non conservato: %1.</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Oggetto</translation>
+    </message>
+    <message>
+        <source>Selects the object inside a box dragged around it</source>
+        <translation>Seleziona l&apos;oggetto all&apos;interno di un riquadro tracciato intorno a esso</translation>
+    </message>
+    <message>
+        <source>Drag a box around the object you want to remove: the object inside the box is found and selected. It works best when the object stands out from what surrounds it.</source>
+        <translation>Trascina un riquadro intorno all&apos;oggetto da rimuovere: l&apos;oggetto all&apos;interno del riquadro viene individuato e selezionato. Funziona meglio quando l&apos;oggetto si distingue da ciò che lo circonda.</translation>
+    </message>
+    <message>
+        <source>No object found in the box: its inscribed ellipse was selected instead.</source>
+        <translation>Nessun oggetto trovato nel riquadro: è stata selezionata invece l&apos;ellisse inscritta nel riquadro.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -359,6 +359,22 @@ Selection</source>
         <source>File saved. Not kept: %1.</source>
         <translation>ファイルを保存しました。保持されなかった情報: %1。</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <source>Selects the object inside a box dragged around it</source>
+        <translation>周囲にドラッグした枠の中のオブジェクトを選択します</translation>
+    </message>
+    <message>
+        <source>Drag a box around the object you want to remove: the object inside the box is found and selected. It works best when the object stands out from what surrounds it.</source>
+        <translation>削除したいオブジェクトの周りに枠をドラッグすると、枠の中のオブジェクトが検出されて選択されます。オブジェクトが周囲からはっきり区別できるときに最もうまく働きます。</translation>
+    </message>
+    <message>
+        <source>No object found in the box: its inscribed ellipse was selected instead.</source>
+        <translation>枠の中にオブジェクトが見つかりませんでした。代わりに枠に内接する楕円を選択しました。</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -359,6 +359,22 @@ Selection</source>
         <source>File saved. Not kept: %1.</source>
         <translation>파일을 저장했습니다. 유지되지 않은 정보: %1.</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>개체</translation>
+    </message>
+    <message>
+        <source>Selects the object inside a box dragged around it</source>
+        <translation>주위에 드래그한 상자 안의 개체를 선택합니다</translation>
+    </message>
+    <message>
+        <source>Drag a box around the object you want to remove: the object inside the box is found and selected. It works best when the object stands out from what surrounds it.</source>
+        <translation>제거할 개체 주위로 상자를 드래그하면 상자 안의 개체를 찾아 선택합니다. 개체가 주변과 뚜렷이 구별될 때 가장 잘 작동합니다.</translation>
+    </message>
+    <message>
+        <source>No object found in the box: its inscribed ellipse was selected instead.</source>
+        <translation>상자 안에서 개체를 찾지 못했습니다. 대신 상자에 내접하는 타원을 선택했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

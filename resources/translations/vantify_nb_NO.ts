@@ -359,6 +359,22 @@ utvalg</translation>
         <source>File saved. Not kept: %1.</source>
         <translation>Filen er lagret. Ikke beholdt: %1.</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Selects the object inside a box dragged around it</source>
+        <translation>Velger objektet inne i en ramme dratt rundt det</translation>
+    </message>
+    <message>
+        <source>Drag a box around the object you want to remove: the object inside the box is found and selected. It works best when the object stands out from what surrounds it.</source>
+        <translation>Dra en ramme rundt objektet du vil fjerne: objektet inne i rammen blir funnet og valgt. Det fungerer best når objektet skiller seg tydelig ut fra omgivelsene.</translation>
+    </message>
+    <message>
+        <source>No object found in the box: its inscribed ellipse was selected instead.</source>
+        <translation>Fant ikke noe objekt i rammen: rammens innskrevne ellipse ble valgt i stedet.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -359,6 +359,22 @@ wissen</translation>
         <source>File saved. Not kept: %1.</source>
         <translation>Bestand opgeslagen. Niet behouden: %1.</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Selects the object inside a box dragged around it</source>
+        <translation>Selecteert het object binnen een kader dat eromheen is gesleept</translation>
+    </message>
+    <message>
+        <source>Drag a box around the object you want to remove: the object inside the box is found and selected. It works best when the object stands out from what surrounds it.</source>
+        <translation>Sleep een kader rond het object dat u wilt verwijderen: het object binnen het kader wordt gevonden en geselecteerd. Dit werkt het best als het object goed afsteekt tegen zijn omgeving.</translation>
+    </message>
+    <message>
+        <source>No object found in the box: its inscribed ellipse was selected instead.</source>
+        <translation>Geen object gevonden in het kader: in plaats daarvan is de ingeschreven ellips van het kader geselecteerd.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

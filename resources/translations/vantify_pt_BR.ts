@@ -359,6 +359,22 @@ seleção</translation>
         <source>File saved. Not kept: %1.</source>
         <translation>Arquivo salvo. Não mantido: %1.</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>Selects the object inside a box dragged around it</source>
+        <translation>Seleciona o objeto dentro de uma caixa arrastada em volta dele</translation>
+    </message>
+    <message>
+        <source>Drag a box around the object you want to remove: the object inside the box is found and selected. It works best when the object stands out from what surrounds it.</source>
+        <translation>Arraste uma caixa em volta do objeto que deseja remover: o objeto dentro da caixa é encontrado e selecionado. Funciona melhor quando o objeto se destaca do que está à sua volta.</translation>
+    </message>
+    <message>
+        <source>No object found in the box: its inscribed ellipse was selected instead.</source>
+        <translation>Nenhum objeto encontrado na caixa: em vez disso, foi selecionada a elipse inscrita na caixa.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

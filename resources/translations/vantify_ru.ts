@@ -359,6 +359,22 @@ Selection</source>
         <source>File saved. Not kept: %1.</source>
         <translation>Файл сохранён. Не сохранено: %1.</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>Selects the object inside a box dragged around it</source>
+        <translation>Выделяет объект внутри рамки, растянутой вокруг него</translation>
+    </message>
+    <message>
+        <source>Drag a box around the object you want to remove: the object inside the box is found and selected. It works best when the object stands out from what surrounds it.</source>
+        <translation>Растяните рамку вокруг объекта, который нужно удалить: объект внутри рамки будет найден и выделен. Лучше всего это работает, когда объект заметно отличается от окружения.</translation>
+    </message>
+    <message>
+        <source>No object found in the box: its inscribed ellipse was selected instead.</source>
+        <translation>В рамке не найден объект: вместо него выделен эллипс, вписанный в рамку.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -359,6 +359,22 @@ Selection</source>
         <source>File saved. Not kept: %1.</source>
         <translation>文件已保存。未保留：%1。</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>对象</translation>
+    </message>
+    <message>
+        <source>Selects the object inside a box dragged around it</source>
+        <translation>选择拖出的框内的对象</translation>
+    </message>
+    <message>
+        <source>Drag a box around the object you want to remove: the object inside the box is found and selected. It works best when the object stands out from what surrounds it.</source>
+        <translation>在要移除的对象周围拖出一个框：框内的对象会被找到并选中。对象与周围环境区别明显时效果最好。</translation>
+    </message>
+    <message>
+        <source>No object found in the box: its inscribed ellipse was selected instead.</source>
+        <translation>框内未找到对象：已改为选择框的内切椭圆。</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
