@@ -21,5 +21,5 @@ ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 # The tests of the worker threads (the fill, the history's writer), built with ThreadSanitizer.
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTIFY_SANITIZE=thread
 cmake --build build-tsan -j"$jobs" --target test_fill_window test_undofiles test_fill_threads \
-    test_engine_structure
+    test_engine_structure test_toolobject
 ctest --test-dir build-tsan --output-on-failure -L threads
