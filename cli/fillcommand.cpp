@@ -5,6 +5,8 @@
 #include "files/photometadata.h"
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
+#include "mask/layercolours.h"
+#include "object/objectfinder.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -68,13 +70,14 @@ QString FillCommand::helpText()
     return QStringLiteral(
         "Usage: vantify-fill PHOTO --mask MASK [--donor DONOR] [--line X1,Y1,X2,Y2]... -o OUT\n"
         "                    [--method NAME] [--quality N] [--threads N] [--quiet]\n"
+        "       vantify-fill PHOTO --box X1,Y1,X2,Y2... [--mask MASK] [--save-mask FILE] ...\n"
         "       vantify-fill --help | --version\n"
         "\n"
         "Removes the marked object from PHOTO by filling the masked pixels with texture taken\n"
         "from the donor area, and writes the result to OUT.\n"
         "\n"
         "An option's value follows it as the next argument or after \"=\" (--mask=MASK). Every\n"
-        "option but --line may be given once.\n"
+        "option but --line and --box may be given once.\n"
         "\n"
         "  --mask MASK       the pixels to remove, an image of the photo's size: either a mask\n"
         "                    file saved by Vantify (opaque red on transparent black) or a plain\n"
@@ -83,6 +86,14 @@ QString FillCommand::helpText()
         "                    transparent black, or white on black. Masked pixels never count as\n"
         "                    donor. Without it the donor area is computed from the mask: a box\n"
         "                    around every masked region, grown by a third of its larger side\n"
+        "  --box X1,Y1,X2,Y2 a box in photo pixels (both corners inside it) drawn around an\n"
+        "                    object: the object inside is found, as the window's Object tool\n"
+        "                    finds it, and added to the mask. May be given several times;\n"
+        "                    with --mask the objects are added to the mask's pixels. Where a box\n"
+        "                    holds no object that can be told from its surroundings, its\n"
+        "                    inscribed ellipse is taken, and a line on standard error says so\n"
+        "  --save-mask FILE  writes the mask that was filled, as the window's Save Mask does: a\n"
+        "                    PNG of opaque red on transparent black, which --mask reads back\n"
         "  --line X1,Y1,X2,Y2\n"
         "                    a guide line in photo pixels; may be given several times. Lines\n"
         "                    make the fill continue structures along them into the masked area\n"
@@ -113,14 +124,14 @@ QString FillCommand::helpText()
         "\n"
         "Exit codes:\n"
         "  0  the filled photo was written\n"
-        "  1  wrong arguments\n"
+        "  1  wrong arguments, or a box with less than 5 x 5 of its pixels on the photo\n"
         "  2  the photo cannot be read\n"
         "  3  the mask or the donor image cannot be read\n"
         "  4  the mask or the donor image is not of the photo's size\n"
         "  5  the mask marks no pixel: nothing to do\n"
-        "  6  the output cannot be written: its extension names no format, or its folder is\n"
-        "     missing or not writable (both checked before the fill), or writing failed; an\n"
-        "     existing file is left as it was\n"
+        "  6  the output or the saved mask cannot be written: the output's extension names no\n"
+        "     format, or a folder is missing or not writable (checked before the fill), or\n"
+        "     writing failed; an existing file is left as it was\n"
         "  7  the donor area is empty (everything around the mask is masked): nothing to copy\n"
         "  8  not enough memory for a photo of this size\n");
 }
@@ -171,6 +182,11 @@ std::vector<FillCommand::Option> FillCommand::options()
          QStringLiteral("X1,Y1,X2,Y2"),
          true,
          [this](const QString &value) { return parseLine(value); }},
+        {{QStringLiteral("box")},
+         QStringLiteral("X1,Y1,X2,Y2"),
+         true,
+         [this](const QString &value) { return parseBox(value); }},
+        {{QStringLiteral("save-mask")}, QStringLiteral("FILE"), false, text(saveMaskPath)},
         {{QStringLiteral("o"), QStringLiteral("output")},
          QStringLiteral("OUT"),
          false,
@@ -246,25 +262,40 @@ bool FillCommand::readPhoto(const QStringList &positional)
         return false;
     }
     photoPath = positional.value(0);
-    if (photoPath.isEmpty() || maskPath.isEmpty() || outputPath.isEmpty()) {
-        parseError = QStringLiteral("a photo, --mask and -o are needed");
+    if (photoPath.isEmpty() || (maskPath.isEmpty() && boxes.isEmpty()) || outputPath.isEmpty()) {
+        parseError = QStringLiteral("a photo, --mask or --box, and -o are needed");
         return false;
     }
     return true;
 }
 
-bool FillCommand::parseLine(const QString &text)
+bool FillCommand::parseCorners(const char *option, const QString &text, int (&values)[4])
 {
     const QStringList parts = text.split(QLatin1Char(','));
-    int values[4];
     bool ok = parts.size() == 4;
     for (int i = 0; ok && i < 4; ++i)
         values[i] = parts[i].trimmed().toInt(&ok);
-    if (!ok) {
-        parseError = QStringLiteral("--line wants X1,Y1,X2,Y2, not %1").arg(text);
+    if (!ok)
+        parseError =
+            QStringLiteral("%1 wants X1,Y1,X2,Y2, not %2").arg(QLatin1String(option), text);
+    return ok;
+}
+
+bool FillCommand::parseLine(const QString &text)
+{
+    int values[4];
+    if (!parseCorners("--line", text, values))
         return false;
-    }
     lines.append(QLine(values[0], values[1], values[2], values[3]));
+    return true;
+}
+
+bool FillCommand::parseBox(const QString &text)
+{
+    int values[4];
+    if (!parseCorners("--box", text, values))
+        return false;
+    boxes.append(QRect(QPoint(values[0], values[1]), QPoint(values[2], values[3])).normalized());
     return true;
 }
 
@@ -290,8 +321,13 @@ bool FillCommand::parseNumber(const QString &option, const QString &value, int l
 
 int FillCommand::fail(int code, const QString &message) const
 {
-    errorStream() << "vantify-fill: " << message << Qt::endl;
+    warn(message);
     return code;
+}
+
+void FillCommand::warn(const QString &message) const
+{
+    errorStream() << "vantify-fill: " << message << Qt::endl;
 }
 
 void FillCommand::showProgress(int value)
@@ -321,6 +357,8 @@ int FillCommand::run(const QStringList &arguments)
     if (code == Success)
         code = readRequest(request);
     const qint64 filledPixels = code == Success ? setPixels(request.mask, request.maskRect) : 0;
+    if (code == Success && !saveMaskPath.isEmpty())
+        code = saveMask(request.mask);
     if (code == Success)
         code = fill(request, milliseconds);
     if (code != Success)
@@ -356,24 +394,24 @@ int FillCommand::checkOutput() const
         return fail(OutputUnwritable, QStringLiteral("cannot write %1: use the extension .%2")
                                           .arg(outputPath, extensions.join(QStringLiteral(", ."))));
     }
-    if (QFileInfo(outputPath).isDir())
-        return fail(OutputUnwritable,
-                    QStringLiteral("cannot write %1: it is a folder").arg(outputPath));
-    return checkOutputFolder();
+    const int code = checkWritable(outputPath);
+    return code == Success && !saveMaskPath.isEmpty() ? checkWritable(saveMaskPath) : code;
 }
 
-int FillCommand::checkOutputFolder() const
+int FillCommand::checkWritable(const QString &path) const
 {
+    if (QFileInfo(path).isDir())
+        return fail(OutputUnwritable, QStringLiteral("cannot write %1: it is a folder").arg(path));
     // The folder's permission bits do not tell (root may write anywhere but in /proc, a
     // read-only mount refuses everyone): a file is made there and removed at once, as the
     // final write will make its temporary file.
-    const QString folder = QFileInfo(outputPath).absolutePath();
+    const QString folder = QFileInfo(path).absolutePath();
     QTemporaryFile probe(folder + QStringLiteral("/.vantify-fill-XXXXXX"));
     if (QFileInfo(folder).isDir() && probe.open())
         return Success;
     return fail(OutputUnwritable,
                 QStringLiteral("cannot write %1: the folder %2 is missing or not writable")
-                    .arg(outputPath, QDir::toNativeSeparators(folder)));
+                    .arg(path, QDir::toNativeSeparators(folder)));
 }
 
 int FillCommand::readRequest(FillRequest &request) const
@@ -423,7 +461,65 @@ int FillCommand::readRequest(FillRequest &request) const
         if (layers[i].isNull())
             return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
     }
+    const int code = addBoxes(photo, layers[0]);
+    if (code != Success)
+        return code;
     return prepare(request, std::move(photo), std::move(layers[0]), std::move(layers[1]));
+}
+
+int FillCommand::addBoxes(const QImage &photo, QImage &mask) const
+{
+    if (boxes.isEmpty())
+        return Success;
+    if (mask.isNull()) {
+        mask = QImage(photo.size(), QImage::Format_Grayscale8);
+        if (mask.isNull())
+            return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
+        mask.fill(0);
+    }
+    for (const QRect &box : boxes) {
+        const QString corners = QStringLiteral("%1,%2,%3,%4")
+                                    .arg(box.left())
+                                    .arg(box.top())
+                                    .arg(box.right())
+                                    .arg(box.bottom());
+        const FoundObject found = ObjectFinder::find(photo, box, ObjectFinder::defaultGrow);
+        if (found.isEmpty())
+            return fail(UsageError,
+                        QStringLiteral("the box %1 has less than %2 x %2 pixels on the photo")
+                            .arg(corners)
+                            .arg(ObjectFinder::minimumSide));
+        if (found.fellBack)
+            warn(QStringLiteral("no object found in the box %1: its inscribed ellipse was taken")
+                     .arg(corners));
+        for (int y = 0; y < found.mask.rows; ++y) {
+            const uchar *object = found.mask.ptr<uchar>(y);
+            uchar *row = mask.scanLine(found.box.top() + y) + found.box.left();
+            for (int x = 0; x < found.mask.cols; ++x)
+                row[x] |= object[x];
+        }
+    }
+    return Success;
+}
+
+int FillCommand::saveMask(const QImage &mask) const
+{
+    QImage layer(mask.size(), QImage::Format_ARGB32);
+    if (layer.isNull())
+        return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar *value = mask.constScanLine(y);
+        auto *word = reinterpret_cast<QRgb *>(layer.scanLine(y));
+        for (int x = 0; x < mask.width(); ++x)
+            word[x] = value[x] ? maskColour : 0;
+    }
+    // PNG whatever the extension says, as the window saves a mask.
+    const QByteArray bytes = ImageFileIO::encode(layer, "png", -1);
+    QString error;
+    if (bytes.isEmpty() || !ImageFileIO::commit(saveMaskPath, bytes, &error))
+        return fail(OutputUnwritable,
+                    QStringLiteral("cannot write %1: %2").arg(saveMaskPath, error));
+    return Success;
 }
 
 int FillCommand::prepare(FillRequest &request, QImage photo, QImage mask, QImage donor) const

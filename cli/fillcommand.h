@@ -61,17 +61,27 @@ private:
     // missing, or sets the parse error.
     bool readPhoto(const QStringList &positional);
     bool parseLine(const QString &text);
+    bool parseBox(const QString &text);
+    // Reads the four whole numbers X1,Y1,X2,Y2 of a line or a box, or sets the parse error.
+    bool parseCorners(const char *option, const QString &text, int (&values)[4]);
     // Reads the name of a fill method, or sets the parse error.
     bool parseMethod(const QString &name);
     // Reads an option's whole number within low ... high, or sets the parse error.
     bool parseNumber(const QString &option, const QString &value, int low, int high, int &number);
     // The steps of run: each returns Success or the exit code, its message written.
     int checkOutput() const;
-    int checkOutputFolder() const;
+    // Whether a file can be written at path: no folder is there, and its folder takes files.
+    int checkWritable(const QString &path) const;
     int readRequest(FillRequest &request) const;
     int prepare(FillRequest &request, QImage photo, QImage mask, QImage donor) const;
+    // Adds the object found in every --box to the mask, which is null without --mask.
+    int addBoxes(const QImage &photo, QImage &mask) const;
+    // Writes the mask of the fill as the window saves one: opaque red on transparent black.
+    int saveMask(const QImage &mask) const;
     int fill(FillRequest &request, qint64 &milliseconds);
     int fail(int code, const QString &message) const;
+    // Writes a line to standard error.
+    void warn(const QString &message) const;
     void showProgress(int value);
     // The line that a successful run prints unless --quiet.
     void reportSuccess(qint64 filledPixels, qint64 milliseconds) const;
@@ -81,6 +91,8 @@ private:
     QString donorPath;
     QString outputPath;
     QVector<QLine> lines;
+    QVector<QRect> boxes;
+    QString saveMaskPath;
     FillMethod method = FillMethod::Classic;
     int quality = 90;
     int threads = 0; // 0 = one per core

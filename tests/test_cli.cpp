@@ -2,6 +2,7 @@
 #include "addressspacecap.h"
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
+#include "object/objectfinder.h"
 
 #include <QPainter>
 #include <QProcess>
@@ -88,6 +89,10 @@ private slots:
     void forms();
     void sameAsLibrary_data();
     void sameAsLibrary();
+    void boxesAddUp_data();
+    void boxesAddUp();
+    void badBoxesAndMaskFiles_data();
+    void badBoxesAndMaskFiles();
     void copiesOnlyFromDonor();
     void outOfMemory();
 
@@ -185,6 +190,12 @@ void TestCli::usageErrors_data()
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")};
     QTest::newRow("bad line") << QStringList{QStringLiteral("p.jpg"), QStringLiteral("--line"),
                                              QStringLiteral("1,2,3")};
+    QTest::newRow("bad box") << QStringList{QStringLiteral("p.jpg"), QStringLiteral("--box"),
+                                            QStringLiteral("1,2,3,x")};
+    QTest::newRow("save-mask twice")
+        << QStringList{QStringLiteral("p.jpg"), QStringLiteral("--box=1,2,30,40"),
+                       QStringLiteral("--save-mask=a.png"), QStringLiteral("--save-mask=b.png"),
+                       QStringLiteral("-o"), QStringLiteral("o.jpg")};
     QTest::newRow("bad quality") << QStringList{QStringLiteral("--quality"), QStringLiteral("101")};
     QTest::newRow("value missing") << QStringList{QStringLiteral("p.jpg"), QStringLiteral("-o")};
     QTest::newRow("no threads") << QStringList{QStringLiteral("--threads"), QStringLiteral("0")};
@@ -330,6 +341,121 @@ void TestCli::sameAsLibrary()
     const QImage expected = libraryFill(photo(), mask, lines, method);
     QVERIFY(expected != photo());
     QCOMPARE(filled, expected);
+}
+
+void TestCli::boxesAddUp_data()
+{
+    QTest::addColumn<bool>("plain"); // the photo of one colour, else the two halves with discs
+    QTest::addColumn<QVector<QRect>>("boxes");
+    QTest::addColumn<bool>("withMask");
+
+    const QRect first(45, 15, 71, 71);
+    const QRect second(113, 3, 44, 44);
+    QTest::newRow("one box") << false << QVector<QRect>{first} << false;
+    QTest::newRow("two boxes") << false << QVector<QRect>{first, second} << false;
+    QTest::newRow("a box and the mask") << false << QVector<QRect>{first} << true;
+    QTest::newRow("a box beyond the photo's edge")
+        << false << QVector<QRect>{second.adjusted(0, -20, 30, 0)} << false;
+    QTest::newRow("one colour: the ellipse") << true << QVector<QRect>{first} << false;
+}
+
+// The saved mask holds the object the library finds in every box, and the mask file's pixels;
+// the fill changes those pixels; a box that takes its ellipse says so on standard error.
+void TestCli::boxesAddUp()
+{
+    QFETCH(bool, plain);
+    QFETCH(QVector<QRect>, boxes);
+    QFETCH(bool, withMask);
+
+    QImage image = photo();
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(230, 200, 40));
+    painter.drawEllipse(QPoint(80, 50), 25, 25);
+    painter.drawEllipse(QPoint(135, 25), 15, 15);
+    painter.end();
+    if (plain)
+        image.fill(qRgb(40, 90, 160));
+    const QString imagePath = dir.filePath(QStringLiteral("boxed.png"));
+    const QString savedPath = dir.filePath(QStringLiteral("saved-mask.png"));
+    const QString outputPath = dir.filePath(QStringLiteral("boxed-out.png"));
+    QVERIFY(image.save(imagePath));
+    QStringList arguments{imagePath, QStringLiteral("-o"), outputPath,
+                          QStringLiteral("--save-mask"), savedPath, QStringLiteral("--quiet")};
+    QImage expected = withMask ? disc(image.size(), QPoint(120, 50), 12, 0xFFFF0000u, 0)
+                               : disc(image.size(), QPoint(), -1, 0, 0);
+    if (withMask)
+        arguments << QStringLiteral("--mask") << maskPath;
+    bool fellBack = false;
+    for (const QRect &box : boxes) {
+        arguments << QStringLiteral("--box")
+                  << QStringLiteral("%1,%2,%3,%4")
+                         .arg(box.left())
+                         .arg(box.top())
+                         .arg(box.right())
+                         .arg(box.bottom());
+        const FoundObject found = ObjectFinder::find(image, box, ObjectFinder::defaultGrow);
+        fellBack |= found.fellBack;
+        found.region(image.size()).forEachRun([&expected](int y, int x1, int x2) {
+            for (int x = x1; x <= x2; ++x)
+                expected.setPixel(x, y, 0xFFFF0000u);
+        });
+    }
+    QCOMPARE(fellBack, plain);
+
+    const Run run = runFiller(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.errors.count(QStringLiteral("inscribed ellipse")), int(plain));
+    QCOMPARE(QImage(savedPath).convertToFormat(QImage::Format_ARGB32), expected);
+    const QImage filled = QImage(outputPath).convertToFormat(QImage::Format_RGB32);
+    int changedOutside = 0;
+    int changedInside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool changed = filled.pixel(x, y) != image.pixel(x, y);
+            (expected.pixel(x, y) ? changedInside : changedOutside) += changed;
+        }
+    QCOMPARE(changedOutside, 0);
+    if (!plain)
+        QVERIFY(changedInside > 0);
+}
+
+void TestCli::badBoxesAndMaskFiles_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("savedMask");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("four pixels wide") << "10,10,13,60" << "saved.png" << 1;
+    QTest::newRow("beyond the photo") << "170,10,200,40" << "saved.png" << 1;
+    QTest::newRow("four pixels on the photo") << "156,10,200,40" << "saved.png" << 1;
+    QTest::newRow("mask into a missing folder") << "50,10,110,90" << "no/such/saved.png" << 6;
+    QTest::newRow("mask into a folder") << "50,10,110,90" << "folder.png" << 6;
+}
+
+// Nothing is written and an existing output is left alone.
+void TestCli::badBoxesAndMaskFiles()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, savedMask);
+    QFETCH(int, exitCode);
+
+    const QString outputPath = dir.filePath(QStringLiteral("kept.png"));
+    QFile existing(outputPath);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("precious");
+    existing.close();
+    const QString savedPath = QDir(dir.path()).filePath(savedMask);
+    const bool folder = QFileInfo(savedPath).isDir();
+
+    const Run run = runFiller({photoPath, QStringLiteral("--box"), box, QStringLiteral("--save-mask"),
+                               savedPath, QStringLiteral("-o"), outputPath});
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY(run.errors.startsWith(QStringLiteral("vantify-fill: ")));
+    QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
+    QCOMPARE(readAll(outputPath), QByteArray("precious"));
+    QCOMPARE(QFileInfo(savedPath).isDir(), folder);
+    QVERIFY(folder || !QFile::exists(savedPath));
 }
 
 void TestCli::copiesOnlyFromDonor()

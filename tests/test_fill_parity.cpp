@@ -1,13 +1,15 @@
 // The window and vantify-fill give the same pixels for the same files and fill method: the photo
 // opened in the window, its mask brought by "Load Mask", a donor painted by hand, guide lines,
 // the method of the Preferences and "Erase", against the command-line filler run on the photo,
-// the mask and the donor layer as files with --method.
+// the mask and the donor layer as files with --method. And the object tool's boxes dragged in the
+// window select the mask that vantify-fill --box saves.
 #include "document/document.h"
 #include "mask/layercolours.h"
 #include "test_mainwindow_helpers.h"
 
 #include "document/linechangecommand.h"
 #include "document/maskchangecommand.h"
+#include "tools/objecttool.h"
 
 #include <QPainter>
 #include <QProcess>
@@ -37,6 +39,27 @@ QImage texturedPhoto()
         }
     }
     return image;
+}
+
+// The textured photo with a darker object of its own grain on it.
+QImage objectPhoto()
+{
+    QImage image = texturedPhoto();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const double dx = (x - 165) / 55.0;
+            const double dy = (y - 115) / 45.0;
+            if (dx * dx + dy * dy <= 1.0) {
+                const QRgb c = image.pixel(x, y);
+                image.setPixel(x, y, qRgb(qRed(c) / 3, qGreen(c) / 2, qBlue(c) / 3 + 60));
+            }
+        }
+    return image;
+}
+
+QString cornersArgument(const QRect &box)
+{
+    return QStringLiteral("%1,%2,%3,%4").arg(box.left()).arg(box.top()).arg(box.right()).arg(box.bottom());
 }
 
 // A layer file as the program writes it: opaque words of one colour on transparent black.
@@ -72,6 +95,8 @@ private slots:
     void initTestCase();
     void windowAndCommandLineAgree_data();
     void windowAndCommandLineAgree();
+    void objectBoxesAgree_data();
+    void objectBoxesAgree();
 
 private:
     // The window's photo after "Erase", as it was when the fill changed nothing.
@@ -225,6 +250,71 @@ void TestFillParity::windowAndCommandLineAgree()
     for (int y = 0; y < photo.height(); ++y)
         for (int x = 0; x < photo.width(); ++x)
             differing += window.pixel(x, y) != commandLine.pixel(x, y);
+    QCOMPARE(differing, 0);
+}
+
+void TestFillParity::objectBoxesAgree_data()
+{
+    QTest::addColumn<QVector<QRect>>("boxes");
+    QTest::addColumn<QVector<QRect>>("maskDiscs"); // none: no mask file
+
+    const QRect object(100, 60, 130, 110);
+    QTest::newRow("a box around the object") << QVector<QRect>{object} << QVector<QRect>();
+    QTest::newRow("and a box over the texture alone")
+        << QVector<QRect>{object, QRect(10, 10, 90, 70)} << QVector<QRect>();
+    QTest::newRow("added to a mask") << QVector<QRect>{object}
+                                     << QVector<QRect>{QRect(20, 150, 40, 40)};
+    QTest::newRow("at the photo's corner") << QVector<QRect>{QRect(240, 170, 80, 70)}
+                                           << QVector<QRect>();
+}
+
+// The window's mask after Load Mask and the boxes dragged with the object tool, against the mask
+// that vantify-fill saves for the same boxes.
+void TestFillParity::objectBoxesAgree()
+{
+    QFETCH(QVector<QRect>, boxes);
+    QFETCH(QVector<QRect>, maskDiscs);
+
+    const QString objectPath = dir.filePath(QStringLiteral("object.png"));
+    const QString maskPath = dir.filePath(QStringLiteral("object-mask.png"));
+    const QString savedPath = dir.filePath(QStringLiteral("saved-mask.png"));
+    QVERIFY(objectPhoto().save(objectPath));
+    QVERIFY(layerOf({}, maskDiscs, maskColour).save(maskPath));
+    QStringList arguments{objectPath, QStringLiteral("-o"), dir.filePath(QStringLiteral("o.png")),
+                          QStringLiteral("--save-mask"), savedPath, QStringLiteral("--quiet")};
+    if (!maskDiscs.isEmpty())
+        arguments << QStringLiteral("--mask") << maskPath;
+    for (const QRect &box : boxes)
+        arguments << QStringLiteral("--box") << cornersArgument(box);
+    QProcess filler;
+    filler.start(QStringLiteral(VANTIFY_FILL_PATH), arguments);
+    QVERIFY(filler.waitForFinished(60000));
+    QCOMPARE(filler.exitCode(), 0);
+
+    MainWindow *window = openWindow(objectPath);
+    if (!maskDiscs.isEmpty()) {
+        whenModal(window, [maskPath](QWidget *modal) { acceptFileDialog(modal, maskPath); });
+        window->loadMaskAct->trigger();
+    }
+    child<QPushButton>(window, "objectBtn")->click();
+    for (const QRect &box : boxes) {
+        dragAt(window, box.topLeft(), box.bottomRight());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->objectTool->isSearching(), 30000);
+    }
+    const QImage windowMask = *window->scribbleArea->document()->mask();
+    closeWindow(window);
+
+    const QImage saved = QImage(savedPath).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(saved.size(), windowMask.size());
+    int differing = 0;
+    int set = 0;
+    for (int y = 0; y < saved.height(); ++y)
+        for (int x = 0; x < saved.width(); ++x) {
+            const bool inWindow = windowMask.pixel(x, y) == maskColour;
+            set += inWindow;
+            differing += inWindow != (saved.pixel(x, y) == maskColour);
+        }
+    QVERIFY(set > 1000);
     QCOMPARE(differing, 0);
 }
 

@@ -39,6 +39,9 @@ public:
     // The largest number of pixels the graph cut works on. Its time grows with them: about half
     // a second at this size on one core, whatever the photo's size.
     static constexpr double workingPixels = 160000.0;
+    // How far the object found is grown unless told otherwise: its anti-aliased rim and a thin
+    // halo go with it.
+    static constexpr int defaultGrow = 4;
 
     static bool isTooSmall(const QRect &box);
     // The object in box, a rectangle of photo pixels (either corner first), grown by grow

@@ -2,6 +2,7 @@
 #define OBJECTTOOL_H
 
 #include "document/editmodes.h"
+#include "object/objectfinder.h"
 #include "tools/abstracttool.h"
 
 #include <QPoint>
@@ -9,8 +10,6 @@
 
 #include <memory>
 #include <thread>
-
-struct FoundObject;
 
 // Selects the object inside a box dragged around it. The box shows, dashed, while it is dragged;
 // Escape drops it. On release the object is looked for on a worker thread, the canvas showing a
@@ -54,7 +53,7 @@ private:
     void finishSearch(const std::shared_ptr<Search> &search);
     void record(Search &search);
 
-    int grow = 4;
+    int grow = ObjectFinder::defaultGrow;
     bool dragging = false;
     QPoint anchor;
     QPoint corner;
