@@ -133,7 +133,7 @@ void TestKeys::noKeyIsTakenTwice()
         take(shortcut->key(), QLatin1String(shortcut->parent()->metaObject()->className()));
     // The keys a user of other editors expects.
     for (const char *key : {"Ctrl+S", "Ctrl+Shift+S", "Ctrl++", "Ctrl+-", "Ctrl+0", "Ctrl+1", "M",
-                            "L", "P", "W", "G"})
+                            "L", "P", "W", "G", "O"})
         QVERIFY2(owners.contains(QLatin1String(key)), key);
     QCOMPARE(owners.value(QStringLiteral("Ctrl+S")), window->saveAct->text());
     QCOMPARE(owners.value(QStringLiteral("Ctrl+Shift+S")), window->saveAsAct->text());
@@ -177,6 +177,7 @@ void TestKeys::toolKeys_data()
     QTest::newRow("P: polygonal lasso") << 'P' << "polygonalLassoBtn" << 2;
     QTest::newRow("W: magic wand") << 'W' << "magicWandBtn" << 3;
     QTest::newRow("G: guide lines") << 'G' << "lineBtn" << 4;
+    QTest::newRow("O: object") << 'O' << "objectBtn" << 5;
 }
 
 // A tool's key chooses it as its button does, tells so in the button's tool tip, and leaves

@@ -45,7 +45,7 @@ private slots:
     void loadEndsTheSelection();
     void toolButtons_data();
     void toolButtons();
-    void objectToolByKeyAndEllipseMessage();
+    void objectEllipseIsToldInStatusBar();
     void modeButtons_data();
     void modeButtons();
     void markerSizeShortcuts_data();
@@ -293,8 +293,8 @@ void TestMainWindow::toolButtons()
     QCOMPARE(window->layerModePanel->isVisible(), page != 4);
 }
 
-// O chooses the object tool; a box that holds no object is said to have taken its ellipse.
-void TestMainWindow::objectToolByKeyAndEllipseMessage()
+// A box that holds no object is said to have taken its ellipse.
+void TestMainWindow::objectEllipseIsToldInStatusBar()
 {
     QImage plain(200, 150, QImage::Format_RGB32);
     plain.fill(qRgb(90, 90, 90));
@@ -302,11 +302,7 @@ void TestMainWindow::objectToolByKeyAndEllipseMessage()
     QVERIFY(plain.save(path));
     window = openWindow(path);
 
-    QTest::keyClick(window, Qt::Key_O);
-    QVERIFY(child<QPushButton>(window, "objectBtn")->isChecked());
-    QCOMPARE(window->toolPages->currentIndex(), 5);
-    QCOMPARE(window->scribbleArea->tool(), static_cast<AbstractTool *>(window->objectTool.get()));
-
+    child<QPushButton>(window, "objectBtn")->click();
     dragAt(window, QPoint(40, 30), QPoint(120, 100));
     QTRY_COMPARE(window->statusBar()->currentMessage(),
                  QStringLiteral("No object found in the box: its inscribed ellipse was selected "
