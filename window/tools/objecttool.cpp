@@ -30,6 +30,8 @@ ObjectTool::ObjectTool(ScribbleArea *area)
     : AbstractTool(area)
 {
     connect(document(), &Document::photoReplaced, this, [this] { ++photoNumber; });
+    // The worker only says that it is done: the GUI thread joins it before it reads the result.
+    connect(this, &ObjectTool::searchEnded, this, &ObjectTool::finishSearch, Qt::QueuedConnection);
 }
 
 ObjectTool::~ObjectTool()
@@ -109,14 +111,14 @@ void ObjectTool::stopDragging()
 
 void ObjectTool::startSearch(const QRect &box)
 {
-    auto search = std::make_shared<Search>();
+    search = std::make_shared<Search>();
     search->photo = *document()->image();
     search->box = box;
     search->grow = grow;
     search->layer = area->layerMode();
     search->mode = area->selectionMode();
     search->photoNumber = photoNumber;
-    worker = std::thread([this, search] {
+    worker = std::thread([this, search = search] {
         try {
             search->found = ObjectFinder::find(search->photo, search->box, search->grow);
             search->region = search->found.region(search->photo.size());
@@ -125,20 +127,20 @@ void ObjectTool::startSearch(const QRect &box)
             search->found = FoundObject();
         }
         search->photo = QImage();
-        QMetaObject::invokeMethod(
-            this, [this, search] { finishSearch(search); }, Qt::QueuedConnection);
+        emit searchEnded(QPrivateSignal());
     });
     updateCursor();
 }
 
-void ObjectTool::finishSearch(const std::shared_ptr<Search> &search)
+void ObjectTool::finishSearch()
 {
     worker.join();
+    const std::shared_ptr<Search> ended = std::move(search);
     area->restoreCursor(true);
-    if (search->photoNumber != photoNumber || search->found.isEmpty())
+    if (ended->photoNumber != photoNumber || ended->found.isEmpty())
         return;
-    record(*search);
-    emit objectFound(search->found.fellBack);
+    record(*ended);
+    emit objectFound(ended->found.fellBack);
 }
 
 // Paints the object into the layer of the release, or clears it there, as one undo step.

@@ -39,6 +39,9 @@ signals:
     // found and the box's inscribed ellipse was taken instead.
     void objectFound(bool fellBack);
 
+    // The worker found what it looked for; sent from the worker.
+    void searchEnded(QPrivateSignal);
+
 public slots:
     // By how many pixels the object found is grown, 0 to 32.
     void setGrow(int pixels);
@@ -50,7 +53,7 @@ private:
     void stopDragging();
     void startSearch(const QRect &box);
     // On the GUI thread, once the worker is done.
-    void finishSearch(const std::shared_ptr<Search> &search);
+    void finishSearch();
     void record(Search &search);
 
     int grow = ObjectFinder::defaultGrow;
@@ -59,6 +62,8 @@ private:
     QPoint corner;
     // Counts the photos the document has shown: a search of a photo replaced since is dropped.
     quint64 photoNumber = 0;
+    // The search under way, the worker's alone until it ends.
+    std::shared_ptr<Search> search;
     std::thread worker;
 };
 
