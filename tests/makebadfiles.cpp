@@ -4,6 +4,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 int main(int argc, char *argv[])
 {
@@ -22,6 +26,12 @@ int main(int argc, char *argv[])
             qCritical("cannot write %s", qPrintable(folder.filePath(file.name)));
             return 1;
         }
+    }
+    // A named pipe that nobody writes into: opening it to read would wait for ever.
+    const QByteArray pipe = QFile::encodeName(folder.filePath(QStringLiteral("pipe.jpg")));
+    if (mkfifo(pipe.constData(), 0600) != 0 && errno != EEXIST) {
+        qCritical("cannot make the pipe %s", pipe.constData());
+        return 1;
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -87,6 +88,8 @@ private slots:
     void version();
     void forms_data();
     void forms();
+    void specialFiles_data();
+    void specialFiles();
     void sameAsLibrary_data();
     void sameAsLibrary();
     void boxesAddUp_data();
@@ -281,6 +284,51 @@ void TestCli::failures()
         QCOMPARE(readAll(outputPath), QByteArray("precious"));
         QVERIFY(existing.remove());
     }
+}
+
+void TestCli::specialFiles_data()
+{
+    QTest::addColumn<QString>("option"); // the input it takes the place of
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("photo is a named pipe") << "photo" << "pipe" << 2 << "photo";
+    QTest::newRow("mask is a named pipe") << "--mask" << "pipe" << 3 << "mask";
+    QTest::newRow("donor is a named pipe") << "--donor" << "pipe" << 3 << "donor image";
+    QTest::newRow("photo is a folder") << "photo" << "folder" << 2 << "photo";
+    QTest::newRow("mask is an endless device") << "--mask" << "/dev/zero" << 3 << "mask";
+}
+
+// A pipe nobody writes into would keep the filler waiting for ever; it is refused at once, as
+// are a folder and a device.
+void TestCli::specialFiles()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, file);
+    QFETCH(int, exitCode);
+    QFETCH(QString, what);
+    QString path = file;
+    if (file == "pipe") {
+        path = dir.filePath(QStringLiteral("pipe.png"));
+        QVERIFY(QFile::exists(path) || mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (file == "folder") {
+        path = dir.filePath(QStringLiteral("folder.png"));
+        QVERIFY(QDir().mkpath(path));
+    }
+    QStringList arguments{photoPath, QStringLiteral("--mask"), maskPath, QStringLiteral("-o"),
+                          dir.filePath(QStringLiteral("special.png"))};
+    if (option == "photo")
+        arguments[0] = path;
+    else if (option == "--mask")
+        arguments[2] = path;
+    else
+        arguments << option << path;
+
+    const Run run = runFiller(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.errors, QStringLiteral("vantify-fill: cannot read %1 %2: not a regular file\n")
+                             .arg(what, path));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("special.png"))));
 }
 
 void TestCli::sameAsLibrary_data()

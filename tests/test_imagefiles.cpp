@@ -20,6 +20,7 @@
 #include <csignal>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace TestWindow;
@@ -107,6 +108,8 @@ private slots:
     void loadMask_data();
     void loadMask();
     void failedLoadLeavesNoImage();
+    void specialFilesAreRefused_data();
+    void specialFilesAreRefused();
     void badInput_data();
     void badInput();
     void failedWriteKeepsOldFile_data();
@@ -447,6 +450,49 @@ void TestImageFiles::failedLoadLeavesNoImage()
     QCOMPARE(window->scribbleArea->document()->image()->size(), QSize(60, 40));
     QVERIFY(window->toolsDock->isVisible());
     QVERIFY(window->windowFilePath().endsWith(QStringLiteral("photo.png")));
+}
+
+void TestImageFiles::specialFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("asMask");
+    QTest::newRow("photo from a named pipe") << "pipe" << false;
+    QTest::newRow("photo from a folder") << "folder" << false;
+    QTest::newRow("photo from an endless device") << "/dev/zero" << false;
+    QTest::newRow("mask from a named pipe") << "pipe" << true;
+}
+
+// A pipe nobody writes into would block the window for ever; it is refused at once with the
+// message for a file that cannot be read, as are a folder and a device.
+void TestImageFiles::specialFilesAreRefused()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, asMask);
+    QString path = file;
+    if (file == "pipe") {
+        path = tempPath("pipe.png");
+        QFile::remove(path);
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (file == "folder") {
+        path = tempPath("folder.png");
+        QVERIFY(QDir().mkpath(path));
+    }
+    QVERIFY(writeFile(tempPath("photo.png"), encode(filled(60, 40, 0xff808080), "PNG")));
+    window->loadFile(tempPath("photo.png"));
+    const QImage mask = *window->scribbleArea->document()->mask();
+    if (asMask) {
+        driver->fileToChoose = path;
+        window->loadMaskAct->trigger();
+    } else {
+        window->loadFile(path);
+    }
+    verifyOneMessage(*driver, window, QMessageBox::Warning,
+                     QString("Cannot read file %1.").arg(path));
+    QCOMPARE(window->scribbleArea->document()->image()->size(), QSize(60, 40));
+    QCOMPARE(*window->scribbleArea->document()->mask(), mask);
+    QVERIFY(window->windowFilePath().endsWith(QStringLiteral("photo.png")));
+    if (file == "pipe")
+        QFile::remove(path);
 }
 
 static quint32 crc32(const QByteArray &bytes)

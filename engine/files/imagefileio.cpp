@@ -1,6 +1,9 @@
 #include "files/imagefileio.h"
 
+#include "files/regularfile.h"
+
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -46,7 +49,10 @@ QImage ImageFileIO::read(const QString &fileName, QString *error, bool *wasIndex
 {
     if (wasIndexed)
         *wasIndexed = false;
-    QImageReader reader(fileName);
+    QFile file(fileName);
+    if (!RegularFile::open(file, error))
+        return QImage();
+    QImageReader reader(&file);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > MaxPixels) {

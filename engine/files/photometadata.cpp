@@ -2,6 +2,7 @@
 
 #include "files/databufbytes.h"
 #include "files/iccchunks.h"
+#include "files/regularfile.h"
 
 #include <QFile>
 #include <QImage>
@@ -117,7 +118,7 @@ bool PhotoMetadata::readFrom(const QByteArray &bytes)
 PhotoMetadata PhotoMetadata::fromFile(const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (RegularFile::open(file) != RegularFile::Opened::Yes)
         return {};
     return fromBytes(file.readAll());
 }

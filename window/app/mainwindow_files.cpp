@@ -11,10 +11,12 @@
 #include "document/document.h"
 #include "files/imagefileio.h"
 #include "files/imageformats.h"
+#include "files/regularfile.h"
 
 #include <QAction>
 #include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
@@ -218,11 +220,19 @@ void MainWindow::loadMask()
         this, tr("Open Mask"), QFileInfo(windowFilePath()).path(), QStringLiteral("PNG (*.png)"));
     if (fileName.isEmpty())
         return;
+    // A pipe, a device or a folder is no mask file: it is refused without waiting on it.
+    QFile file(fileName);
+    const RegularFile::Opened opened = RegularFile::open(file);
+    if (opened == RegularFile::Opened::NotRegular) {
+        QMessageBox::warning(this, QString(), tr("Cannot read file %1.").arg(fileName));
+        return;
+    }
     // A file that declares another size is refused before it is decoded.
-    QImageReader reader(fileName);
-    const QSize declared = reader.size();
-    const QImage mask =
-        declared.isValid() && declared != document->image()->size() ? QImage() : reader.read();
+    QImageReader reader(&file);
+    const QSize declared = opened == RegularFile::Opened::Yes ? reader.size() : QSize();
+    const bool refused = opened != RegularFile::Opened::Yes ||
+                         (declared.isValid() && declared != document->image()->size());
+    const QImage mask = refused ? QImage() : reader.read();
     if (mask.size() != document->image()->size()) {
         QMessageBox::critical(this, QString(), tr("Mask size not equal image size."));
         return;
