@@ -1,7 +1,9 @@
 // What each gesture of the selection tools costs the GUI thread on 24-, 50- and 100-megapixel
 // photos: the gesture itself with its repaint, Undo and Redo once the history's files are
 // written, and the gesture followed at once by Undo, timed as one. Also opening the photo, the
-// outline cursor, the resident memory of a wand click and the peak memory per photo pixel.
+// outline cursor, the resident memory of a wand click and the peak memory per photo pixel. And
+// a box of the object tool around a person-sized figure: the release, the search on its worker
+// and the step recorded when it ends.
 
 #include "canvas/draggablescrollarea.h"
 #include "canvas/scribblearea.h"
@@ -15,11 +17,13 @@
 #include "tools/lassotool.h"
 #include "tools/magicwandtool.h"
 #include "tools/markertool.h"
+#include "tools/objecttool.h"
 #include "tools/polygonallassotool.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -377,6 +381,70 @@ void benchWandMemory(Canvas &canvas)
     canvas.area.setTool(nullptr);
 }
 
+// A person-sized figure painted on the photo, a head over a body in a dark coat of coarse grain,
+// a fifth of the photo's width and three quarters of its height; returns a box around it.
+QRect paintFigure(QImage &photo)
+{
+    const int w = photo.width() / 5;
+    const int h = photo.height() * 3 / 4;
+    const QRect figure(photo.width() / 2 - w / 2, photo.height() / 8, w, h);
+    QPainterPath path;
+    path.addEllipse(QRectF(figure.left() + w * 0.35, figure.top(), w * 0.3, h * 0.16));
+    path.addRoundedRect(QRectF(figure.left(), figure.top() + h * 0.17, w, h * 0.83), w * 0.2,
+                        w * 0.2);
+    QImage coat(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < coat.height(); ++y)
+        for (int x = 0; x < coat.width(); ++x) {
+            const int grain = int((uint(x) * 73856093u ^ uint(y) * 19349663u) % 31);
+            coat.setPixel(x, y, qRgb(30 + grain, 40 + grain, 70 + grain));
+        }
+    QPainter painter(&photo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(path, QBrush(coat));
+    const int margin = w / 10;
+    return figure.adjusted(-margin, -margin, margin, margin);
+}
+
+// The release of a box around the figure: what it costs the GUI thread, how long the worker
+// takes until the step is recorded, and what recording the step costs the GUI thread.
+void benchObject(Canvas &canvas, const QRect &box)
+{
+    ObjectTool tool(&canvas.area);
+    canvas.area.setTool(&tool);
+    QUndoStack *stack = canvas.area.document()->undoStack();
+    std::vector<Cost> releases, records, searches;
+    for (int i = 0; i < repeats; ++i) {
+        send(canvas.area, QEvent::MouseButtonPress, box.topLeft());
+        send(canvas.area, QEvent::MouseMove, box.bottomRight());
+        QElapsedTimer search;
+        search.start();
+        releases.push_back(
+            timed([&canvas, &box] { send(canvas.area, QEvent::MouseButtonRelease, box.bottomRight()); }));
+        // Each pass of the event loop is timed: the one that ends the search records the step.
+        while (tool.isSearching()) {
+            QThread::msleep(1);
+            const Cost pass = timed([] { QApplication::processEvents(); });
+            if (!tool.isSearching())
+                records.push_back(pass);
+        }
+        searches.push_back({search.nsecsElapsed() / 1e6, 0});
+        const bool oneStep = stack->count() == 1;
+        stack->undo();
+        settle();
+        stack->clear();
+        if (!oneStep)
+            std::printf("  [not one step]\n");
+    }
+    const Cost release = median(releases);
+    const Cost record = median(records);
+    std::printf("  %-34s %7.1f (%6.1f) | until the step %7.1f | step recorded %6.1f (%6.1f)\n",
+                "object box around a figure", release.wall, release.cpu, median(searches).wall,
+                record.wall, record.cpu);
+    std::printf("  %-34s %d x %d pixels\n", "  the box", box.width(), box.height());
+    std::fflush(stdout);
+    canvas.area.setTool(nullptr);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -437,6 +505,13 @@ int main(int argc, char **argv)
         const double peak = ProcessMemory::statusMegabytes("VmHWM:") - startMegabytes;
         std::printf("  peak resident memory above the start %.0f MB, %.1f bytes per photo pixel\n",
                     peak, peak * 1024 * 1024 / (double(size.width()) * size.height()));
+        // After the peak: the photo with the figure is a copy of its own.
+        if (chosen("object box")) {
+            QImage figure = photo;
+            const QRect box = paintFigure(figure);
+            canvas.open(figure);
+            benchObject(canvas, box);
+        }
     }
     return 0;
 }
