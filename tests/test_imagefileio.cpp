@@ -2,6 +2,8 @@
 #include "files/imagefileio.h"
 #include "files/imageformats.h"
 
+#include <QBuffer>
+#include <QColorSpace>
 #include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
@@ -9,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+
+#include <exiv2/exiv2.hpp>
 
 namespace {
 
@@ -50,6 +54,7 @@ private slots:
     void failedWriteKeepsExistingFile();
     void pngIsLosslessWhateverTheQuality();
     void fileDialogFiltersFollowQtsPlugins();
+    void heifPhotoGivesItsProfile();
 
 private:
     // Every test has a folder of its own.
@@ -235,6 +240,33 @@ void TestImageFileIO::fileDialogFiltersFollowQtsPlugins()
     QCOMPARE(ImageFormats::saveFilterFor("JPG"), QString("JPEG images (*.jpg *.jpeg)"));
     QCOMPARE(ImageFormats::saveFilterFor("heic"), QString());
     QCOMPARE(ImageFormats::saveExtensions().mid(0, 4), QStringList({"jpg", "jpeg", "bmp", "png"}));
+}
+
+// Phones save HEIF files, which Exiv2 reads (when built to) but does not write: their profile
+// goes into the JPEG saved from them.
+void TestImageFileIO::heifPhotoGivesItsProfile()
+{
+#ifndef EXV_ENABLE_BMFF
+    QSKIP("this Exiv2 was built without HEIF support");
+#endif
+    if (!QImageWriter::supportedImageFormats().contains("heic"))
+        QSKIP("Qt has no HEIF writer here (its image plugins are not installed)");
+    QImage photo(32, 24, QImage::Format_RGB32);
+    photo.fill(qRgb(40, 120, 200));
+    const QByteArray profile = QColorSpace(QColorSpace::AdobeRgb).iccProfile();
+    photo.setColorSpace(QColorSpace::fromIccProfile(profile));
+    QByteArray heif;
+    QBuffer buffer(&heif);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(QImageWriter(&buffer, "heic").write(photo));
+
+    const PhotoMetadata metadata = PhotoMetadata::fromBytes(heif);
+    QCOMPARE(metadata.blocks(), PhotoMetadata::Blocks(PhotoMetadata::IccProfile));
+    const QString path = freshDir().filePath(QStringLiteral("from-heif.jpg"));
+    PhotoMetadata::Blocks notKept = PhotoMetadata::Exif;
+    QVERIFY(ImageFileIO::write(photo, path, 90, metadata, nullptr, &notKept));
+    QCOMPARE(notKept, PhotoMetadata::Blocks());
+    QCOMPARE(QImage(path).colorSpace().iccProfile(), profile);
 }
 
 QTEST_GUILESS_MAIN(TestImageFileIO)

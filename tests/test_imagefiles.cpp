@@ -97,6 +97,8 @@ private slots:
 
     void savedPhotoKeepsExif_data();
     void savedPhotoKeepsExif();
+    void savedPhotoKeepsEveryBlock_data();
+    void savedPhotoKeepsEveryBlock();
     void nonAsciiNamesKeepExif();
     void paletteImageIsSavedAsPalette();
     void saveDialogPreselectsFilterOfSuffix_data();
@@ -253,6 +255,43 @@ void TestImageFiles::savedPhotoKeepsExif()
     driver->filterToChoose = "PNG images (*.png)";
     window->saveAsAct->trigger();
     QCOMPARE(field(blockOfFile(tempPath("again.png")), "Exif.Image.Model"), std::string("QX-7"));
+}
+
+void TestImageFiles::savedPhotoKeepsEveryBlock_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("PNG") << "blocks.png"
+                         << "File saved";
+    QTest::newRow("WebP") << "blocks.webp"
+                          << "File saved. Not kept: IPTC.";
+    QTest::newRow("BMP") << "blocks.bmp"
+                         << "File saved. Not kept: EXIF, XMP, IPTC, ICC profile.";
+}
+
+// The blocks that a photo editor leaves in a JPEG travel with the photo into the saved file, and
+// the status bar names those that its format cannot hold.
+void TestImageFiles::savedPhotoKeepsEveryBlock()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, status);
+    if (ImageFileIO::formatFor(name).isEmpty())
+        QSKIP("Qt has no writer for this format here (its image plugins are not installed)");
+    const QByteArray photo = photoWithBlocks("jpeg", iccProfile(), xmpPacket(), iptcBlock());
+    QVERIFY(writeFile(tempPath("blocks.jpg"), photo));
+    window->loadFile(tempPath("blocks.jpg"));
+    driver->fileToChoose = tempPath(name);
+    window->saveAsAct->trigger();
+    QVERIFY(driver->messages.isEmpty());
+    QCOMPARE(window->statusBar()->currentMessage(), status);
+
+    const Blocks before = blocksOf(photoWithBlocks("jpeg", {}, xmpPacket(), iptcBlock()));
+    const Blocks after = blocksOf(fileBytes(tempPath(name)));
+    const bool bmp = name.endsWith(".bmp");
+    QCOMPARE(after.model, bmp ? std::string("(none)") : before.model);
+    QCOMPARE(after.xmp, bmp ? std::string() : before.xmp);
+    QCOMPARE(after.iptc, bmp || name.endsWith(".webp") ? QByteArray() : before.iptc);
+    QCOMPARE(after.icc, bmp ? QByteArray() : iccProfile());
 }
 
 void TestImageFiles::nonAsciiNamesKeepExif()
