@@ -8,6 +8,10 @@
 #                                      the first window takes four fifths of the screen,
 #                                      centred; moved and resized, it comes back there at the
 #                                      next start
+#   smoke.sh PROGRAM PHOTO --object-box
+#                                      O chooses the object tool, a box is dragged over the
+#                                      photo's middle, and the program quits at once, while the
+#                                      object is still being looked for
 set -u
 program=$1
 file=$2
@@ -106,6 +110,19 @@ EOT
     wait_for_title "$main" "$(basename "$file")" || fail "the photo did not open again"
     [ "$(place "$main")" = "70 40 900 650 " ] ||
         fail "the window came back at $(place "$main") instead of 70 40 900 650"
+elif [ "$mode" = "--object-box" ]; then
+    main=$(wait_for_windows 1) || fail "no window appeared"
+    wait_for_title "$main" "$(basename "$file")" || fail "the photo did not open"
+    read -r x y w h <<EOT
+$(place "$main")
+EOT
+    # The canvas fills the window right of the tools dock: its middle lies right of the window's.
+    cx=$((x + w / 2 + 150))
+    cy=$((y + h / 2))
+    xdotool windowfocus --sync "$main" 2>/dev/null
+    xdotool key o
+    xdotool mousemove --sync $((cx - 80)) $((cy - 80)) mousedown 1
+    xdotool mousemove --sync $((cx + 80)) $((cy + 80)) mouseup 1
 elif [ "$mode" = "--unreadable" ]; then
     windows=$(wait_for_windows 2) || fail "no message box beside the main window"
     for id in $windows; do
