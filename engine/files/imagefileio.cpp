@@ -103,8 +103,6 @@ QByteArray ImageFileIO::encode(const QImage &image, const QByteArray &format, in
     // Qt's PNG writer takes the quality for its compression level: 93 and more store the
     // pixels uncompressed.
     writer.setQuality(isLossy(format) ? quality : -1);
-    if (format == "tif" || format == "tiff")
-        writer.setCompression(1); // LZW; Qt writes a TIFF uncompressed by default
     if (!writer.write(pixelsOf(image))) {
         setError(error, writer.errorString());
         return QByteArray();

@@ -31,10 +31,9 @@ public:
     // Encodes the image's pixels in a format (as formatFor names it), with its palette,
     // resolution and texts but none of the metadata blocks (colour space, EXIF or XMP texts)
     // that Qt's readers attach to an image: those come from PhotoMetadata, which keeps even the
-    // profiles that Qt cannot parse. quality is passed to the writer of
-    // a lossy format (-1 for its default); the others are written at their default settings
-    // (PNG at zlib's default compression), TIFF compressed with LZW. Returns an empty array on
-    // failure.
+    // profiles that Qt cannot parse. quality is passed to the writer of a lossy format (-1 for
+    // its default); the others are written at their default settings (PNG at zlib's default
+    // compression). Returns an empty array on failure.
     static QByteArray encode(const QImage &image, const QByteArray &format, int quality,
                              QString *error = nullptr);
 
