@@ -1,5 +1,6 @@
 #include "files/imagefileio.h"
 
+#include "files/photosource.h"
 #include "files/regularfile.h"
 
 #include <QBuffer>
@@ -53,6 +54,13 @@ QImage ImageFileIO::read(const QString &fileName, QString *error, bool *wasIndex
     if (!RegularFile::open(file, error))
         return QImage();
     QImageReader reader(&file);
+    return read(reader, error, wasIndexed);
+}
+
+QImage ImageFileIO::read(QImageReader &reader, QString *error, bool *wasIndexed)
+{
+    if (wasIndexed)
+        *wasIndexed = false;
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > MaxPixels) {
@@ -124,12 +132,20 @@ bool ImageFileIO::write(const QImage &image, const QString &fileName, int qualit
                         const PhotoMetadata &metadata, QString *error,
                         PhotoMetadata::Blocks *notKept)
 {
+    return write(image, fileName, quality, metadata, PhotoSource(), nullptr, error, notKept);
+}
+
+bool ImageFileIO::write(const QImage &image, const QString &fileName, int quality,
+                        const PhotoMetadata &metadata, const PhotoSource &source,
+                        const PixelRegion *changed, QString *error,
+                        PhotoMetadata::Blocks *notKept)
+{
     const QByteArray format = formatFor(fileName);
     if (format.isEmpty()) {
         setError(error, QStringLiteral("no image format has the extension of %1").arg(fileName));
         return false;
     }
-    const QByteArray bytes = encode(image, format, quality, error);
+    const QByteArray bytes = source.encode(image, changed, format, quality, error);
     return !bytes.isEmpty() &&
            commit(fileName, metadata.insertInto(bytes, format, image, notKept), error);
 }

@@ -7,6 +7,10 @@
 #include <QImage>
 #include <QString>
 
+class PhotoSource;
+class PixelRegion;
+class QImageReader;
+
 // Reading and writing of image files. Writing is two steps, encoding into memory and committing
 // the bytes to the file, so that the encoded bytes can be worked on (metadata) in between and an
 // existing file is replaced only by a complete one.
@@ -20,6 +24,8 @@ public:
     // given, it tells whether the file held an 8-bit palette image.
     static QImage read(const QString &fileName, QString *error = nullptr,
                        bool *wasIndexed = nullptr);
+    // The same from a reader made for a file or for bytes in memory.
+    static QImage read(QImageReader &reader, QString *error = nullptr, bool *wasIndexed = nullptr);
 
     // The image format that a file name's extension names ("jpg", "png" ...), or an empty array
     // when the image writer knows none.
@@ -46,6 +52,13 @@ public:
     // `metadata` that the file did not take (see PhotoMetadata::insertInto).
     static bool write(const QImage &image, const QString &fileName, int quality,
                       const PhotoMetadata &metadata, QString *error = nullptr,
+                      PhotoMetadata::Blocks *notKept = nullptr);
+    // The same for a photo opened from source and edited: changed holds every pixel changed since
+    // (null when that is not known). Where the format allows, what did not change is taken over
+    // from the file as opened (see PhotoSource).
+    static bool write(const QImage &image, const QString &fileName, int quality,
+                      const PhotoMetadata &metadata, const PhotoSource &source,
+                      const PixelRegion *changed, QString *error = nullptr,
                       PhotoMetadata::Blocks *notKept = nullptr);
 };
 
