@@ -3,9 +3,11 @@
 #include "files/imagefileio.h"
 #include "files/imageformats.h"
 #include "files/photometadata.h"
+#include "files/photosource.h"
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
 #include "mask/layercolours.h"
+#include "mask/pixelregion.h"
 #include "object/objectfinder.h"
 
 #include <QCommandLineParser>
@@ -19,6 +21,8 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <memory>
+#include <new>
 #include <unistd.h>
 #include <utility>
 
@@ -61,6 +65,28 @@ QString blockNames(PhotoMetadata::Blocks blocks)
             named << QLatin1String(name.second);
     }
     return named.join(QStringLiteral(", "));
+}
+
+// The pixels the fill may change: those of the mask. Null when there is no memory for them.
+std::unique_ptr<PixelRegion> maskRegion(const QImage &layer, const QRect &r)
+{
+    std::unique_ptr<PixelRegion> region;
+    try {
+        region = std::make_unique<PixelRegion>(layer.width(), layer.height());
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const uchar *row = layer.constScanLine(y);
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const int start = x;
+            while (x <= r.right() && row[x] != 0)
+                ++x;
+            if (x > start)
+                region->addRun(y, start, x - 1);
+        }
+    }
+    return region;
 }
 
 } // namespace
@@ -108,8 +134,11 @@ QString FillCommand::helpText()
         "                    after the other from where the surroundings match best, which\n"
         "                    keeps texture sharp; structure lets whole patches vote over\n"
         "                    several scales, which carries edges and lines across the hole\n"
-        "  --quality N       the compression quality of JPEG and WebP, 0 to 100 (default\n"
-        "                    90); PNG, BMP and TIFF are lossless and take none\n"
+        "  --quality N       the compression quality of JPEG and WebP, 0 to 100; PNG, BMP\n"
+        "                    and TIFF are lossless and take none. Without it a JPEG photo\n"
+        "                    saved as JPEG keeps its own quality: every 8 x 8 block away from\n"
+        "                    the mask stays exactly as it was (unless the photo had to be\n"
+        "                    turned upright); otherwise 90\n"
         "  --threads N       fill on N threads, 1 to 256 (default: one per processor core).\n"
         "                    The result is the same for every N; a smaller N leaves cores to\n"
         "                    other fills run side by side\n"
@@ -352,21 +381,27 @@ int FillCommand::run(const QStringList &arguments)
         return Success;
     }
     FillRequest request;
+    PhotoSource source;
     qint64 milliseconds = 0;
     int code = checkOutput();
     if (code == Success)
-        code = readRequest(request);
+        code = readRequest(request, source);
     const qint64 filledPixels = code == Success ? setPixels(request.mask, request.maskRect) : 0;
     if (code == Success && !saveMaskPath.isEmpty())
         code = saveMask(request.mask);
+    const std::unique_ptr<PixelRegion> changed =
+        code == Success ? maskRegion(request.mask, request.maskRect) : nullptr;
     if (code == Success)
         code = fill(request, milliseconds);
     if (code != Success)
         return code;
     QString error;
     PhotoMetadata::Blocks notKept;
-    if (!ImageFileIO::write(request.image, outputPath, quality, PhotoMetadata::fromFile(photoPath),
-                            &error, &notKept))
+    const int writtenQuality =
+        quality == PhotoSource::OriginalQuality && !source.isJpeg() ? 90 : quality;
+    if (!ImageFileIO::write(request.image, outputPath, writtenQuality,
+                            PhotoMetadata::fromFile(photoPath), source, changed.get(), &error,
+                            &notKept))
         return fail(OutputUnwritable, QStringLiteral("cannot write %1: %2").arg(outputPath, error));
     if (notKept)
         errorStream() << QStringLiteral("%1: not kept: %2\n").arg(outputPath, blockNames(notKept))
@@ -414,12 +449,12 @@ int FillCommand::checkWritable(const QString &path) const
                     .arg(path, QDir::toNativeSeparators(folder)));
 }
 
-int FillCommand::readRequest(FillRequest &request) const
+int FillCommand::readRequest(FillRequest &request, PhotoSource &source) const
 {
     // The photo is decoded on a thread of its own while the layers are decoded here.
-    std::future<std::pair<QImage, QString>> photoRead = std::async(std::launch::async, [this] {
+    std::future<std::pair<QImage, QString>> photoRead = std::async(std::launch::async, [&] {
         QString photoError;
-        QImage image = ImageFileIO::read(photoPath, &photoError);
+        QImage image = PhotoSource::open(photoPath, source, &photoError);
         return std::make_pair(image, photoError);
     });
     const struct {

@@ -1,6 +1,7 @@
 #ifndef FILLCOMMAND_H
 #define FILLCOMMAND_H
 
+#include "files/photosource.h"
 #include "fill/fillrequest.h"
 
 #include <QImage>
@@ -72,7 +73,8 @@ private:
     int checkOutput() const;
     // Whether a file can be written at path: no folder is there, and its folder takes files.
     int checkWritable(const QString &path) const;
-    int readRequest(FillRequest &request) const;
+    // Also keeps what the save takes over from the photo's file.
+    int readRequest(FillRequest &request, PhotoSource &source) const;
     int prepare(FillRequest &request, QImage photo, QImage mask, QImage donor) const;
     // Adds the object found in every --box to the mask, which is null without --mask.
     int addBoxes(const QImage &photo, QImage &mask) const;
@@ -94,7 +96,8 @@ private:
     QVector<QRect> boxes;
     QString saveMaskPath;
     FillMethod method = FillMethod::Classic;
-    int quality = 90;
+    // The photo's own for a JPEG, else 90, unless --quality is given.
+    int quality = PhotoSource::OriginalQuality;
     int threads = 0; // 0 = one per core
     bool quiet = false;
     bool help = false;

@@ -55,9 +55,10 @@ void MainWindow::loadFile(const QString &fileName)
     // The open photo stays until the new one has taken its place: a file that cannot be read
     // leaves the photo, its history and its modified state as they were.
     bool indexed = false;
-    QImage image = ImageFileIO::read(fileName, nullptr, &indexed);
+    PhotoSource source;
+    QImage image = PhotoSource::open(fileName, source, nullptr, &indexed);
     // A photo too large for the memory its layers need cannot be read either.
-    if (image.isNull() || !document->setImage(new QImage(std::move(image)))) {
+    if (image.isNull() || !document->setImage(new QImage(std::move(image)), std::move(source))) {
         QMessageBox::warning(this, QString(), tr("Cannot read file %1.").arg(fileName));
         return;
     }
@@ -152,12 +153,16 @@ bool MainWindow::saveAs()
 bool MainWindow::saveAsFormat(const QString &fileName)
 {
     // Only a lossy format asks for a quality; the others are written whole.
-    if (ImageFileIO::isLossy(ImageFileIO::formatFor(fileName))) {
+    const QByteArray format = ImageFileIO::formatFor(fileName);
+    int quality = qualityDlg->slider->value();
+    if (ImageFileIO::isLossy(format)) {
+        qualityDlg->offerOriginal(document->source().isJpeg() && format != "webp");
         if (qualityDlg->exec() != QDialog::Accepted)
             return false;
         lastQuality = qualityDlg->slider->value();
+        quality = qualityDlg->keepsOriginal() ? PhotoSource::OriginalQuality : lastQuality;
     }
-    return saveFile(fileName, qualityDlg->slider->value());
+    return saveFile(fileName, quality);
 }
 
 namespace {
@@ -187,7 +192,8 @@ bool MainWindow::saveFile(const QString &fileName, int quality)
     PhotoMetadata::Blocks notKept;
     if (!ImageFileIO::write(loadedAsIndexed ? image.convertToFormat(QImage::Format_Indexed8)
                                             : image,
-                            fileName, quality, exifData, nullptr, &notKept)) {
+                            fileName, quality, exifData, document->source(),
+                            document->changedPixels().region(), nullptr, &notKept)) {
         QMessageBox::warning(this, QString(), tr("Cannot write file %1.").arg(fileName));
         return false;
     }

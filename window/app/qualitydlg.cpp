@@ -1,5 +1,6 @@
 #include "app/qualitydlg.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +12,7 @@ QualityDlg::QualityDlg(QWidget *parent)
     : QDialog(parent)
     , slider(new QSlider(Qt::Horizontal, this))
     , valueLabel(new QLabel(this))
+    , keepOriginal(new QCheckBox(tr("Keep the original quality"), this))
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(tr("Quality"));
@@ -21,6 +23,9 @@ QualityDlg::QualityDlg(QWidget *parent)
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTracking(true);
     connect(slider, &QSlider::valueChanged, this, &QualityDlg::valueChanged);
+    // Moving the slider picks its quality.
+    connect(slider, &QSlider::valueChanged, keepOriginal, [this] { keepOriginal->setChecked(false); });
+    keepOriginal->setVisible(false);
     valueChanged(slider->value());
     // Room for the widest value, so that the fixed-size dialog does not jump while dragging.
     valueLabel->setMinimumWidth(
@@ -39,6 +44,7 @@ QualityDlg::QualityDlg(QWidget *parent)
     row->addWidget(slider);
     row->addWidget(valueLabel);
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(keepOriginal);
     layout->addLayout(row);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -47,4 +53,15 @@ QualityDlg::QualityDlg(QWidget *parent)
 void QualityDlg::valueChanged(int value)
 {
     valueLabel->setText(QString::number(value) + QLatin1Char('%'));
+}
+
+void QualityDlg::offerOriginal(bool offered)
+{
+    keepOriginal->setVisible(offered);
+    keepOriginal->setChecked(offered);
+}
+
+bool QualityDlg::keepsOriginal() const
+{
+    return !keepOriginal->isHidden() && keepOriginal->isChecked();
 }

@@ -33,7 +33,7 @@ Document::~Document()
     history->clear();
 }
 
-bool Document::setImage(QImage *img)
+bool Document::setImage(QImage *img, PhotoSource source)
 {
     std::unique_ptr<QImage> newPhoto(img);
     if (!newPhoto || newPhoto->isNull())
@@ -52,6 +52,8 @@ bool Document::setImage(QImage *img)
     }
 
     photo = std::move(newPhoto);
+    photoSource = std::move(source);
+    changes.reset(photo->size());
     storeOriginal();
     maskBounds = QRect();
     donorBounds = QRect();

@@ -1,8 +1,10 @@
 #ifndef DOCUMENT_H
 #define DOCUMENT_H
 
+#include "document/changedpixels.h"
 #include "document/donorcache.h"
 #include "document/editmodes.h"
+#include "files/photosource.h"
 
 #include <QImage>
 #include <QLine>
@@ -33,10 +35,10 @@ public:
     explicit Document(QObject *parent = nullptr);
     ~Document() override;
 
-    // Installs a new photo (taking ownership) and resets the document. Returns false, deleting
-    // the photo and leaving the document and its history as they were, when there is no photo or
-    // no memory for layers of its size.
-    bool setImage(QImage *img);
+    // Installs a new photo (taking ownership), opened from source, and resets the document.
+    // Returns false, deleting the photo and leaving the document and its history as they were,
+    // when there is no photo or no memory for layers of its size.
+    bool setImage(QImage *img, PhotoSource source = PhotoSource());
 
     // The working image (the photo as edited so far, 32 bits per pixel) and the layers: null
     // while no photo is open.
@@ -60,6 +62,11 @@ public:
     // The guide lines to change under a drag, recorded when it ends (a LineChangeCommand).
     QVector<QLine> &editableLines() { return guideLines; }
     DonorCache &donorCache() { return cache; }
+    // What saving takes over from the file the photo was opened from, and the pixels that the
+    // fills done so far changed since (the fill's step keeps it up to date).
+    const PhotoSource &source() const { return photoSource; }
+    ChangedPixels &changedPixels() { return changes; }
+    const ChangedPixels &changedPixels() const { return changes; }
     QUndoStack *undoStack() const { return history; }
     // Writes the history's larger files off the GUI thread; it outlives the history.
     PixelWriter *pixelWriter() const { return writer.get(); }
@@ -133,6 +140,8 @@ private:
     bool defaultDonor = true;
     QVector<QLine> guideLines;
     DonorCache cache;
+    PhotoSource photoSource;
+    ChangedPixels changes;
     quint64 breaks = 0;
     // The step whose Undo or Redo just failed, until the stack has moved past it.
     HistoryCommand *failedStep = nullptr;

@@ -19,6 +19,7 @@ void ImageChangeCommand::setRect(const QRect &r)
     firstRedo = true;
     // Pasting back must never reach outside the photo.
     rect = document->clipped(r);
+    changedFirst = document->changedPixels().fresh(before, *document->image(), rect);
     // A fill changes the pixels under the mask only: the history's worker takes the words that
     // differ out of both images and then lets go of them; Undo and Redo, the only steps that
     // write into the working image, have that done first.
@@ -32,6 +33,7 @@ bool ImageChangeCommand::tryRedo()
 {
     if (!firstRedo && !(redoFile && redoFile->pasteInto(*document->editableImage(), rect)))
         return false;
+    document->changedPixels().add(changedFirst);
     firstRedo = false;
     emit document->changed(rect);
     return true;
@@ -41,6 +43,7 @@ bool ImageChangeCommand::tryUndo()
 {
     if (!undoFile || !undoFile->pasteInto(*document->editableImage(), rect))
         return false;
+    document->changedPixels().remove(changedFirst);
     emit document->changed(rect);
     return true;
 }

@@ -1,6 +1,7 @@
 #ifndef IMAGECHANGECOMMAND_H
 #define IMAGECHANGECOMMAND_H
 
+#include "document/changedpixels.h"
 #include "document/historycommand.h"
 
 #include <QImage>
@@ -29,6 +30,8 @@ private:
     std::unique_ptr<PixelFile> undoFile;
     std::unique_ptr<PixelFile> redoFile;
     QRect rect;
+    // The pixels this fill changed first since the photo was opened.
+    ChangedPixels::Runs changedFirst;
 };
 
 #endif
