@@ -9,6 +9,7 @@
 #include "mask/pixelregion.h"
 
 #include <QImageReader>
+#include <QProcess>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -83,6 +84,8 @@ private slots:
     void fileChangedOnDiskIsNotUsed();
     void deepPixelsKeptOutsideTheEdit_data();
     void deepPixelsKeptOutsideTheEdit();
+    void commandLineKeepsBlocksUnlessQualityGiven_data();
+    void commandLineKeepsBlocksUnlessQualityGiven();
 
 private:
     std::unique_ptr<QTemporaryDir> folder;
@@ -213,6 +216,46 @@ void TestPhotoSource::deepPixelsKeptOutsideTheEdit()
             QCOMPARE(quint64(result.pixelColor(x, y).rgba64()), quint64(expected));
         }
     }
+}
+
+void TestPhotoSource::commandLineKeepsBlocksUnlessQualityGiven_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("takenOver");
+    QTest::newRow("no quality") << QStringList() << true;
+    QTest::newRow("--quality 60") << QStringList{QStringLiteral("--quality"), QStringLiteral("60")}
+                                  << false;
+}
+
+void TestPhotoSource::commandLineKeepsBlocksUnlessQualityGiven()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, takenOver);
+    JpegFixture::Coding coding;
+    coding.lumaWidth = coding.lumaHeight = 1;
+    const QByteArray original = JpegFixture::encode(JpegFixture::texture(120, 80), coding);
+    const QString photo = freshPath(QStringLiteral("photo.jpg"));
+    QVERIFY(writeFile(photo, original));
+    QImage mask(120, 80, QImage::Format_RGB32);
+    mask.fill(Qt::black);
+    for (int y = edit.top(); y <= edit.bottom(); ++y)
+        for (int x = edit.left(); x <= edit.right(); ++x)
+            mask.setPixel(x, y, qRgb(255, 255, 255));
+    const QString maskPath = folder->filePath(QStringLiteral("mask.png"));
+    QVERIFY(mask.save(maskPath));
+    const QString saved = folder->filePath(QStringLiteral("saved.jpg"));
+
+    QProcess fill;
+    fill.start(QStringLiteral(VANTIFY_FILL_PATH),
+               QStringList{photo, QStringLiteral("--mask"), maskPath, QStringLiteral("-o"), saved,
+                           QStringLiteral("--quiet")} +
+                   options);
+    QVERIFY(fill.waitForFinished(60000));
+    QCOMPARE(fill.exitCode(), 0);
+    const QByteArray result = readFile(saved);
+    QCOMPARE(JpegFixture::coefficientsOf(result).components[0].samplingWidth, takenOver ? 1 : 2);
+    QCOMPARE(sameFirstBlocks(result, original), takenOver);
+    QCOMPARE(JpegRecoder::estimateQuality(result), takenOver ? coding.quality : 60);
 }
 
 QTEST_GUILESS_MAIN(TestPhotoSource)

@@ -386,6 +386,10 @@ löschen</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Keep the original quality</source>
+        <translation>Originalqualität beibehalten</translation>
+    </message>
 </context>
 <context>
     <name>RecentFiles</name>

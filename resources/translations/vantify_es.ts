@@ -386,6 +386,10 @@ selección</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Keep the original quality</source>
+        <translation>Conservar la calidad original</translation>
+    </message>
 </context>
 <context>
     <name>RecentFiles</name>

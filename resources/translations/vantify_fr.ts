@@ -386,6 +386,10 @@ sélection</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Keep the original quality</source>
+        <translation>Conserver la qualité d&apos;origine</translation>
+    </message>
 </context>
 <context>
     <name>RecentFiles</name>

@@ -386,6 +386,10 @@ törlése</translation>
         <source>Cancel</source>
         <translation>Mégse</translation>
     </message>
+    <message>
+        <source>Keep the original quality</source>
+        <translation>Az eredeti minőség megtartása</translation>
+    </message>
 </context>
 <context>
     <name>RecentFiles</name>

@@ -386,6 +386,10 @@ selezione</translation>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Keep the original quality</source>
+        <translation>Mantieni la qualità originale</translation>
+    </message>
 </context>
 <context>
     <name>RecentFiles</name>

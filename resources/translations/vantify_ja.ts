@@ -386,6 +386,10 @@ Selection</source>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>Keep the original quality</source>
+        <translation>元の画質を維持</translation>
+    </message>
 </context>
 <context>
     <name>RecentFiles</name>

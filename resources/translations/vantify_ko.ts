@@ -386,6 +386,10 @@ Selection</source>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>Keep the original quality</source>
+        <translation>원래 품질 유지</translation>
+    </message>
 </context>
 <context>
     <name>RecentFiles</name>

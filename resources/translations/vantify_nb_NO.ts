@@ -386,6 +386,10 @@ utvalg</translation>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>Keep the original quality</source>
+        <translation>Behold den opprinnelige kvaliteten</translation>
+    </message>
 </context>
 <context>
     <name>RecentFiles</name>

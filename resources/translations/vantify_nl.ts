@@ -386,6 +386,10 @@ wissen</translation>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Keep the original quality</source>
+        <translation>Oorspronkelijke kwaliteit behouden</translation>
+    </message>
 </context>
 <context>
     <name>RecentFiles</name>

@@ -386,6 +386,10 @@ seleção</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Keep the original quality</source>
+        <translation>Manter a qualidade original</translation>
+    </message>
 </context>
 <context>
     <name>RecentFiles</name>

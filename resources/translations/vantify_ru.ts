@@ -386,6 +386,10 @@ Selection</source>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Keep the original quality</source>
+        <translation>Сохранить исходное качество</translation>
+    </message>
 </context>
 <context>
     <name>RecentFiles</name>

@@ -386,6 +386,10 @@ Selection</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Keep the original quality</source>
+        <translation>保持原始质量</translation>
+    </message>
 </context>
 <context>
     <name>RecentFiles</name>

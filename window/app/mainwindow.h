@@ -194,6 +194,7 @@ private:
     bool maybeSave();
     // Saves under fileName, through the quality dialog when its format is a lossy one.
     bool saveAsFormat(const QString &fileName);
+    // quality is the JPEG quality, or PhotoSource::OriginalQuality for the opened JPEG's own.
     bool saveFile(const QString &fileName, int quality);
     // Save writes over the photo as opened only once the user has agreed, once for each photo.
     bool mayReplace(const QString &fileName);
