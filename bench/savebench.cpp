@@ -90,10 +90,10 @@ int main(int argc, char **argv)
         std::printf("%s:\n", hole.name);
         QByteArray bytes;
         for (const int quality : {80, 92}) {
-            const double ms = fastest(
-                [&] { return ImageFileIO::encode(edited, "jpg", quality); }, bytes);
-            report(quality == 80 ? "encoded anew at 80 (4:2:0)" : "encoded anew at 92 (4:2:0)",
-                   ms, bytes, original.size());
+            const double ms =
+                fastest([&] { return ImageFileIO::encode(edited, "jpg", quality); }, bytes);
+            report(quality == 80 ? "encoded anew at 80 (4:2:0)" : "encoded anew at 92 (4:2:0)", ms,
+                   bytes, original.size());
         }
         const double ms =
             fastest([&] { return JpegRecoder::recode(original, edited, changed); }, bytes);

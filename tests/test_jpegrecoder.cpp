@@ -128,7 +128,9 @@ void TestJpegRecoder::keepsEveryBlockOutsideTheEdit()
                     std::memcmp(was.block(column, row), is.block(column, row), 64 * 2) == 0;
                 if (touched == 0)
                     QVERIFY2(same, qPrintable(QStringLiteral("component %1, block %2, %3")
-                                                  .arg(c).arg(column).arg(row)));
+                                                  .arg(c)
+                                                  .arg(column)
+                                                  .arg(row)));
                 else
                     recoded += area;
                 // A luma block mostly painted over must show it.
@@ -187,9 +189,8 @@ void TestJpegRecoder::smallEditKeepsTheFileSize()
     const QByteArray saved = JpegRecoder::recode(original, edited, changed);
     QVERIFY(!saved.isEmpty());
     const double growth = double(saved.size() - original.size()) / original.size();
-    QVERIFY2(qAbs(growth) <= 0.01, qPrintable(QStringLiteral("%1 -> %2 bytes")
-                                                  .arg(original.size())
-                                                  .arg(saved.size())));
+    QVERIFY2(qAbs(growth) <= 0.01,
+             qPrintable(QStringLiteral("%1 -> %2 bytes").arg(original.size()).arg(saved.size())));
 }
 
 void TestJpegRecoder::refusesWhatItCannotTakeOver_data()

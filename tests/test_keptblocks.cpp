@@ -173,12 +173,12 @@ void TestKeptBlocks::savedJpegKeepsUntouchedBlocks()
             const JpegFixture::Component &was = before.components[c];
             for (int row = 0; row < was.blocksDown; ++row) {
                 for (int column = 0; column < was.blocksAcross; ++column) {
-                    const bool same = std::memcmp(was.block(column, row),
-                                                  after.components[c].block(column, row),
-                                                  64 * sizeof(short)) == 0;
+                    const bool same =
+                        std::memcmp(was.block(column, row), after.components[c].block(column, row),
+                                    64 * sizeof(short)) == 0;
                     const bool touched =
-                        !undo && JpegFixture::footprint(before, int(c), column, row)
-                                     .intersects(hole);
+                        !undo &&
+                        JpegFixture::footprint(before, int(c), column, row).intersects(hole);
                     QVERIFY(same || touched);
                     differing += same ? 0 : 1;
                 }

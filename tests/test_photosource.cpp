@@ -9,8 +9,8 @@
 #include "mask/pixelregion.h"
 
 #include <QImageReader>
-#include <QProcess>
 #include <QImageWriter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -103,13 +103,13 @@ void TestPhotoSource::jpegTakesOverWhatIsSound_data()
     QTest::addColumn<bool>("changesKnown");
     QTest::addColumn<bool>("takenOver");
     QTest::addColumn<int>("savedQuality");
-    QTest::newRow("upright, original quality") << false << int(PhotoSource::OriginalQuality)
-                                               << true << true << 93;
+    QTest::newRow("upright, original quality")
+        << false << int(PhotoSource::OriginalQuality) << true << true << 93;
     QTest::newRow("upright, quality chosen") << false << 50 << true << false << 50;
-    QTest::newRow("changes unknown") << false << int(PhotoSource::OriginalQuality) << false
-                                     << false << 93;
-    QTest::newRow("turned upright") << true << int(PhotoSource::OriginalQuality) << true << false
-                                    << 93;
+    QTest::newRow("changes unknown")
+        << false << int(PhotoSource::OriginalQuality) << false << false << 93;
+    QTest::newRow("turned upright")
+        << true << int(PhotoSource::OriginalQuality) << true << false << 93;
 }
 
 void TestPhotoSource::jpegTakesOverWhatIsSound()
@@ -142,8 +142,7 @@ void TestPhotoSource::jpegTakesOverWhatIsSound()
              qPrintable(error));
 
     const QByteArray result = readFile(saved);
-    QCOMPARE(JpegFixture::coefficientsOf(result).components[0].samplingWidth,
-             takenOver ? 1 : 2);
+    QCOMPARE(JpegFixture::coefficientsOf(result).components[0].samplingWidth, takenOver ? 1 : 2);
     QCOMPARE(sameFirstBlocks(result, original), takenOver);
     QCOMPARE(JpegRecoder::estimateQuality(result), savedQuality);
     QCOMPARE(QImage(saved).size(), opened.size());
@@ -210,9 +209,8 @@ void TestPhotoSource::deepPixelsKeptOutsideTheEdit()
     QCOMPARE(result.size(), picture.size());
     for (int y = 0; y < result.height(); ++y) {
         for (int x = 0; x < result.width(); ++x) {
-            const QRgba64 expected = edit.contains(x, y)
-                                         ? QRgba64::fromArgb32(edited.pixel(x, y))
-                                         : picture.pixelColor(x, y).rgba64();
+            const QRgba64 expected = edit.contains(x, y) ? QRgba64::fromArgb32(edited.pixel(x, y))
+                                                         : picture.pixelColor(x, y).rgba64();
             QCOMPARE(quint64(result.pixelColor(x, y).rgba64()), quint64(expected));
         }
     }

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace {
 
@@ -84,7 +84,10 @@ struct Codec {
     Codec(const Codec &) = delete;
     Codec &operator=(const Codec &) = delete;
 
-    void fail(const char *text) { std::snprintf(errors.message, sizeof errors.message, "%s", text); }
+    void fail(const char *text)
+    {
+        std::snprintf(errors.message, sizeof errors.message, "%s", text);
+    }
 
     ErrorManager errors;
     jpeg_decompress_struct source;
@@ -172,8 +175,8 @@ void sampleBlock(const QImage &image, const BlockPlace &place, float samples[DCT
                 const int y = qMin(area.top() + j * place.step.height() + dy, image.height() - 1);
                 const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
                 for (int dx = 0; dx < place.step.width(); ++dx) {
-                    const int x = qMin(area.left() + i * place.step.width() + dx,
-                                       image.width() - 1);
+                    const int x =
+                        qMin(area.left() + i * place.step.width() + dx, image.width() - 1);
                     sum += componentOf(line[x], place.component);
                 }
             }
@@ -243,8 +246,7 @@ void recodeComponent(Codec &codec, jvirt_barray_ptr coefficients, int c, const Q
 }
 
 // Whether every Huffman table the file defines is the standard one that the encoder starts with.
-bool standardHuffmanTables(const jpeg_decompress_struct &source,
-                           const jpeg_compress_struct &target)
+bool standardHuffmanTables(const jpeg_decompress_struct &source, const jpeg_compress_struct &target)
 {
     const auto same = [](const JHUFF_TBL *file, const JHUFF_TBL *standard) {
         if (!file)

@@ -46,8 +46,8 @@ public:
 private:
     enum class Kind { Plain, UprightJpeg, Deep };
 
-    QByteArray deepEncode(const QImage &image, const PixelRegion &changed,
-                          const QByteArray &format, int quality, QString *error) const;
+    QByteArray deepEncode(const QImage &image, const PixelRegion &changed, const QByteArray &format,
+                          int quality, QString *error) const;
 
     Kind kind = Kind::Plain;
     QByteArray bytes;

@@ -24,7 +24,8 @@ QualityDlg::QualityDlg(QWidget *parent)
     slider->setTracking(true);
     connect(slider, &QSlider::valueChanged, this, &QualityDlg::valueChanged);
     // Moving the slider picks its quality.
-    connect(slider, &QSlider::valueChanged, keepOriginal, [this] { keepOriginal->setChecked(false); });
+    connect(slider, &QSlider::valueChanged, keepOriginal,
+            [this] { keepOriginal->setChecked(false); });
     keepOriginal->setVisible(false);
     valueChanged(slider->value());
     // Room for the widest value, so that the fixed-size dialog does not jump while dragging.
