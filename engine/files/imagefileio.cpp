@@ -137,8 +137,7 @@ bool ImageFileIO::write(const QImage &image, const QString &fileName, int qualit
 
 bool ImageFileIO::write(const QImage &image, const QString &fileName, int quality,
                         const PhotoMetadata &metadata, const PhotoSource &source,
-                        const PixelRegion *changed, QString *error,
-                        PhotoMetadata::Blocks *notKept)
+                        const PixelRegion *changed, QString *error, PhotoMetadata::Blocks *notKept)
 {
     const QByteArray format = formatFor(fileName);
     if (format.isEmpty()) {
