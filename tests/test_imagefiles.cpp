@@ -261,6 +261,9 @@ void TestImageFiles::savedPhotoKeepsEveryBlock_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("status");
+    // At the original quality, from the file's own coefficients.
+    QTest::newRow("JPEG") << "blocks-saved.jpg"
+                          << "File saved";
     QTest::newRow("PNG") << "blocks.png"
                          << "File saved";
     QTest::newRow("WebP") << "blocks.webp"
