@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -76,10 +77,16 @@ cv::Mat withoutSpecks(const cv::Mat &object)
     int largest = 0;
     for (int i = 1; i < n; ++i)
         largest = std::max(largest, stats.at<int>(i, cv::CC_STAT_AREA));
-    cv::Mat kept = cv::Mat::zeros(object.size(), CV_8U);
+    std::vector<uchar> keep(size_t(n), 0);
     for (int i = 1; i < n; ++i)
-        if (stats.at<int>(i, cv::CC_STAT_AREA) >= leastPiece * largest)
-            kept.setTo(255, pieces == i);
+        keep[size_t(i)] = stats.at<int>(i, cv::CC_STAT_AREA) >= leastPiece * largest ? 255 : 0;
+    cv::Mat kept(object.size(), CV_8U);
+    for (int y = 0; y < object.rows; ++y) {
+        const int *piece = pieces.ptr<int>(y);
+        uchar *out = kept.ptr<uchar>(y);
+        for (int x = 0; x < object.cols; ++x)
+            out[x] = keep[size_t(piece[x])];
+    }
     return kept;
 }
 
