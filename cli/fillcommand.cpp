@@ -425,11 +425,10 @@ void FillCommand::reportSuccess(qint64 filledPixels, qint64 milliseconds) const
 int FillCommand::checkOutput() const
 {
     // Find out before the work whether the result can be written at all.
-    const QStringList extensions = ImageFormats::saveExtensions();
-    if (ImageFileIO::formatFor(outputPath).isEmpty() ||
-        !extensions.contains(QFileInfo(outputPath).suffix().toLower())) {
-        return fail(OutputUnwritable, QStringLiteral("cannot write %1: use the extension .%2")
-                                          .arg(outputPath, extensions.join(QStringLiteral(", ."))));
+    if (ImageFileIO::formatFor(outputPath).isEmpty()) {
+        return fail(OutputUnwritable,
+                    QStringLiteral("cannot write %1: use the extension .%2")
+                        .arg(outputPath, ImageFormats::saveExtensions().join(QStringLiteral(", ."))));
     }
     const int code = checkWritable(outputPath);
     return code == Success && !saveMaskPath.isEmpty() ? checkWritable(saveMaskPath) : code;

@@ -213,7 +213,8 @@ void TestImageFileIO::pngIsLosslessWhateverTheQuality()
     QCOMPARE(QImage::fromData(atDefault).convertToFormat(QImage::Format_RGB32), image);
 }
 
-// The dialogs offer what Qt's plugins read and write here, each format under its name.
+// The dialogs offer what Qt's plugins read and write here, each format under its name, and a
+// photo is saved in the formats that Save As offers.
 void TestImageFileIO::fileDialogFiltersFollowQtsPlugins()
 {
     const QStringList open = ImageFormats::openFilters();
@@ -240,6 +241,9 @@ void TestImageFileIO::fileDialogFiltersFollowQtsPlugins()
     QCOMPARE(ImageFormats::saveFilterFor("JPG"), QString("JPEG images (*.jpg *.jpeg)"));
     QCOMPARE(ImageFormats::saveFilterFor("heic"), QString());
     QCOMPARE(ImageFormats::saveExtensions().mid(0, 4), QStringList({"jpg", "jpeg", "bmp", "png"}));
+    // Photos are written in these formats alone, though Qt writes others (PPM, ICO ...) too.
+    QCOMPARE(ImageFileIO::formatFor("photo.JPG"), QByteArray("jpg"));
+    QCOMPARE(ImageFileIO::formatFor("photo.ppm"), QByteArray());
 }
 
 // Phones save HEIF files, which Exiv2 reads (when built to) but does not write: their profile

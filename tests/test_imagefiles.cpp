@@ -347,7 +347,7 @@ void TestImageFiles::saveDialogPreselectsFilterOfSuffix_data()
 }
 
 // The Save As dialog starts in the current file's folder with its name and the filter of its
-// suffix; cancelling it writes nothing.
+// suffix, or as a JPEG when photos are not saved in its format; cancelling it writes nothing.
 void TestImageFiles::saveDialogPreselectsFilterOfSuffix()
 {
     QFETCH(QString, name);
@@ -366,6 +366,9 @@ void TestImageFiles::saveDialogPreselectsFilterOfSuffix()
     QCOMPARE(driver->shownFilters, QStringList{filter});
     QCOMPARE(QFileInfo(driver->proposedFiles.value(0)).completeBaseName(),
              QFileInfo(name).completeBaseName());
+    // A suffix of the filter's, which the dialog may spell its way.
+    const QString pattern = "*." + QFileInfo(driver->proposedFiles.value(0)).suffix().toLower();
+    QVERIFY2(filter.contains(pattern + ' ') || filter.contains(pattern + ')'), qPrintable(pattern));
     QCOMPARE(QFileInfo(driver->proposedFiles.value(0)).absolutePath(),
              QFileInfo(tempPath(name)).canonicalPath());
     QCOMPARE(driver->qualityRuns, 0);

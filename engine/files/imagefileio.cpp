@@ -1,5 +1,6 @@
 #include "files/imagefileio.h"
 
+#include "files/imageformats.h"
 #include "files/photosource.h"
 #include "files/regularfile.h"
 
@@ -92,8 +93,8 @@ QImage ImageFileIO::read(QImageReader &reader, QString *error, bool *wasIndexed)
 
 QByteArray ImageFileIO::formatFor(const QString &fileName)
 {
-    const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
-    return QImageWriter::supportedImageFormats().contains(suffix) ? suffix : QByteArray();
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    return ImageFormats::saveExtensions().contains(suffix) ? suffix.toLatin1() : QByteArray();
 }
 
 bool ImageFileIO::isLossy(const QByteArray &format)

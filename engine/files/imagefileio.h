@@ -28,7 +28,7 @@ public:
     static QImage read(QImageReader &reader, QString *error = nullptr, bool *wasIndexed = nullptr);
 
     // The image format that a file name's extension names ("jpg", "png" ...), or an empty array
-    // when the image writer knows none.
+    // when it names none that photos are saved in here (ImageFormats::saveExtensions).
     static QByteArray formatFor(const QString &fileName);
 
     // Whether a format (as formatFor names it) loses detail and takes a quality: JPEG and WebP.

@@ -108,7 +108,7 @@ void MainWindow::setCurrentFile(const QString &fileName)
 bool MainWindow::save()
 {
     const QString fileName = windowFilePath();
-    // A photo in a format the program cannot write is saved under a new name.
+    // A photo in a format that photos are not saved in (HEIC, GIF ...) is saved under a new name.
     if (ImageFileIO::formatFor(fileName).isEmpty())
         return saveAs();
     return mayReplace(fileName) && saveAsFormat(fileName);
@@ -135,13 +135,17 @@ bool MainWindow::mayReplace(const QString &fileName)
 
 bool MainWindow::saveAs()
 {
-    // The photo's own format when Qt writes it, else JPEG.
+    // The photo's own format when it is saved in one Qt writes, else JPEG under the photo's name.
     const QStringList filters = ImageFormats::saveFilters();
-    QString selectedFilter = ImageFormats::saveFilterFor(QFileInfo(windowFilePath()).suffix());
-    if (selectedFilter.isEmpty())
+    const QFileInfo current(windowFilePath());
+    QString selectedFilter = ImageFormats::saveFilterFor(current.suffix());
+    QString proposed = windowFilePath();
+    if (selectedFilter.isEmpty()) {
         selectedFilter = filters.first();
+        proposed = current.dir().filePath(current.completeBaseName() + QStringLiteral(".jpg"));
+    }
     const QString fileName = QFileDialog::getSaveFileName(
-        this, tr("Save As"), windowFilePath(), filters.join(QStringLiteral(";;")), &selectedFilter);
+        this, tr("Save As"), proposed, filters.join(QStringLiteral(";;")), &selectedFilter);
     if (fileName.isEmpty() || !saveAsFormat(fileName))
         return false;
     // The user chose this file knowingly: Save may write over it from now on.
