@@ -7,6 +7,7 @@
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
 #include "mask/layercolours.h"
+#include "mask/maskgrowth.h"
 #include "mask/pixelregion.h"
 #include "object/objectfinder.h"
 
@@ -95,7 +96,7 @@ QString FillCommand::helpText()
 {
     return QStringLiteral(
         "Usage: vantify-fill PHOTO --mask MASK [--donor DONOR] [--line X1,Y1,X2,Y2]... -o OUT\n"
-        "                    [--method NAME] [--quality N] [--threads N] [--quiet]\n"
+        "                    [--grow N] [--method NAME] [--quality N] [--threads N] [--quiet]\n"
         "       vantify-fill PHOTO --box X1,Y1,X2,Y2... [--mask MASK] [--save-mask FILE] ...\n"
         "       vantify-fill --help | --version\n"
         "\n"
@@ -132,10 +133,15 @@ QString FillCommand::helpText()
         "                    remade, orientation upright), XMP, IPTC and colour profile go\n"
         "                    along as far as the format holds them; what it cannot hold is\n"
         "                    named on standard error\n"
-        "  --method NAME     how the hole is made up: classic (the default) copies one pixel\n"
-        "                    after the other from where the surroundings match best, which\n"
-        "                    keeps texture sharp; structure lets whole patches vote over\n"
-        "                    several scales, which carries edges and lines across the hole\n"
+        "  --grow N          grow the mask by N pixels on every side before the fill, 0 to 32\n"
+        "                    (default 0), as \"Grow Selection\" in the window does: a halo of the\n"
+        "                    object just outside the mask is then filled too\n"
+        "  --method NAME     how the hole is made up, as the window's Texture and Structure:\n"
+        "                    texture (the default; also called classic) copies one pixel after\n"
+        "                    the other from where the surroundings match best, which keeps fine\n"
+        "                    texture sharp (grass, sand, foliage, water, skin); structure lets\n"
+        "                    whole patches vote over several scales, which carries edges, lines\n"
+        "                    and wires across the hole (buildings, horizons, fences, railings)\n"
         "  --quality N       the compression quality of JPEG and WebP, 0 to 100; PNG, BMP\n"
         "                    and TIFF are lossless and take none. Without it a JPEG photo\n"
         "                    saved as JPEG keeps its own quality: every 8 x 8 block away from\n"
@@ -222,6 +228,10 @@ std::vector<FillCommand::Option> FillCommand::options()
          QStringLiteral("OUT"),
          false,
          text(outputPath)},
+        {{QStringLiteral("grow")},
+         QStringLiteral("N"),
+         false,
+         number("--grow", 0, maxMaskGrowth, grow)},
         {{QStringLiteral("method")},
          QStringLiteral("NAME"),
          false,
@@ -334,7 +344,7 @@ bool FillCommand::parseMethod(const QString &name)
 {
     if (fillMethodNamed(name, method))
         return true;
-    parseError = QStringLiteral("--method wants classic or structure, not %1").arg(name);
+    parseError = QStringLiteral("--method wants texture or structure, not %1").arg(name);
     return false;
 }
 
@@ -560,6 +570,12 @@ int FillCommand::saveMask(const QImage &mask) const
 
 int FillCommand::prepare(FillRequest &request, QImage photo, QImage mask, QImage donor) const
 {
+    try {
+        if (grow > 0)
+            paintMask(mask, grownMask(mask, mask.rect(), grow));
+    } catch (const std::bad_alloc &) {
+        return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
+    }
     switch (request.prepare(std::move(photo), std::move(mask), std::move(donor), lines)) {
     case FillRequest::Readiness::Ready:
         break;

@@ -96,6 +96,8 @@ private:
     QVector<QRect> boxes;
     QString saveMaskPath;
     FillMethod method = FillMethod::Classic;
+    // Pixels the mask grows by before the fill.
+    int grow = 0;
     // The photo's own for a JPEG, else 90, unless --quality is given.
     int quality = PhotoSource::OriginalQuality;
     int threads = 0; // 0 = one per core

@@ -121,7 +121,7 @@ void TestCli::help()
     QCOMPARE(run.exitCode, 0);
     for (const char *word :
          {"--mask", "--donor", "--line", "-o", "--quality", "--threads", "--quiet", ".jpg", ".png",
-          ".bmp", "Exit codes", "white", "--method", "classic", "structure"})
+          ".bmp", "Exit codes", "white", "--method", "texture", "classic", "structure", "--grow"})
         QVERIFY2(run.output.contains(QLatin1String(word)), word);
 }
 
@@ -208,6 +208,9 @@ void TestCli::usageErrors_data()
         << QStringList{QStringLiteral("--method"), QStringLiteral("blur")};
     QTest::newRow("unknown method after =") << QStringList{QStringLiteral("--method=blur")};
     QTest::newRow("value for a switch") << QStringList{QStringLiteral("--quiet=yes")};
+    QTest::newRow("growth beyond the largest")
+        << QStringList{QStringLiteral("--grow"), QStringLiteral("33")};
+    QTest::newRow("negative growth") << QStringList{QStringLiteral("--grow=-1")};
     // An option given twice is refused, whichever of its forms and names the user mixed.
     const QStringList complete{QStringLiteral("p.jpg"), QStringLiteral("--mask"),
                                QStringLiteral("m.png"), QStringLiteral("-o"),
@@ -343,6 +346,10 @@ void TestCli::sameAsLibrary_data()
     QTest::newRow("guide lines, three threads")
         << false << QVector<QLine>{{100, 50, 140, 50}, {120, 10, 118, 90}}
         << QStringList{QStringLiteral("--threads"), QStringLiteral("3")};
+    QTest::newRow("texture method by the window's name")
+        << false << QVector<QLine>()
+        << QStringList{QStringLiteral("--method"), QStringLiteral("texture"),
+                       QStringLiteral("--grow"), QStringLiteral("0")};
     QTest::newRow("structure method, guide lines, two threads")
         << false << QVector<QLine>{{100, 50, 140, 50}}
         << QStringList{QStringLiteral("--method"), QStringLiteral("structure"),

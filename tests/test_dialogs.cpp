@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QSettings>
 #include <QSlider>
+#include <QSpinBox>
 
 using namespace TestWindow;
 
@@ -152,11 +153,14 @@ void TestDialogs::preferencesChangeOnlyWhenAccepted()
     QString shownLocale;
     FillMethod shownMethod = FillMethod::Structure;
     bool shownAutoAdjust = false;
+    int shownGrowth = -1;
     whenModal(window, [&](QWidget *modal) {
         QCOMPARE(modal, window->settingsDlg);
         shownLocale = window->settingsDlg->selectedLocale();
         shownAutoAdjust = window->settingsDlg->autoAdjustCheck->isChecked();
         shownMethod = window->settingsDlg->selectedMethod();
+        shownGrowth = window->settingsDlg->growSpin->value();
+        window->settingsDlg->growSpin->setValue(9);
         window->settingsDlg->selectLocale(QStringLiteral("ja"));
         window->settingsDlg->autoAdjustCheck->setChecked(false);
         window->settingsDlg->selectMethod(FillMethod::Structure);
@@ -173,6 +177,9 @@ void TestDialogs::preferencesChangeOnlyWhenAccepted()
     QCOMPARE(window->autoAdjustMarkerSize, !accept);
     QVERIFY(shownMethod == FillMethod::Classic);
     QVERIFY(window->fillMethod == (accept ? FillMethod::Structure : FillMethod::Classic));
+    QVERIFY(window->structureMethodBtn->isChecked() == accept);
+    QCOMPARE(shownGrowth, 4);
+    QCOMPARE(window->growSelection, accept ? 9 : 4);
 }
 
 // Run by CTest under several system locales (see tests/CMakeLists.txt).

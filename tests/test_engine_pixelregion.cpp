@@ -1,5 +1,7 @@
-#include "runtime/largepages.h"
+#include "mask/layercolours.h"
+#include "mask/maskgrowth.h"
 #include "mask/pixelregion.h"
+#include "runtime/largepages.h"
 
 #include <QtTest>
 
@@ -12,13 +14,15 @@
 // The bit set under the magic wand's region: runs added and read back, and the region grown by
 // the wand's margin, against a plain reckoning pixel by pixel, on areas whose rows span several
 // 64-bit words. Also the large pages such buffers live in, which serve new buffers from released
-// ones.
+// ones. And the mask grown from a layer, as "Grow Selection" and --grow grow it.
 class TestEnginePixelRegion : public QObject {
     Q_OBJECT
 
 private slots:
     void grown_data();
     void grown();
+    void maskGrowsFromEitherLayer_data();
+    void maskGrowsFromEitherLayer();
     void largePagesKeepReleasedBlocks();
     void largePagesReserve();
     void largePagesKeepWholeReservations();
@@ -98,6 +102,57 @@ void TestEnginePixelRegion::grown()
         }
     });
     QCOMPARE(found, expected);
+}
+
+void TestEnginePixelRegion::maskGrowsFromEitherLayer_data()
+{
+    QTest::addColumn<bool>("words");
+    QTest::addColumn<int>("pixels");
+
+    for (const bool words : {true, false}) {
+        const QByteArray layer = words ? "32-bit layer, " : "8-bit mask, ";
+        for (const int pixels : {0, 1, 4, 32, 40})
+            QTest::newRow(layer + "by " + QByteArray::number(pixels)) << words << pixels;
+    }
+}
+
+// The masked pixels (of a 32-bit layer only the mask's words, not the donor's) grow into every
+// pixel within that many columns and rows, cut to the layer, as a count pixel by pixel finds;
+// a growth beyond the largest is the largest; painted back, the layer holds the grown mask.
+void TestEnginePixelRegion::maskGrowsFromEitherLayer()
+{
+    QFETCH(bool, words);
+    QFETCH(int, pixels);
+    const QSize size(150, 70);
+    QImage layer(size, words ? QImage::Format_ARGB32 : QImage::Format_Grayscale8);
+    layer.fill(0);
+    const QVector<QPoint> masked{{2, 3}, {70, 35}, {71, 35}, {130, 66}, {149, 69}};
+    // The words or bytes themselves: setPixel() would take a byte for a colour.
+    const auto put = [words](QImage &image, int x, int y, QRgb word) {
+        if (words)
+            reinterpret_cast<QRgb *>(image.scanLine(y))[x] = word;
+        else
+            image.scanLine(y)[x] = uchar(word);
+    };
+    const QRgb set = words ? maskColour : 255u;
+    for (const QPoint &p : masked)
+        put(layer, p.x(), p.y(), set);
+    if (words)
+        put(layer, 40, 10, donorColour);
+    const QRect bounds(2, 3, 148, 67);
+
+    const int radius = std::min(pixels, maxMaskGrowth);
+    QImage expected = layer.copy();
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            for (const QPoint &p : masked)
+                if (std::abs(p.x() - x) <= radius && std::abs(p.y() - y) <= radius)
+                    put(expected, x, y, set);
+    const PixelRegion grown = grownMask(layer, bounds, pixels);
+    QCOMPARE(grown.bounds(),
+             QRect(QPoint(std::max(2 - radius, 0), std::max(3 - radius, 0)), QPoint(149, 69)));
+    paintMask(layer, grown);
+    QCOMPARE(layer, expected);
 }
 
 void TestEnginePixelRegion::largePagesKeepReleasedBlocks()

@@ -1,8 +1,9 @@
 // The window and vantify-fill give the same pixels for the same files and fill method: the photo
-// opened in the window, its mask brought by "Load Mask", a donor painted by hand, guide lines,
-// the method of the Preferences and "Erase", against the command-line filler run on the photo,
-// the mask and the donor layer as files with --method. And the object tool's boxes dragged in the
-// window select the mask that vantify-fill --box saves.
+// opened in the window, its mask brought by "Load Mask" and grown by "Grow Selection", a donor
+// painted by hand, guide lines, the method of the Preferences and "Erase", against the
+// command-line filler run on the photo, the mask and the donor layer as files with --grow and
+// --method. And the object tool's boxes dragged in the window select the mask that vantify-fill
+// --box saves.
 #include "document/document.h"
 #include "mask/layercolours.h"
 #include "test_mainwindow_helpers.h"
@@ -100,7 +101,7 @@ private slots:
 
 private:
     // The window's photo after "Erase", as it was when the fill changed nothing.
-    void fillInWindow(const QImage &mask, const QVector<QRect> &donorRects,
+    void fillInWindow(const QImage &mask, int grow, const QVector<QRect> &donorRects,
                       const QVector<QLine> &lines, FillMethod method, QImage &filled);
 
     QTemporaryDir dir;
@@ -122,6 +123,7 @@ void TestFillParity::windowAndCommandLineAgree_data()
     QTest::addColumn<QVector<QLine>>("lines");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<FillMethod>("method");
+    QTest::addColumn<int>("grow");
 
     const QVector<QRect> none;
     const QVector<QRect> disc{QRect(130, 90, 41, 41)};
@@ -133,27 +135,33 @@ void TestFillParity::windowAndCommandLineAgree_data()
         auto row = [&name](const char *what) -> QTestData & {
             return QTest::newRow(qPrintable(name + what));
         };
-        row("default donor, no line") << none << disc << none << QVector<QLine>() << 0 << method;
-        row("default donor, one line") << none << disc << none << oneLine << 0 << method;
-        row("default donor, two lines") << none << disc << none << twoLines << 0 << method;
+        row("default donor, no line")
+            << none << disc << none << QVector<QLine>() << 0 << method << 0;
+        row("default donor, one line") << none << disc << none << oneLine << 0 << method << 0;
+        row("default donor, two lines") << none << disc << none << twoLines << 0 << method << 0;
         row("painted donor over the mask, no line")
-            << none << disc << painted << QVector<QLine>() << 0 << method;
+            << none << disc << painted << QVector<QLine>() << 0 << method << 0;
         row("painted donor over the mask, one line")
-            << none << disc << painted << oneLine << 0 << method;
+            << none << disc << painted << oneLine << 0 << method << 0;
         row("painted donor over the mask, two lines")
-            << none << disc << painted << twoLines << 0 << method;
+            << none << disc << painted << twoLines << 0 << method << 0;
         row("blocks touching their bounds, one line")
             << QVector<QRect>{QRect(60, 50, 30, 12), QRect(200, 150, 24, 40)} << none << none
-            << oneLine << 0 << method;
+            << oneLine << 0 << method << 0;
         row("touching the photo's border, two lines")
             << QVector<QRect>{QRect(0, 100, 36, 30), QRect(280, 200, 40, 40)} << none << none
-            << twoLines << 0 << method;
+            << twoLines << 0 << method << 0;
         row("two pixels thick: no default donor")
-            << QVector<QRect>{QRect(50, 60, 120, 2)} << none << none << oneLine << 7 << method;
+            << QVector<QRect>{QRect(50, 60, 120, 2)} << none << none << oneLine << 7 << method << 0;
+        row("grown by 4, default donor, one line")
+            << none << disc << none << oneLine << 0 << method << 4;
+        row("two pixels thick grown by 3, painted donor")
+            << QVector<QRect>{QRect(50, 60, 120, 2)} << none << painted << QVector<QLine>() << 0
+            << method << 3;
     }
 }
 
-void TestFillParity::fillInWindow(const QImage &mask, const QVector<QRect> &donorRects,
+void TestFillParity::fillInWindow(const QImage &mask, int grow, const QVector<QRect> &donorRects,
                                   const QVector<QLine> &lines, FillMethod method, QImage &filled)
 {
     const QString maskPath = dir.filePath(QStringLiteral("window-mask.png"));
@@ -163,6 +171,10 @@ void TestFillParity::fillInWindow(const QImage &mask, const QVector<QRect> &dono
     ScribbleArea *area = window->scribbleArea;
     whenModal(window, [maskPath](QWidget *modal) { acceptFileDialog(modal, maskPath); });
     window->loadMaskAct->trigger();
+    if (grow > 0) {
+        window->growSelection = grow;
+        window->growSelectionAct->trigger();
+    }
 
     if (!donorRects.isEmpty()) {
         // As the tools do it: the default donor erased, then the donor painted on its layer.
@@ -208,6 +220,7 @@ void TestFillParity::windowAndCommandLineAgree()
     QFETCH(QVector<QLine>, lines);
     QFETCH(int, exitCode);
     QFETCH(FillMethod, method);
+    QFETCH(int, grow);
 
     const QImage mask = layerOf(maskRects, maskDiscs, maskColour);
     const QString maskPath = dir.filePath(QStringLiteral("mask.png"));
@@ -221,7 +234,9 @@ void TestFillParity::windowAndCommandLineAgree()
                           outputPath,
                           QStringLiteral("--quiet"),
                           QStringLiteral("--method"),
-                          fillMethodName(method)};
+                          fillMethodName(method),
+                          QStringLiteral("--grow"),
+                          QString::number(grow)};
     if (!donorRects.isEmpty()) {
         const QString donorPath = dir.filePath(QStringLiteral("donor.png"));
         QVERIFY(layerOf(donorRects, {}, donorColour).save(donorPath));
@@ -235,7 +250,7 @@ void TestFillParity::windowAndCommandLineAgree()
     QCOMPARE(filler.exitCode(), exitCode);
 
     QImage window;
-    fillInWindow(mask, donorRects, lines, method, window);
+    fillInWindow(mask, grow, donorRects, lines, method, window);
     QVERIFY(!window.isNull());
     const QImage photo = texturedPhoto();
     if (exitCode != 0) {

@@ -1,7 +1,9 @@
 #include "document/document.h"
 #include "test_mainwindow_helpers.h"
 
+#include "app/settingsdlg.h"
 #include "app/sliderspinbox.h"
+#include "mask/layercolours.h"
 #include "tools/lassotool.h"
 #include "tools/linetool.h"
 #include "tools/magicwandtool.h"
@@ -10,6 +12,7 @@
 #include "tools/polygonallassotool.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDockWidget>
 #include <QMenuBar>
@@ -18,6 +21,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -51,6 +55,9 @@ private slots:
     void markerSizeShortcuts_data();
     void markerSizeShortcuts();
     void deleteClearsTheSelectionOnlyWithAnImage();
+    void growSelectionIsOneMaskStep();
+    void fillMethodIsChosenInTheDock();
+    void everyShortcutIsBoundOnce();
     void drops_data();
     void drops();
     void zoomCommands_data();
@@ -383,6 +390,107 @@ void TestMainWindow::deleteClearsTheSelectionOnlyWithAnImage()
     QTest::keyClick(window->scribbleArea, Qt::Key_Delete);
     QVERIFY(window->scribbleArea->document()->maskRect().isEmpty());
     QCOMPARE(window->scribbleArea->document()->undoStack()->index(), 2);
+}
+
+// "Grow Selection" from its key and from its button: the mask grows into every pixel within the
+// pixels of the Preferences, as one step with its default donor that Undo takes back whole;
+// without a mask the controls are off, and growing by 0 makes no step.
+void TestMainWindow::growSelectionIsOneMaskStep()
+{
+    window = openWindow(writePhoto(QStringLiteral("grow.png"), 120, 90));
+    Document *document = window->scribbleArea->document();
+    auto *growBtn = child<QPushButton>(window, "growBtn");
+    QVERIFY(!window->growSelectionAct->isEnabled());
+    QVERIFY(!growBtn->isEnabled());
+    QImage loaded(120, 90, QImage::Format_ARGB32);
+    loaded.fill(0);
+    for (const QPoint &p : {QPoint(40, 30), QPoint(41, 30), QPoint(118, 88)})
+        loaded.setPixel(p, maskColour);
+    document->setMaskFromImage(loaded);
+    QVERIFY(growBtn->isEnabled());
+    const QImage mask = document->mask()->copy();
+    const QImage donor = document->donor()->copy();
+    const QRect bounds = document->maskRect();
+    const int steps = document->undoStack()->count();
+
+    window->growSelection = 3;
+    QTest::keyClick(window, Qt::Key_G, Qt::ControlModifier);
+    growBtn->click();
+    QCOMPARE(document->undoStack()->count(), steps + 2);
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 120; ++x) {
+            // Two growths of 3 about (40, 30), (41, 30) and (118, 88).
+            const bool near = (x >= 34 && x <= 47 && y >= 24 && y <= 36) || (x >= 112 && y >= 82);
+            QCOMPARE(document->mask()->pixel(x, y), near ? maskColour : 0u);
+            if (near)
+                QCOMPARE(document->donor()->pixel(x, y), 0u);
+        }
+    QCOMPARE(document->maskRect(), QRect(QPoint(34, 24), QPoint(119, 89)));
+    QVERIFY(document->donorIsDefault());
+    QVERIFY(!document->donorRect().isEmpty());
+
+    document->undoStack()->undo();
+    document->undoStack()->undo();
+    QCOMPARE(*document->mask(), mask);
+    QCOMPARE(*document->donor(), donor);
+    QCOMPARE(document->maskRect(), bounds);
+    window->growSelection = 0;
+    window->growSelectionAct->trigger();
+    QCOMPARE(document->undoStack()->index(), steps);
+}
+
+// The two methods side by side under "Erase", by the names Preferences gives them: a click
+// chooses the method, Preferences shows it, and the next window starts with it.
+void TestMainWindow::fillMethodIsChosenInTheDock()
+{
+    window = openWindow(samplePhoto());
+    auto *texture = child<QPushButton>(window, "textureMethodBtn");
+    auto *structure = child<QPushButton>(window, "structureMethodBtn");
+    QVERIFY(texture->isChecked());
+    const QComboBox *combo = window->settingsDlg->methodCombo;
+    QCOMPARE(texture->text(), combo->itemText(combo->findData(int(FillMethod::Classic))));
+    QCOMPARE(structure->text(), combo->itemText(combo->findData(int(FillMethod::Structure))));
+    QVERIFY(!texture->toolTip().isEmpty() && !structure->toolTip().isEmpty());
+
+    structure->click();
+    QVERIFY(window->fillMethod == FillMethod::Structure);
+    QVERIFY(!texture->isChecked());
+    // The tool and the modes stay as they were.
+    QVERIFY(window->markerBtn->isChecked() && window->selectBtn->isChecked() &&
+            window->maskBtn->isChecked());
+    whenModal(window, [this](QWidget *) {
+        QVERIFY(window->settingsDlg->selectedMethod() == FillMethod::Structure);
+        window->settingsDlg->selectMethod(FillMethod::Classic);
+        window->settingsDlg->accept();
+    });
+    window->settingsAct->trigger();
+    QVERIFY(texture->isChecked());
+    structure->click();
+    closeWindow(window);
+
+    window = openWindow();
+    QVERIFY(window->fillMethod == FillMethod::Structure);
+    QVERIFY(child<QPushButton>(window, "structureMethodBtn")->isChecked());
+}
+
+// No key sequence starts two commands.
+void TestMainWindow::everyShortcutIsBoundOnce()
+{
+    window = openWindow(samplePhoto());
+    QHash<QKeySequence, QString> bound;
+    const auto bind = [&bound](const QKeySequence &key, const QString &what) {
+        if (key.isEmpty())
+            return;
+        QVERIFY2(!bound.contains(key), qPrintable(key.toString() + QStringLiteral(": ") + what +
+                                                  QStringLiteral(" and ") + bound.value(key)));
+        bound.insert(key, what);
+    };
+    for (const QAction *action : window->findChildren<QAction *>())
+        for (const QKeySequence &key : action->shortcuts())
+            bind(key, action->text());
+    for (const QShortcut *shortcut : window->findChildren<QShortcut *>())
+        bind(shortcut->key(), shortcut->parent()->objectName());
+    QVERIFY(bound.contains(QKeySequence(Qt::CTRL | Qt::Key_G)));
 }
 
 void TestMainWindow::drops_data()

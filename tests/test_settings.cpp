@@ -65,6 +65,7 @@ void TestSettings::firstStartDefaults()
     QCOMPARE(window->magicWandTool->tolerance, 32.0f);
     QCOMPARE(window->toleranceBox->slider->value(), 32);
     QVERIFY(window->fillMethod == FillMethod::Classic);
+    QCOMPARE(window->growSelection, 4);
     window->close();
 
     QSettings settings;
@@ -74,6 +75,7 @@ void TestSettings::firstStartDefaults()
     QCOMPARE(settings.value("Settings/AutoAdjustMarkerSize").toBool(), true);
     QCOMPARE(settings.value("Settings/Locale").toString(), QLocale::system().name());
     QCOMPARE(settings.value("Settings/FillMethod").toString(), QStringLiteral("classic"));
+    QCOMPARE(settings.value("Settings/GrowSelection").toInt(), 4);
 }
 
 void TestSettings::storedValuesAreBroughtIntoRange_data()
@@ -96,6 +98,10 @@ void TestSettings::storedValuesAreBroughtIntoRange_data()
                                         << "-40.5" << 0;
     QTest::newRow("tolerance fraction") << "MagicWandTolerance"
                                         << "12.9" << 12;
+    QTest::newRow("growth above the range") << "GrowSelection"
+                                            << "40" << 32;
+    QTest::newRow("growth negative") << "GrowSelection"
+                                     << "-3" << 0;
 }
 
 void TestSettings::storedFillMethodIsKnown_data()
@@ -111,6 +117,8 @@ void TestSettings::storedFillMethodIsKnown_data()
                                                          << "classic";
     QTest::newRow("another case") << "Structure"
                                   << "classic";
+    QTest::newRow("the window's name of the classic method") << "texture"
+                                                             << "classic";
 }
 
 // The method is written back as read; one this version does not know is the classic one.

@@ -56,6 +56,11 @@ QString fillMethodName(FillMethod method)
 
 bool fillMethodNamed(const QString &name, FillMethod &method)
 {
+    // The name the window shows for the classic method.
+    if (name == QLatin1String("texture")) {
+        method = FillMethod::Classic;
+        return true;
+    }
     for (const FillMethod candidate : {FillMethod::Classic, FillMethod::Structure}) {
         if (name == fillMethodName(candidate)) {
             method = candidate;

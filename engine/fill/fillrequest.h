@@ -12,7 +12,8 @@
 enum class FillMethod { Classic, Structure };
 
 // The methods by the names that the command line and the settings give them: "classic" and
-// "structure". fillMethodNamed is false, and method as it was, for any other name.
+// "structure"; fillMethodNamed also takes "texture", the classic method's name in the window. It
+// is false, and method as it was, for any other name.
 QString fillMethodName(FillMethod method);
 bool fillMethodNamed(const QString &name, FillMethod &method);
 

@@ -375,6 +375,18 @@ löschen</translation>
         <source>No object found in the box: its inscribed ellipse was selected instead.</source>
         <translation>Kein Objekt im Rahmen gefunden: Stattdessen wurde die eingeschriebene Ellipse des Rahmens ausgewählt.</translation>
     </message>
+    <message>
+        <source>&amp;Grow Selection</source>
+        <translation>Auswahl &amp;vergrößern</translation>
+    </message>
+    <message>
+        <source>Grow the mask on every side by the pixels set in the Preferences</source>
+        <translation>Die Maske auf allen Seiten um die in den Einstellungen festgelegten Pixel vergrößern</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>Auswahl vergrößern</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -417,16 +429,32 @@ löschen</translation>
         <translation>Markergröße automatisch anpassen</translation>
     </message>
     <message>
-        <source>Texture synthesis</source>
-        <translation>Textursynthese</translation>
-    </message>
-    <message>
-        <source>Structure and texture</source>
-        <translation>Struktur und Textur</translation>
-    </message>
-    <message>
         <source>Fill method</source>
         <translation>Füllmethode</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Grow Selection by</source>
+        <translation>Auswahl vergrößern um</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Struktur</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>Textur</translation>
+    </message>
+    <message>
+        <source>Lets whole patches vote over several scales: edges, lines and wires run on through the hole. Best for buildings, horizons, fences and railings.</source>
+        <translation>Lässt ganze Flecken über mehrere Maßstäbe abstimmen: Kanten, Linien und Drähte laufen durch das Loch weiter. Am besten für Gebäude, Horizonte, Zäune und Geländer.</translation>
+    </message>
+    <message>
+        <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
+        <translation>Kopiert Pixel für Pixel von dort, wo die Umgebung am besten passt: feine Texturen bleiben scharf. Am besten für Gras, Sand, Laub, Wasser und Haut.</translation>
     </message>
 </context>
 </TS>

@@ -375,6 +375,18 @@ selección</translation>
         <source>No object found in the box: its inscribed ellipse was selected instead.</source>
         <translation>No se encontró ningún objeto en el recuadro: en su lugar se seleccionó la elipse inscrita en él.</translation>
     </message>
+    <message>
+        <source>&amp;Grow Selection</source>
+        <translation>&amp;Ampliar selección</translation>
+    </message>
+    <message>
+        <source>Grow the mask on every side by the pixels set in the Preferences</source>
+        <translation>Amplía la máscara por todos los lados en los píxeles fijados en Preferencias</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>Ampliar selección</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -417,16 +429,32 @@ selección</translation>
         <translation>Ajustar automáticamente el tamaño del marcador</translation>
     </message>
     <message>
-        <source>Texture synthesis</source>
-        <translation>Síntesis de textura</translation>
-    </message>
-    <message>
-        <source>Structure and texture</source>
-        <translation>Estructura y textura</translation>
-    </message>
-    <message>
         <source>Fill method</source>
         <translation>Método de relleno</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Grow Selection by</source>
+        <translation>Ampliar la selección en</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Estructura</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>Textura</translation>
+    </message>
+    <message>
+        <source>Lets whole patches vote over several scales: edges, lines and wires run on through the hole. Best for buildings, horizons, fences and railings.</source>
+        <translation>Deja que parches enteros voten en varias escalas: bordes, líneas y cables continúan a través del hueco. Ideal para edificios, horizontes, vallas y barandillas.</translation>
+    </message>
+    <message>
+        <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
+        <translation>Copia un píxel tras otro de donde el entorno coincide mejor: la textura fina sigue nítida. Ideal para hierba, arena, follaje, agua y piel.</translation>
     </message>
 </context>
 </TS>

@@ -375,6 +375,18 @@ sélection</translation>
         <source>No object found in the box: its inscribed ellipse was selected instead.</source>
         <translation>Aucun objet trouvé dans le cadre : l&apos;ellipse inscrite dans le cadre a été sélectionnée à la place.</translation>
     </message>
+    <message>
+        <source>&amp;Grow Selection</source>
+        <translation>A&amp;grandir la sélection</translation>
+    </message>
+    <message>
+        <source>Grow the mask on every side by the pixels set in the Preferences</source>
+        <translation>Agrandit le masque de tous côtés du nombre de pixels fixé dans les Préférences</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>Agrandir la sélection</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -417,16 +429,32 @@ sélection</translation>
         <translation>Ajuster automatiquement la taille du marqueur</translation>
     </message>
     <message>
-        <source>Texture synthesis</source>
-        <translation>Synthèse de texture</translation>
-    </message>
-    <message>
-        <source>Structure and texture</source>
-        <translation>Structure et texture</translation>
-    </message>
-    <message>
         <source>Fill method</source>
         <translation>Méthode de remplissage</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Grow Selection by</source>
+        <translation>Agrandir la sélection de</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>Texture</translation>
+    </message>
+    <message>
+        <source>Lets whole patches vote over several scales: edges, lines and wires run on through the hole. Best for buildings, horizons, fences and railings.</source>
+        <translation>Fait voter des morceaux entiers sur plusieurs échelles : les bords, les lignes et les fils se prolongent à travers le trou. Idéal pour les bâtiments, les horizons, les clôtures et les rambardes.</translation>
+    </message>
+    <message>
+        <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
+        <translation>Copie un pixel après l’autre depuis l’endroit où les alentours correspondent le mieux : la texture fine reste nette. Idéal pour l’herbe, le sable, le feuillage, l’eau et la peau.</translation>
     </message>
 </context>
 </TS>

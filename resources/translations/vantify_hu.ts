@@ -375,6 +375,18 @@ törlése</translation>
         <source>No object found in the box: its inscribed ellipse was selected instead.</source>
         <translation>A keretben nem található objektum: helyette a keretbe írt ellipszis lett kijelölve.</translation>
     </message>
+    <message>
+        <source>&amp;Grow Selection</source>
+        <translation>Kijelölés &amp;növelése</translation>
+    </message>
+    <message>
+        <source>Grow the mask on every side by the pixels set in the Preferences</source>
+        <translation>A maszkot minden oldalon a Beállításokban megadott képponttal növeli</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>Kijelölés növelése</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -417,16 +429,32 @@ törlése</translation>
         <translation>Jelölőméret automatikus igazítása</translation>
     </message>
     <message>
-        <source>Texture synthesis</source>
-        <translation>Textúraszintézis</translation>
-    </message>
-    <message>
-        <source>Structure and texture</source>
-        <translation>Szerkezet és textúra</translation>
-    </message>
-    <message>
         <source>Fill method</source>
         <translation>Kitöltési módszer</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Grow Selection by</source>
+        <translation>Kijelölés növelése</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Szerkezet</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>Textúra</translation>
+    </message>
+    <message>
+        <source>Lets whole patches vote over several scales: edges, lines and wires run on through the hole. Best for buildings, horizons, fences and railings.</source>
+        <translation>Egész foltokat szavaztat több léptéken: az élek, vonalak és vezetékek továbbfutnak a lyukon át. Épületekhez, horizonthoz, kerítésekhez és korlátokhoz a legjobb.</translation>
+    </message>
+    <message>
+        <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
+        <translation>Képpontról képpontra másol onnan, ahol a környezet a legjobban egyezik: a finom textúra éles marad. Fűhöz, homokhoz, lombhoz, vízhez és bőrhöz a legjobb.</translation>
     </message>
 </context>
 </TS>

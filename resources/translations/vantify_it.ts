@@ -375,6 +375,18 @@ selezione</translation>
         <source>No object found in the box: its inscribed ellipse was selected instead.</source>
         <translation>Nessun oggetto trovato nel riquadro: è stata selezionata invece l&apos;ellisse inscritta nel riquadro.</translation>
     </message>
+    <message>
+        <source>&amp;Grow Selection</source>
+        <translation>&amp;Espandi selezione</translation>
+    </message>
+    <message>
+        <source>Grow the mask on every side by the pixels set in the Preferences</source>
+        <translation>Allarga la maschera su ogni lato dei pixel impostati nelle Preferenze</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>Espandi selezione</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -417,16 +429,32 @@ selezione</translation>
         <translation>Adatta automaticamente la dimensione del pennarello</translation>
     </message>
     <message>
-        <source>Texture synthesis</source>
-        <translation>Sintesi della texture</translation>
-    </message>
-    <message>
-        <source>Structure and texture</source>
-        <translation>Struttura e texture</translation>
-    </message>
-    <message>
         <source>Fill method</source>
         <translation>Metodo di riempimento</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Grow Selection by</source>
+        <translation>Espandi la selezione di</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Struttura</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>Texture</translation>
+    </message>
+    <message>
+        <source>Lets whole patches vote over several scales: edges, lines and wires run on through the hole. Best for buildings, horizons, fences and railings.</source>
+        <translation>Fa votare intere porzioni su più scale: bordi, linee e fili proseguono attraverso il buco. Ideale per edifici, orizzonti, recinzioni e ringhiere.</translation>
+    </message>
+    <message>
+        <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
+        <translation>Copia un pixel dopo l’altro da dove i dintorni corrispondono meglio: la trama fine resta nitida. Ideale per erba, sabbia, fogliame, acqua e pelle.</translation>
     </message>
 </context>
 </TS>

@@ -375,6 +375,18 @@ Selection</source>
         <source>No object found in the box: its inscribed ellipse was selected instead.</source>
         <translation>枠の中にオブジェクトが見つかりませんでした。代わりに枠に内接する楕円を選択しました。</translation>
     </message>
+    <message>
+        <source>&amp;Grow Selection</source>
+        <translation>選択範囲を拡大(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Grow the mask on every side by the pixels set in the Preferences</source>
+        <translation>環境設定で指定したピクセル数だけマスクを四方に広げます</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>選択範囲を拡大</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -417,16 +429,32 @@ Selection</source>
         <translation>マーカーのサイズを自動調整</translation>
     </message>
     <message>
-        <source>Texture synthesis</source>
-        <translation>テクスチャ合成</translation>
-    </message>
-    <message>
-        <source>Structure and texture</source>
-        <translation>構造とテクスチャ</translation>
-    </message>
-    <message>
         <source>Fill method</source>
         <translation>塗りつぶし方法</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Grow Selection by</source>
+        <translation>選択範囲の拡大</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>構造</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>テクスチャ</translation>
+    </message>
+    <message>
+        <source>Lets whole patches vote over several scales: edges, lines and wires run on through the hole. Best for buildings, horizons, fences and railings.</source>
+        <translation>パッチ全体を複数の縮尺で投票させます。輪郭、線、電線が穴の中へとつながります。建物、地平線、柵、手すりに最適です。</translation>
+    </message>
+    <message>
+        <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
+        <translation>周囲が最もよく一致する場所から 1 ピクセルずつコピーします。細かいテクスチャがくっきり残ります。草、砂、木の葉、水、肌に最適です。</translation>
     </message>
 </context>
 </TS>

@@ -375,6 +375,18 @@ Selection</source>
         <source>No object found in the box: its inscribed ellipse was selected instead.</source>
         <translation>상자 안에서 개체를 찾지 못했습니다. 대신 상자에 내접하는 타원을 선택했습니다.</translation>
     </message>
+    <message>
+        <source>&amp;Grow Selection</source>
+        <translation>선택 영역 확장(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Grow the mask on every side by the pixels set in the Preferences</source>
+        <translation>환경 설정에서 정한 픽셀만큼 마스크를 사방으로 넓힙니다</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>선택 영역 확장</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -417,16 +429,32 @@ Selection</source>
         <translation>마커 크기 자동 조정</translation>
     </message>
     <message>
-        <source>Texture synthesis</source>
-        <translation>텍스처 합성</translation>
-    </message>
-    <message>
-        <source>Structure and texture</source>
-        <translation>구조와 텍스처</translation>
-    </message>
-    <message>
         <source>Fill method</source>
         <translation>채우기 방법</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Grow Selection by</source>
+        <translation>선택 영역 확장</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>구조</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>질감</translation>
+    </message>
+    <message>
+        <source>Lets whole patches vote over several scales: edges, lines and wires run on through the hole. Best for buildings, horizons, fences and railings.</source>
+        <translation>여러 배율에서 패치 전체가 투표하게 합니다. 가장자리, 선, 전선이 구멍을 지나 이어집니다. 건물, 지평선, 울타리, 난간에 가장 좋습니다.</translation>
+    </message>
+    <message>
+        <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
+        <translation>주변이 가장 잘 맞는 곳에서 픽셀을 하나씩 복사합니다. 미세한 질감이 선명하게 남습니다. 풀, 모래, 나뭇잎, 물, 피부에 가장 좋습니다.</translation>
     </message>
 </context>
 </TS>

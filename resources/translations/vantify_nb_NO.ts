@@ -375,6 +375,18 @@ utvalg</translation>
         <source>No object found in the box: its inscribed ellipse was selected instead.</source>
         <translation>Fant ikke noe objekt i rammen: rammens innskrevne ellipse ble valgt i stedet.</translation>
     </message>
+    <message>
+        <source>&amp;Grow Selection</source>
+        <translation>&amp;Utvid utvalget</translation>
+    </message>
+    <message>
+        <source>Grow the mask on every side by the pixels set in the Preferences</source>
+        <translation>Utvider masken på alle kanter med pikslene som er valgt i Innstillinger</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>Utvid utvalget</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -417,16 +429,32 @@ utvalg</translation>
         <translation>Juster markørstørrelsen automatisk</translation>
     </message>
     <message>
-        <source>Texture synthesis</source>
-        <translation>Tekstursyntese</translation>
-    </message>
-    <message>
-        <source>Structure and texture</source>
-        <translation>Struktur og tekstur</translation>
-    </message>
-    <message>
         <source>Fill method</source>
         <translation>Fyllmetode</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Grow Selection by</source>
+        <translation>Utvid utvalget med</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Struktur</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>Tekstur</translation>
+    </message>
+    <message>
+        <source>Lets whole patches vote over several scales: edges, lines and wires run on through the hole. Best for buildings, horizons, fences and railings.</source>
+        <translation>Lar hele flekker stemme over flere skalaer: kanter, linjer og ledninger fortsetter gjennom hullet. Best for bygninger, horisonter, gjerder og rekkverk.</translation>
+    </message>
+    <message>
+        <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
+        <translation>Kopierer én piksel etter den andre fra der omgivelsene passer best: fin tekstur forblir skarp. Best for gress, sand, løv, vann og hud.</translation>
     </message>
 </context>
 </TS>

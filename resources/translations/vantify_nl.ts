@@ -375,6 +375,18 @@ wissen</translation>
         <source>No object found in the box: its inscribed ellipse was selected instead.</source>
         <translation>Geen object gevonden in het kader: in plaats daarvan is de ingeschreven ellips van het kader geselecteerd.</translation>
     </message>
+    <message>
+        <source>&amp;Grow Selection</source>
+        <translation>Selectie &amp;vergroten</translation>
+    </message>
+    <message>
+        <source>Grow the mask on every side by the pixels set in the Preferences</source>
+        <translation>Vergroot het masker aan alle kanten met het aantal pixels uit de Voorkeuren</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>Selectie vergroten</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -417,16 +429,32 @@ wissen</translation>
         <translation>Markergrootte automatisch aanpassen</translation>
     </message>
     <message>
-        <source>Texture synthesis</source>
-        <translation>Textuursynthese</translation>
-    </message>
-    <message>
-        <source>Structure and texture</source>
-        <translation>Structuur en textuur</translation>
-    </message>
-    <message>
         <source>Fill method</source>
         <translation>Vulmethode</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Grow Selection by</source>
+        <translation>Selectie vergroten met</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Structuur</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>Textuur</translation>
+    </message>
+    <message>
+        <source>Lets whole patches vote over several scales: edges, lines and wires run on through the hole. Best for buildings, horizons, fences and railings.</source>
+        <translation>Laat hele stukken stemmen over meerdere schalen: randen, lijnen en draden lopen door het gat door. Het best voor gebouwen, horizonnen, hekken en leuningen.</translation>
+    </message>
+    <message>
+        <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
+        <translation>Kopieert pixel na pixel van waar de omgeving het best overeenkomt: fijne textuur blijft scherp. Het best voor gras, zand, gebladerte, water en huid.</translation>
     </message>
 </context>
 </TS>

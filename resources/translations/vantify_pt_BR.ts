@@ -375,6 +375,18 @@ seleção</translation>
         <source>No object found in the box: its inscribed ellipse was selected instead.</source>
         <translation>Nenhum objeto encontrado na caixa: em vez disso, foi selecionada a elipse inscrita na caixa.</translation>
     </message>
+    <message>
+        <source>&amp;Grow Selection</source>
+        <translation>&amp;Ampliar seleção</translation>
+    </message>
+    <message>
+        <source>Grow the mask on every side by the pixels set in the Preferences</source>
+        <translation>Amplia a máscara em todos os lados pelos pixels definidos nas Preferências</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>Ampliar seleção</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -417,16 +429,32 @@ seleção</translation>
         <translation>Ajustar automaticamente o tamanho do marcador</translation>
     </message>
     <message>
-        <source>Texture synthesis</source>
-        <translation>Síntese de textura</translation>
-    </message>
-    <message>
-        <source>Structure and texture</source>
-        <translation>Estrutura e textura</translation>
-    </message>
-    <message>
         <source>Fill method</source>
         <translation>Método de preenchimento</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Grow Selection by</source>
+        <translation>Ampliar a seleção em</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Estrutura</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>Textura</translation>
+    </message>
+    <message>
+        <source>Lets whole patches vote over several scales: edges, lines and wires run on through the hole. Best for buildings, horizons, fences and railings.</source>
+        <translation>Deixa trechos inteiros votarem em várias escalas: bordas, linhas e fios continuam através do buraco. Ideal para edifícios, horizontes, cercas e grades.</translation>
+    </message>
+    <message>
+        <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
+        <translation>Copia um pixel após o outro de onde o entorno combina melhor: a textura fina continua nítida. Ideal para grama, areia, folhagem, água e pele.</translation>
     </message>
 </context>
 </TS>

@@ -375,6 +375,18 @@ Selection</source>
         <source>No object found in the box: its inscribed ellipse was selected instead.</source>
         <translation>В рамке не найден объект: вместо него выделен эллипс, вписанный в рамку.</translation>
     </message>
+    <message>
+        <source>&amp;Grow Selection</source>
+        <translation>&amp;Расширить выделение</translation>
+    </message>
+    <message>
+        <source>Grow the mask on every side by the pixels set in the Preferences</source>
+        <translation>Расширить маску со всех сторон на число пикселей, заданное в настройках</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>Расширить выделение</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -417,16 +429,32 @@ Selection</source>
         <translation>Автоматически подбирать размер маркера</translation>
     </message>
     <message>
-        <source>Texture synthesis</source>
-        <translation>Синтез текстуры</translation>
-    </message>
-    <message>
-        <source>Structure and texture</source>
-        <translation>Структура и текстура</translation>
-    </message>
-    <message>
         <source>Fill method</source>
         <translation>Способ заполнения</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Grow Selection by</source>
+        <translation>Расширять выделение на</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Структура</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>Текстура</translation>
+    </message>
+    <message>
+        <source>Lets whole patches vote over several scales: edges, lines and wires run on through the hole. Best for buildings, horizons, fences and railings.</source>
+        <translation>Целые фрагменты голосуют на нескольких масштабах: края, линии и провода продолжаются через дыру. Лучше всего для зданий, горизонта, заборов и перил.</translation>
+    </message>
+    <message>
+        <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
+        <translation>Копирует пиксель за пикселем оттуда, где окружение совпадает лучше всего: мелкая текстура остаётся чёткой. Лучше всего для травы, песка, листвы, воды и кожи.</translation>
     </message>
 </context>
 </TS>

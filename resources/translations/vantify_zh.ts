@@ -375,6 +375,18 @@ Selection</source>
         <source>No object found in the box: its inscribed ellipse was selected instead.</source>
         <translation>框内未找到对象：已改为选择框的内切椭圆。</translation>
     </message>
+    <message>
+        <source>&amp;Grow Selection</source>
+        <translation>扩大选区(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Grow the mask on every side by the pixels set in the Preferences</source>
+        <translation>按首选项中设定的像素数向四周扩大蒙版</translation>
+    </message>
+    <message>
+        <source>Grow Selection</source>
+        <translation>扩大选区</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -417,16 +429,32 @@ Selection</source>
         <translation>自动调整标记笔大小</translation>
     </message>
     <message>
-        <source>Texture synthesis</source>
-        <translation>纹理合成</translation>
-    </message>
-    <message>
-        <source>Structure and texture</source>
-        <translation>结构与纹理</translation>
-    </message>
-    <message>
         <source>Fill method</source>
         <translation>填充方法</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Grow Selection by</source>
+        <translation>选区扩大</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>结构</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>纹理</translation>
+    </message>
+    <message>
+        <source>Lets whole patches vote over several scales: edges, lines and wires run on through the hole. Best for buildings, horizons, fences and railings.</source>
+        <translation>让整块图块在多个尺度上投票：边缘、线条和电线会穿过空洞延续下去。最适合建筑、地平线、栅栏和栏杆。</translation>
+    </message>
+    <message>
+        <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
+        <translation>从周围最匹配的位置逐个复制像素：细腻的纹理保持清晰。最适合草地、沙地、树叶、水面和皮肤。</translation>
     </message>
 </context>
 </TS>

@@ -215,6 +215,14 @@ void MainWindow::createActions()
     helpAct->setStatusTip(tr("Show the application's Help"));
     connect(helpAct, &QAction::triggered, this, &MainWindow::help);
 
+    growSelectionAct = new QAction(tr("&Grow Selection"), this);
+    growSelectionAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    growSelectionAct->setStatusTip(
+        tr("Grow the mask on every side by the pixels set in the Preferences"));
+    growSelectionAct->setEnabled(false);
+    connect(growSelectionAct, &QAction::triggered, this, &MainWindow::growMask);
+    connect(document, &Document::maskChanged, growSelectionAct, &QAction::setEnabled);
+
     for (QAction *action : {zoomInAct, zoomOutAct, normalSizeAct, zoomToFitAct, saveAct, saveAsAct})
         action->setEnabled(false);
     saveMaskAct->setEnabled(false);
@@ -261,6 +269,7 @@ void MainWindow::createMenus()
     editMenu->addSeparator();
     editMenu->addAction(loadMaskAct);
     editMenu->addAction(saveMaskAct);
+    editMenu->addAction(growSelectionAct);
 
     QMenu *viewMenu = menuBar()->addMenu(tr("&View"));
     viewMenu->addAction(zoomInAct);
@@ -342,11 +351,13 @@ void MainWindow::settings()
     settingsDlg->selectLocale(localeName);
     settingsDlg->autoAdjustCheck->setChecked(autoAdjustMarkerSize);
     settingsDlg->selectMethod(fillMethod);
+    settingsDlg->growSpin->setValue(growSelection);
     if (settingsDlg->exec() != QDialog::Accepted)
         return;
     localeName = settingsDlg->selectedLocale();
     autoAdjustMarkerSize = settingsDlg->autoAdjustCheck->isChecked();
-    fillMethod = settingsDlg->selectedMethod();
+    setFillMethod(settingsDlg->selectedMethod());
+    growSelection = settingsDlg->growSpin->value();
 }
 
 bool MainWindow::maybeSave()

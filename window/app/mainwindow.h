@@ -55,6 +55,8 @@ public:
     QString localeName;
     // How "Erase" makes up the hole.
     FillMethod fillMethod = FillMethod::Classic;
+    // The pixels "Grow Selection" adds on every side of the mask.
+    int growSelection = 4;
     bool debugMode = false;
 
     // The canvas, the document it shows and the tools that edit it.
@@ -95,7 +97,11 @@ public:
     QPushButton *maskBtn;
     // Enabled while the document has a mask ("Clear\nSelection", "Erase") or guide lines.
     QPushButton *clearBtn;
+    QPushButton *growBtn;
     QPushButton *vantifyBtn;
+    // The fill method of "Erase", one of the two checked.
+    QPushButton *textureMethodBtn;
+    QPushButton *structureMethodBtn;
     QPushButton *clearLineBtn;
 
     QAction *openAct;
@@ -114,6 +120,7 @@ public:
     QAction *helpAct;
     QAction *saveMaskAct;
     QAction *loadMaskAct;
+    QAction *growSelectionAct;
 
 signals:
     void progress(int val);
@@ -126,6 +133,7 @@ protected:
 private slots:
     void vantify();
     void vantifyFinished();
+    void growMask();
     void stepNotRestored(bool undoing);
     void cancel();
     void threadProgress(int val);
@@ -187,7 +195,11 @@ private:
     QWidget *createObjectPage();
     void createSelectionModePanel(QWidget *group);
     void createLayerModePanel(QWidget *group);
+    QPushButton *createGrowButton(QWidget *panel);
     QHBoxLayout *createActionRow(QWidget *panel);
+    QWidget *createMethodRow(QWidget *panel);
+    // Makes method the fill method of "Erase" and checks its button in the dock.
+    void setFillMethod(FillMethod method);
     void readSettings();
     void writeSettings();
 

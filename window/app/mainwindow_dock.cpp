@@ -1,8 +1,10 @@
-// The tools dock: tool buttons, one help page per tool, the mode rows and the buttons that clear
-// the selection and start the fill; and the slots that switch tools and modes.
+// The tools dock: tool buttons, one help page per tool, the mode rows, the buttons that clear and
+// grow the selection and start the fill, and the choice of the fill method; and the slots that
+// switch tools and modes.
 
 #include "app/mainwindow.h"
 
+#include "app/settingsdlg.h"
 #include "app/sliderspinbox.h"
 #include "app/website.h"
 #include "canvas/scribblearea.h"
@@ -14,6 +16,7 @@
 #include "tools/objecttool.h"
 #include "tools/polygonallassotool.h"
 
+#include <QAction>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -97,7 +100,9 @@ void MainWindow::createToolsDock()
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->addWidget(group);
     panelLayout->addSpacing(10);
+    panelLayout->addWidget(createGrowButton(panel));
     panelLayout->addLayout(createActionRow(panel));
+    panelLayout->addWidget(createMethodRow(panel));
     // The controls keep their own height at the top of a tall dock instead of being spread out.
     panelLayout->addStretch();
 
@@ -319,6 +324,53 @@ QHBoxLayout *MainWindow::createActionRow(QWidget *panel)
     actionRow->addWidget(clearBtn);
     actionRow->addWidget(vantifyBtn);
     return actionRow;
+}
+
+// "Grow Selection", over the selection's other button.
+QPushButton *MainWindow::createGrowButton(QWidget *panel)
+{
+    growBtn = new QPushButton(tr("Grow Selection"), panel);
+    growBtn->setObjectName(QStringLiteral("growBtn"));
+    growBtn->setToolTip(growSelectionAct->statusTip());
+    growBtn->setEnabled(false);
+    connect(growBtn, &QPushButton::clicked, growSelectionAct, &QAction::trigger);
+    connect(growSelectionAct, &QAction::changed, growBtn,
+            [this] { growBtn->setEnabled(growSelectionAct->isEnabled()); });
+    return growBtn;
+}
+
+// The fill method of "Erase", under it: the two methods side by side, one of them checked. They
+// sit in a widget of their own, as the mode rows do: a checked button unchecks the other
+// exclusive buttons under its parent.
+QWidget *MainWindow::createMethodRow(QWidget *panel)
+{
+    auto *methodPanel = new QWidget(panel);
+    QHBoxLayout *methodRow = buttonRow();
+    methodPanel->setLayout(methodRow);
+    const auto methodButton = [this, methodPanel, methodRow](const QString &objectName,
+                                                             FillMethod method) {
+        QPushButton *button =
+            checkableButton(objectName, QIcon(), SettingsDlg::methodName(method), methodPanel);
+        button->setToolTip(SettingsDlg::methodToolTip(method));
+        connect(button, &QPushButton::clicked, this, [this, method] { setFillMethod(method); });
+        methodRow->addWidget(button, 1);
+        return button;
+    };
+    textureMethodBtn = methodButton(QStringLiteral("textureMethodBtn"), FillMethod::Classic);
+    structureMethodBtn = methodButton(QStringLiteral("structureMethodBtn"), FillMethod::Structure);
+    setFillMethod(fillMethod);
+    return methodPanel;
+}
+
+void MainWindow::setFillMethod(FillMethod method)
+{
+    fillMethod = method;
+    (method == FillMethod::Structure ? structureMethodBtn : textureMethodBtn)->setChecked(true);
+}
+
+void MainWindow::growMask()
+{
+    document->growMask(growSelection);
 }
 
 void MainWindow::setMarker()

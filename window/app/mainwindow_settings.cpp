@@ -5,6 +5,7 @@
 #include "app/qualitydlg.h"
 #include "app/sliderspinbox.h"
 #include "app/windowplace.h"
+#include "mask/maskgrowth.h"
 #include "tools/magicwandtool.h"
 #include "tools/markertool.h"
 
@@ -36,6 +37,8 @@ void MainWindow::readSettings()
     // A name no method has (a newer version's, or a typing error) gives the classic method.
     fillMethod = FillMethod::Classic;
     fillMethodNamed(settings.value(QStringLiteral("FillMethod")).toString(), fillMethod);
+    growSelection =
+        qBound(0, settings.value(QStringLiteral("GrowSelection"), 4).toInt(), maxMaskGrowth);
     magicWandTool->tolerance =
         clampTolerance(settings.value(QStringLiteral("MagicWandTolerance"), 32).toFloat());
     toleranceBox->slider->setValue(int(magicWandTool->tolerance));
@@ -54,6 +57,7 @@ void MainWindow::writeSettings()
     settings.setValue(QStringLiteral("MagicWandTolerance"), int(magicWandTool->tolerance));
     settings.setValue(QStringLiteral("Locale"), localeName);
     settings.setValue(QStringLiteral("FillMethod"), fillMethodName(fillMethod));
+    settings.setValue(QStringLiteral("GrowSelection"), growSelection);
     settings.setValue(QStringLiteral("WindowGeometry"), saveGeometry());
     settings.endGroup();
 }

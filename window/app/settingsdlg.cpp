@@ -1,5 +1,7 @@
 #include "app/settingsdlg.h"
 
+#include "mask/maskgrowth.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -7,6 +9,7 @@
 #include <QFormLayout>
 #include <QLocale>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 SettingsDlg::SettingsDlg(QWidget *parent)
@@ -14,6 +17,7 @@ SettingsDlg::SettingsDlg(QWidget *parent)
     , languageCombo(new QComboBox(this))
     , autoAdjustCheck(new QCheckBox(this))
     , methodCombo(new QComboBox(this))
+    , growSpin(new QSpinBox(this))
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(tr("Preferences"));
@@ -31,8 +35,12 @@ SettingsDlg::SettingsDlg(QWidget *parent)
     const QString system = QLocale::system().name();
     selectLocale(system.left(system.lastIndexOf(QLatin1Char('_'))));
 
-    methodCombo->addItem(tr("Texture synthesis"), int(FillMethod::Classic));
-    methodCombo->addItem(tr("Structure and texture"), int(FillMethod::Structure));
+    for (const FillMethod method : {FillMethod::Classic, FillMethod::Structure}) {
+        methodCombo->addItem(methodName(method), int(method));
+        methodCombo->setItemData(methodCombo->count() - 1, methodToolTip(method), Qt::ToolTipRole);
+    }
+    growSpin->setRange(0, maxMaskGrowth);
+    growSpin->setSuffix(tr(" px"));
 
     auto *buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
@@ -44,6 +52,7 @@ SettingsDlg::SettingsDlg(QWidget *parent)
     form->addRow(tr("Application Language"), languageCombo);
     form->addRow(tr("Auto Adjust Marker Size"), autoAdjustCheck);
     form->addRow(tr("Fill method"), methodCombo);
+    form->addRow(tr("Grow Selection by"), growSpin);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
@@ -72,4 +81,18 @@ void SettingsDlg::selectMethod(FillMethod method)
 FillMethod SettingsDlg::selectedMethod() const
 {
     return FillMethod(methodCombo->currentData().toInt());
+}
+
+QString SettingsDlg::methodName(FillMethod method)
+{
+    return method == FillMethod::Structure ? tr("Structure") : tr("Texture");
+}
+
+QString SettingsDlg::methodToolTip(FillMethod method)
+{
+    return method == FillMethod::Structure
+               ? tr("Lets whole patches vote over several scales: edges, lines and wires run on "
+                    "through the hole. Best for buildings, horizons, fences and railings.")
+               : tr("Copies one pixel after the other from where the surroundings match best: "
+                    "fine texture stays sharp. Best for grass, sand, foliage, water and skin.");
 }

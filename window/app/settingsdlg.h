@@ -7,9 +7,11 @@
 
 class QCheckBox;
 class QComboBox;
+class QSpinBox;
 
 // Preferences: the interface language (English plus one entry per bundled translation), whether
-// the marker size follows the width of every opened photo, and the fill method of "Erase".
+// the marker size follows the width of every opened photo, the fill method of "Erase" and the
+// pixels "Grow Selection" adds.
 class SettingsDlg : public QDialog {
     Q_OBJECT
 
@@ -22,9 +24,14 @@ public:
     void selectMethod(FillMethod method);
     FillMethod selectedMethod() const;
 
+    // A fill method's short name and what it does best, as the dock shows them too.
+    static QString methodName(FillMethod method);
+    static QString methodToolTip(FillMethod method);
+
     QComboBox *languageCombo;
     QCheckBox *autoAdjustCheck;
     QComboBox *methodCombo;
+    QSpinBox *growSpin;
 };
 
 #endif

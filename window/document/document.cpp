@@ -5,10 +5,13 @@
 #include "document/defaultdonorcommand.h"
 #include "document/imagechangecommand.h"
 #include "document/linechangecommand.h"
+#include "document/maskchangecommand.h"
 #include "fill/fillrequest.h"
 #include "history/pixelwriter.h"
 #include "mask/defaultdonor.h"
+#include "mask/layercolours.h"
 #include "mask/layerscan.h"
+#include "mask/maskgrowth.h"
 #include "mask/pixelregion.h"
 #include "runtime/largepages.h"
 
@@ -16,6 +19,7 @@
 #include <QUndoStack>
 
 #include <cstring>
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -241,6 +245,23 @@ void Document::pushWithClearing(std::unique_ptr<CompoundCommand> step)
         step->add(std::make_unique<LineChangeCommand>(this, guideLines, QVector<QLine>()));
     history->push(step.release());
     emit maskChanged(false);
+}
+
+void Document::growMask(int pixels)
+{
+    if (maskBounds.isEmpty() || pixels <= 0)
+        return;
+    PixelRegion grown;
+    try {
+        grown = grownMask(*maskLayer, maskBounds, pixels);
+    } catch (const std::bad_alloc &) {
+        return;
+    }
+    const QRect r = grown.bounds();
+    auto edit = std::make_unique<MaskChangeCommand>(this, Layer::Mask, SelectionMode::Select);
+    paintMask(*maskLayer, grown);
+    edit->setRect(r, std::move(grown), maskColour);
+    history->push(edit.release());
 }
 
 void Document::setMaskFromImage(const QImage &img)

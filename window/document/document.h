@@ -97,6 +97,10 @@ public:
     void clearLines();
     // Clears the mask, the donor area and the guide lines as one undo step.
     void clearMask();
+    // "Grow Selection": grows the mask by pixels (up to maxMaskGrowth) on every side as one undo
+    // step with its default donor, like any mask edit. Nothing happens (and no step is made) for
+    // an empty mask, no pixels, or no memory for the grown region.
+    void growMask(int pixels);
     // "Load Mask": img must have the photo's size. Only the default donor it brings is undoable.
     void setMaskFromImage(const QImage &img);
 
