@@ -326,7 +326,7 @@ QHBoxLayout *MainWindow::createActionRow(QWidget *panel)
     return actionRow;
 }
 
-// "Grow Selection", over the selection's other button.
+// "Grow Selection", above the buttons that clear the selection and start the fill.
 QPushButton *MainWindow::createGrowButton(QWidget *panel)
 {
     growBtn = new QPushButton(tr("Grow Selection"), panel);
