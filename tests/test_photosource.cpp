@@ -98,23 +98,23 @@ private:
 
 void TestPhotoSource::jpegTakesOverWhatIsSound_data()
 {
-    QTest::addColumn<bool>("turned");
+    QTest::addColumn<int>("orientation");
     QTest::addColumn<int>("quality");
     QTest::addColumn<bool>("changesKnown");
     QTest::addColumn<bool>("takenOver");
     QTest::addColumn<int>("savedQuality");
-    QTest::newRow("upright, original quality")
-        << false << int(PhotoSource::OriginalQuality) << true << true << 93;
-    QTest::newRow("upright, quality chosen") << false << 50 << true << false << 50;
-    QTest::newRow("changes unknown")
-        << false << int(PhotoSource::OriginalQuality) << false << false << 93;
-    QTest::newRow("turned upright")
-        << true << int(PhotoSource::OriginalQuality) << true << false << 93;
+    const int original = PhotoSource::OriginalQuality;
+    QTest::newRow("upright, original quality") << 1 << original << true << true << 93;
+    QTest::newRow("upright, quality chosen") << 1 << 50 << true << false << 50;
+    QTest::newRow("changes unknown") << 1 << original << false << false << 93;
+    QTest::newRow("turned upright") << 6 << original << true << false << 93;
+    // Of the same size once upright: only the orientation tells.
+    QTest::newRow("upside down") << 3 << original << true << false << 93;
 }
 
 void TestPhotoSource::jpegTakesOverWhatIsSound()
 {
-    QFETCH(bool, turned);
+    QFETCH(int, orientation);
     QFETCH(int, quality);
     QFETCH(bool, changesKnown);
     QFETCH(bool, takenOver);
@@ -124,14 +124,17 @@ void TestPhotoSource::jpegTakesOverWhatIsSound()
     coding.quality = 93;
     coding.lumaWidth = coding.lumaHeight = 1;
     QByteArray original = JpegFixture::encode(JpegFixture::texture(120, 80), coding);
-    if (turned)
-        original = ExifFixture::withBlock(original, ExifFixture::cameraBlock(QByteArray()));
+    if (orientation != 1) {
+        Exiv2::ExifData block = ExifFixture::cameraBlock(QByteArray());
+        block["Exif.Image.Orientation"] = uint16_t(orientation);
+        original = ExifFixture::withBlock(original, block);
+    }
     const QString path = freshPath(QStringLiteral("photo.jpg"));
     QVERIFY(writeFile(path, original));
 
     PhotoSource source;
     const QImage opened = PhotoSource::open(path, source);
-    QCOMPARE(opened.size(), turned ? QSize(80, 120) : QSize(120, 80));
+    QCOMPARE(opened.size(), orientation == 6 ? QSize(80, 120) : QSize(120, 80));
     QVERIFY(source.isJpeg());
     PixelRegion changed(opened.width(), opened.height());
     const QImage edited = paintEdit(opened, changed);
