@@ -1,9 +1,9 @@
 // Saving a photo opened from a file: what the edit did not change is taken over from the file as
 // it was opened (a JPEG's coefficients, a 16-bit picture's pixels), and only where that is sound.
 #include "exiffixture.h"
-#include "files/photometadata.h"
 #include "files/imagefileio.h"
 #include "files/jpegrecoder.h"
+#include "files/photometadata.h"
 #include "files/photosource.h"
 #include "jpegfixture.h"
 #include "mask/pixelregion.h"
