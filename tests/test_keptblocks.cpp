@@ -55,13 +55,18 @@ struct QualityRun {
     bool chosen = false;
 };
 
-// Save As to a JPEG through the dialogs; the slider is moved to quality unless it is 0.
-QualityRun saveAsJpeg(MainWindow *window, const QString &fileName, int quality)
+// Save As through the dialogs, the extension naming the format; the quality dialog is expected
+// unless quality is negative, and its slider is moved to quality unless it is 0.
+QualityRun saveAs(MainWindow *window, const QString &fileName, int quality)
 {
     QualityRun run;
     // No question whether to replace a file of an earlier case.
     QFile::remove(fileName);
     whenModal(window, [window, fileName, quality, &run](QWidget *modal) {
+        if (quality < 0) {
+            acceptFileDialog(modal, fileName);
+            return;
+        }
         whenModal(window, [window, quality, &run](QWidget *qualityModal) {
             QualityDlg *dialog = window->qualityDlg;
             QCOMPARE(qualityModal, dialog);
@@ -71,7 +76,7 @@ QualityRun saveAsJpeg(MainWindow *window, const QString &fileName, int quality)
                 dialog->slider->setValue(quality);
             dialog->accept();
         });
-        acceptFileDialog(modal, fileName, QStringLiteral("JPEG (*.jpg *.jpeg)"));
+        acceptFileDialog(modal, fileName);
     });
     window->saveAsAct->trigger();
     return run;
@@ -87,6 +92,7 @@ private slots:
     void savedJpegKeepsUntouchedBlocks_data();
     void savedJpegKeepsUntouchedBlocks();
     void photoFromAnotherFormatUsesTheSlider();
+    void deepPhotoKeepsItsBitsOutsideTheFill();
 };
 
 void TestKeptBlocks::changedPixelsFollowTheHistory()
@@ -159,7 +165,7 @@ void TestKeptBlocks::savedJpegKeepsUntouchedBlocks()
         document->undoStack()->undo();
 
     const QString saved = QDir::temp().filePath(QStringLiteral("saved.jpg"));
-    const QualityRun run = saveAsJpeg(window, saved, quality);
+    const QualityRun run = saveAs(window, saved, quality);
     QVERIFY(run.offered);
     QVERIFY(run.chosen);
     const QByteArray result = readFile(saved);
@@ -196,9 +202,37 @@ void TestKeptBlocks::photoFromAnotherFormatUsesTheSlider()
     MainWindow *window = openWindow(writePhoto(QStringLiteral("photo.png"), 64, 48));
     const QString saved = QDir::temp().filePath(QStringLiteral("saved.jpg"));
     window->qualityDlg->slider->setValue(70);
-    const QualityRun run = saveAsJpeg(window, saved, 0);
+    const QualityRun run = saveAs(window, saved, 0);
     QVERIFY(!run.offered);
     QCOMPARE(JpegRecoder::estimateQuality(readFile(saved)), 70);
+    closeWindow(window);
+}
+
+void TestKeptBlocks::deepPhotoKeepsItsBitsOutsideTheFill()
+{
+    QImage deep(120, 90, QImage::Format_RGBX64);
+    for (int y = 0; y < deep.height(); ++y) {
+        auto *line = reinterpret_cast<QRgba64 *>(deep.scanLine(y));
+        for (int x = 0; x < deep.width(); ++x)
+            line[x] = QRgba64::fromRgba64(quint16(x * 541 + 1), quint16(y * 719 + 2),
+                                          quint16((x ^ y) * 257 + 3), 0xffff);
+    }
+    const QString path = QDir::temp().filePath(QStringLiteral("deep.png"));
+    QVERIFY(deep.save(path));
+    MainWindow *window = openWindow(path);
+    erase(window->scribbleArea->document(), hole, qRgb(250, 20, 20));
+    const QString saved = QDir::temp().filePath(QStringLiteral("deep-saved.png"));
+    saveAs(window, saved, -1);
+
+    const QImage result = QImage(saved);
+    QCOMPARE(result.format(), QImage::Format_RGBX64);
+    for (int y = 0; y < deep.height(); ++y) {
+        for (int x = 0; x < deep.width(); ++x) {
+            const QRgba64 expected = hole.contains(x, y) ? QRgba64::fromArgb32(qRgb(250, 20, 20))
+                                                         : deep.pixelColor(x, y).rgba64();
+            QCOMPARE(quint64(result.pixelColor(x, y).rgba64()), quint64(expected));
+        }
+    }
     closeWindow(window);
 }
 
