@@ -1,9 +1,9 @@
 // What each gesture of the selection tools costs the GUI thread on 24-, 50- and 100-megapixel
 // photos: the gesture itself with its repaint, Undo and Redo once the history's files are
 // written, and the gesture followed at once by Undo, timed as one. Also opening the photo, the
-// outline cursor, the resident memory of a wand click and the peak memory per photo pixel. And
-// a box of the object tool around a person-sized figure: the release, the search on its worker
-// and the step recorded when it ends.
+// outline cursor, Grow Selection, the resident memory of a wand click and the peak memory per
+// photo pixel. And a box of the object tool around a person-sized figure: the release, the search
+// on its worker and the step recorded when it ends.
 
 #include "canvas/draggablescrollarea.h"
 #include "canvas/scribblearea.h"
@@ -295,6 +295,11 @@ void benchDocument(Canvas &canvas)
         }
     };
     benchGesture(canvas, "Clear Selection", selectBlobs, [&area] { area.document()->clearMask(); });
+    for (const int pixels : {4, 32}) {
+        const QByteArray name = "Grow Selection by " + QByteArray::number(pixels);
+        benchGesture(canvas, name.constData(), selectBlobs,
+                     [&area, pixels] { area.document()->growMask(pixels); });
+    }
     benchGesture(
         canvas, "Load Mask with its default donor",
         [&area] {
