@@ -176,8 +176,10 @@ QByteArray ExifFixture::photoWithBlocks(const char *format, const QByteArray &ic
     for (int y = 0; y < photo.height(); ++y)
         for (int x = 0; x < photo.width(); ++x)
             photo.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+    // A profile that Qt cannot parse takes the place of the usual one, byte for byte.
+    const bool standIn = !QColorSpace::fromIccProfile(icc).isValid();
     if (!jpeg && !icc.isEmpty())
-        photo.setColorSpace(QColorSpace::fromIccProfile(icc));
+        photo.setColorSpace(QColorSpace::fromIccProfile(standIn ? iccProfile() : icc));
     const QByteArray encoded = encode(photo, format);
 
     auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(encoded.constData()),
@@ -198,8 +200,16 @@ QByteArray ExifFixture::photoWithBlocks(const char *format, const QByteArray &ic
     image->writeMetadata();
     Exiv2::BasicIo &io = image->io();
     io.open();
-    const QByteArray file = dataBufBytes(io.read(io.size()));
-    return jpeg && !icc.isEmpty() ? withJpegProfile(file, icc) : file;
+    QByteArray file = dataBufBytes(io.read(io.size()));
+    if (jpeg && !icc.isEmpty())
+        return withJpegProfile(file, icc);
+    if (!icc.isEmpty() && standIn) {
+        const int at = file.indexOf(iccProfile());
+        if (at < 0 || icc.size() != iccProfile().size())
+            qFatal("%s keeps no profile that can be replaced", format);
+        file.replace(at, icc.size(), icc);
+    }
+    return file;
 }
 
 ExifFixture::Blocks ExifFixture::blocksOf(const QByteArray &file)

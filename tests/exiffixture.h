@@ -41,7 +41,9 @@ public:
     // A 64 x 48 photo in a format Qt writes, with a profile, a small EXIF block (maker, model,
     // date, upright), the XMP packet and the IPTC data, each where it is not empty and as far
     // as the format holds it. A JPEG gets its profile in APP2 segments of its own, so that any
-    // bytes can be given; the other formats get it from Qt's writer, which needs one Qt parses.
+    // bytes can be given; the other formats get it from Qt's writer, and a profile that Qt
+    // cannot parse, of iccProfile's size, then takes that one's place in the file (WebP and
+    // TIFF, which keep it uncompressed).
     static QByteArray photoWithBlocks(const char *format, const QByteArray &icc,
                                       const std::string &xmp, const Exiv2::IptcData &iptc);
     // Everything but the pixels, as Exiv2 reads it back: the EXIF fields as text, the XMP

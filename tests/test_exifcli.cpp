@@ -124,6 +124,13 @@ void TestExifCli::resultKeepsEveryBlockItsFormatHolds_data()
                                           << "";
     QTest::newRow("garbage profile") << QByteArray("jpeg") << garbage << xmp << "jpg"
                                      << QStringList{"EXIF", "XMP", "IPTC"} << "ICC profile";
+    const QByteArray garbageOfProfileSize(icc.size(), 'g');
+    QTest::newRow("garbage profile in WebP")
+        << QByteArray("webp") << garbageOfProfileSize << xmp << "jpg"
+        << QStringList{"EXIF", "XMP"} << "ICC profile";
+    QTest::newRow("garbage profile in TIFF")
+        << QByteArray("tiff") << garbageOfProfileSize << xmp << "png"
+        << QStringList{"EXIF", "XMP", "IPTC"} << "ICC profile";
     QTest::newRow("truncated profile") << QByteArray("jpeg") << truncatedIcc << xmp << "png"
                                        << QStringList{"EXIF", "XMP", "IPTC"} << "ICC profile";
     QTest::newRow("profile of 1 MB into JPEG") << QByteArray("jpeg") << largeIcc << xmp << "jpg"

@@ -81,6 +81,15 @@ QByteArray IccChunks::intoWebp(const QByteArray &webp, const QByteArray &profile
     return result;
 }
 
+QByteArray IccChunks::takeOut(QByteArray &file)
+{
+    if (file.startsWith("\xff\xd8"))
+        return takeFromJpeg(file);
+    if (file.startsWith("RIFF") && file.mid(8, 4) == "WEBP")
+        return takeFromWebp(file);
+    return {};
+}
+
 QByteArray IccChunks::takeFromJpeg(QByteArray &jpeg)
 {
     static const QByteArray signature("ICC_PROFILE\0", 12);
@@ -102,4 +111,25 @@ QByteArray IccChunks::takeFromJpeg(QByteArray &jpeg)
         }
     }
     return profile;
+}
+
+QByteArray IccChunks::takeFromWebp(QByteArray &webp)
+{
+    const int firstChunk = 12;
+    for (int at = firstChunk; at + 8 <= webp.size();) {
+        const qint64 length = qFromLittleEndian<quint32>(webp.constData() + at + 4);
+        const qint64 padded = 8 + length + (length % 2);
+        if (at + padded > webp.size())
+            break;
+        if (webp.mid(at, 4) == "ICCP") {
+            const QByteArray profile = webp.mid(at + 8, int(length));
+            webp.remove(at, int(padded));
+            if (webp.mid(firstChunk, 4) == "VP8X")
+                webp[firstChunk + 8] = char(webp[firstChunk + 8] & ~iccFlag);
+            qToLittleEndian(quint32(webp.size() - 8), webp.data() + 4);
+            return profile;
+        }
+        at += int(padded);
+    }
+    return {};
 }

@@ -16,9 +16,14 @@ public:
     // The WebP of a picture of `size` with an ICCP chunk holding the profile, announced in an
     // extended header (made when the file is a simple one); unchanged when it is not a WebP.
     static QByteArray intoWebp(const QByteArray &webp, const QByteArray &profile, QSize size);
-    // Takes the profile's APP2 segments out of a JPEG and returns their contents (empty when
-    // there are none): Exiv2 reads none of a JPEG's blocks when its profile is damaged.
+    // Takes the profile out of a JPEG (its APP2 segments) or a WebP file (its ICCP chunk) and
+    // returns it (empty when there is none, or the file is of another format): Exiv2 reads none
+    // of the blocks of such a file when its profile is damaged.
+    static QByteArray takeOut(QByteArray &file);
+
+private:
     static QByteArray takeFromJpeg(QByteArray &jpeg);
+    static QByteArray takeFromWebp(QByteArray &webp);
 };
 
 #endif

@@ -84,9 +84,10 @@ PhotoMetadata PhotoMetadata::fromBytes(const QByteArray &bytes)
     prepareExiv2();
     PhotoMetadata metadata;
     if (!metadata.readFrom(bytes)) {
-        // Exiv2 reads none of a JPEG's blocks when its profile is damaged: read them without it.
+        // Exiv2 reads none of the blocks of a JPEG or WebP file whose profile is damaged: read
+        // them without it.
         QByteArray withoutProfile = bytes;
-        const QByteArray profile = IccChunks::takeFromJpeg(withoutProfile);
+        const QByteArray profile = IccChunks::takeOut(withoutProfile);
         metadata = PhotoMetadata();
         if (profile.isEmpty() || !metadata.readFrom(withoutProfile))
             return {};
