@@ -55,8 +55,10 @@ QByteArray JpegFixture::encode(const QImage &image, const Coding &coding)
     }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
-    const QByteArray bytes(reinterpret_cast<const char *>(output), int(size));
+    QByteArray bytes(reinterpret_cast<const char *>(output), int(size));
     std::free(output);
+    if (coding.strayBytes)
+        bytes.insert(bytes.indexOf("\xFF\xDA"), QByteArray(4, '\0'));
     return bytes;
 }
 

@@ -20,6 +20,9 @@ public:
         bool progressive = false;
         bool optimized = false;
         int restartRows = 0;
+        // Padding before the scan's marker, as some cameras write it: readers skip it with a
+        // warning.
+        bool strayBytes = false;
     };
     // A photo-like picture: gradients under fine noise, the same for the same size.
     static QImage texture(int width, int height);

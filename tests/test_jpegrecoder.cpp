@@ -90,6 +90,9 @@ void TestJpegRecoder::keepsEveryBlockOutsideTheEdit_data()
     coding.restartRows = 2;
     coding.quality = 75;
     QTest::newRow("optimised tables, restart markers") << coding << QPoint(15, 15) << 30;
+    coding = JpegFixture::Coding();
+    coding.strayBytes = true;
+    QTest::newRow("stray bytes before the scan") << coding << QPoint(70, 50) << 9;
 }
 
 void TestJpegRecoder::keepsEveryBlockOutsideTheEdit()

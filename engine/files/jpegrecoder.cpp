@@ -33,9 +33,11 @@ struct ErrorManager {
     std::longjmp(errors->jump, 1);
 }
 
+// Stray bytes between two segments, which some cameras write, are skipped without harm to the
+// coefficients; any other warning means damaged data, and the file is not taken over.
 void jumpOnWarning(j_common_ptr info, int level)
 {
-    if (level < 0)
+    if (level < 0 && info->err->msg_code != JWRN_EXTRANEOUS_DATA)
         jumpOnError(info);
 }
 
