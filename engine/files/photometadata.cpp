@@ -166,25 +166,33 @@ QByteArray PhotoMetadata::insertInto(const QByteArray &encoded, const QByteArray
             wanted.testFlag(Exif) ? exifBlock.describing(image) : Exiv2::ExifData();
         const std::string xmp = wanted.testFlag(Xmp) ? uprightXmp() : std::string();
         result = written(base, wanted, exifData, xmp);
-        if (result.isEmpty()) {
-            // A block that Exiv2 cannot write into this file takes none of the others with it.
-            result = base;
-            Blocks kept;
-            for (const Block block : {Exif, Xmp, Iptc, IccProfile}) {
-                if (!wanted.testFlag(block))
-                    continue;
-                const QByteArray attempt = written(base, kept | block, exifData, xmp);
-                if (attempt.isEmpty()) {
-                    dropped |= block;
-                } else {
-                    kept |= block;
-                    result = attempt;
-                }
-            }
-        }
+        if (result.isEmpty())
+            result = writtenOneByOne(base, wanted, exifData, xmp, dropped);
     }
     if (notKept)
         *notKept = dropped;
+    return result;
+}
+
+// A block that Exiv2 cannot write into this file takes none of the others with it: they go in
+// one after the other, and those that fail are added to `dropped`.
+QByteArray PhotoMetadata::writtenOneByOne(const QByteArray &file, Blocks blocks,
+                                          const Exiv2::ExifData &exifData, const std::string &xmp,
+                                          Blocks &dropped) const
+{
+    QByteArray result = file;
+    Blocks kept;
+    for (const Block block : {Exif, Xmp, Iptc, IccProfile}) {
+        if (!blocks.testFlag(block))
+            continue;
+        const QByteArray attempt = written(file, kept | block, exifData, xmp);
+        if (attempt.isEmpty()) {
+            dropped |= block;
+        } else {
+            kept |= block;
+            result = attempt;
+        }
+    }
     return result;
 }
 

@@ -50,6 +50,9 @@ private:
     bool readFrom(const QByteArray &bytes);
     QByteArray written(const QByteArray &file, Blocks blocks, const Exiv2::ExifData &exifData,
                        const std::string &xmp) const;
+    QByteArray writtenOneByOne(const QByteArray &file, Blocks blocks,
+                               const Exiv2::ExifData &exifData, const std::string &xmp,
+                               Blocks &dropped) const;
     std::string uprightXmp() const;
 
     ExifBlock exifBlock;
