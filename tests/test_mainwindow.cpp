@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QDockWidget>
 #include <QMenuBar>
 #include <QMimeData>
@@ -55,6 +56,7 @@ private slots:
     void markerSizeShortcuts_data();
     void markerSizeShortcuts();
     void deleteClearsTheSelectionOnlyWithAnImage();
+    void undoThatCannotRestoreSaysSo();
     void growSelectionIsOneMaskStep();
     void fillMethodIsChosenInTheDock();
     void everyShortcutIsBoundOnce();
@@ -390,6 +392,46 @@ void TestMainWindow::deleteClearsTheSelectionOnlyWithAnImage()
     QTest::keyClick(window->scribbleArea, Qt::Key_Delete);
     QVERIFY(window->scribbleArea->document()->maskRect().isEmpty());
     QCOMPARE(window->scribbleArea->document()->undoStack()->index(), 2);
+}
+
+// The history's files of the last step cut short: Undo changes nothing, and once it has returned
+// a message says so; the step is still there to undo.
+void TestMainWindow::undoThatCannotRestoreSaysSo()
+{
+    window = openWindow(samplePhoto());
+    // The history's files, unnamed in the temporary folder: their link targets, each with the
+    // path that reaches it.
+    const auto historyFiles = [] {
+        QHash<QString, QString> files;
+        const QString folder = QDir::tempPath() + QLatin1Char('/');
+        const QDir fds(QStringLiteral("/proc/self/fd"));
+        for (const QString &fd :
+             fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            const QString target = QFile::symLinkTarget(fds.filePath(fd));
+            if (target.startsWith(folder))
+                files.insert(target, fds.filePath(fd));
+        }
+        return files;
+    };
+    const QHash<QString, QString> before = historyFiles();
+    markAt(window, QPoint(300, 200));
+    const QHash<QString, QString> after = historyFiles();
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        if (!before.contains(it.key()))
+            QVERIFY(QFile::resize(it.value(), 0));
+    Document *document = window->scribbleArea->document();
+    const QImage mask = document->mask()->copy();
+
+    QString message;
+    whenModal(window, [&message](QWidget *modal) {
+        message = qobject_cast<QMessageBox *>(modal)->text();
+        clickMessageButton(modal, QStringLiteral("OK"));
+    });
+    window->undoAct->trigger();
+    QCOMPARE(*document->mask(), mask);
+    QCOMPARE(document->undoStack()->index(), 1);
+    QVERIFY(window->undoAct->isEnabled());
+    QTRY_VERIFY(message.startsWith(QLatin1String("Undo failed:")));
 }
 
 // "Grow Selection" from its key and from its button: the mask grows into every pixel within the
