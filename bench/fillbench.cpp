@@ -12,8 +12,9 @@
 // time, CPU time against one thread, equal pixels, and the structure method's time against the
 // classic one's. The cases before them run on all cores with the classic method. Finally a fill on
 // all cores is cancelled after 0.4, two and eight seconds, with each method, and the time it
-// takes to end is printed. --wire fills a wire across a 50-megapixel photo with each method: the
-// structure method's work and memory follow the wire, not its bounds.
+// takes to end is printed. --progress only fills the 24-megapixel 2% case with each method and
+// prints how the progress follows the time. --wire fills a wire across a 50-megapixel photo with
+// each method: the structure method's work and memory follow the wire, not its bounds.
 #include "files/imagefileio.h"
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
@@ -265,6 +266,43 @@ void measureCancel(const QImage &photo, double fraction, int threads, int afterM
         << Qt::endl;
 }
 
+// Fills the case once with each method and tells how the progress follows the time: the value
+// shown at each tenth of the fill's time, and when the first report came. A bar that follows the
+// time shows about 10, 20 ... 90.
+void traceProgress(const QImage &photo, double fraction, int threads)
+{
+    for (const FillMethod method : {FillMethod::Classic, FillMethod::Structure}) {
+        FillRequest request;
+        if (request.prepare(photo, blobMask(photo.size(), fraction), QImage(), {}) !=
+            FillRequest::Readiness::Ready)
+            return;
+        request.threads = threads;
+        request.method = method;
+        const std::atomic_bool cancel(false);
+        std::vector<std::pair<qint64, int>> reports; // (ms, percent)
+        QElapsedTimer timer;
+        timer.start();
+        runFill(request, cancel, [&](int value) { reports.emplace_back(timer.elapsed(), value); });
+        const qint64 total = qMax<qint64>(timer.elapsed(), 1);
+        QStringList shown;
+        for (int tenth = 1; tenth <= 9; ++tenth) {
+            int value = 0;
+            for (const auto &report : reports)
+                if (report.first * 10 <= total * tenth)
+                    value = report.second;
+            shown << QString::number(value);
+        }
+        out << QStringLiteral("progress, %1, %2 ms: at each tenth of the time %3; first report "
+                              "after %4% of the time, %5 reports")
+                   .arg(methodName(method))
+                   .arg(total)
+                   .arg(shown.join(QLatin1Char(' ')))
+                   .arg(reports.empty() ? 100 : reports.front().first * 100 / total)
+                   .arg(reports.size())
+            << Qt::endl;
+    }
+}
+
 // Runs the command-line filler on the 24-megapixel photo and its 2% mask, written as files, and
 // reports its time in all against the time of the fill alone on the same decoded pixels, and
 // its peak resident memory as a whole process.
@@ -358,6 +396,10 @@ int main(int argc, char **argv)
     out << "all cores: " << threads << " threads" << Qt::endl;
     const bool onlyLarge2 = args.contains(QStringLiteral("--large-2"));
     const bool onlyCancel = args.contains(QStringLiteral("--cancel"));
+    if (args.contains(QStringLiteral("--progress"))) {
+        traceProgress(large, 0.02, threads);
+        return 0;
+    }
     const auto blobCase = [threads](const QString &name, const QImage &photo, double fraction) {
         runCase(name, photo, blobMask(photo.size(), fraction), percent(fraction), threads,
                 FillMethod::Classic);

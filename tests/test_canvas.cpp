@@ -248,11 +248,11 @@ void TestCanvas::paintsOnlyPhotoWhileOriginalShown()
     QCOMPARE(tool.paints, 1);
     QCOMPARE(tool.opacity, 0.6);
     QCOMPARE(tool.transform, QTransform(2, 0, 0, 2, 50, 50));
-    // 60 % red over the photo, 60 % green over the photo.
+    // 60 % red over the photo; the donor only tints it, 25 % green.
     QVERIFY(qAbs(qRed(grabbed.pixel(maskPoint)) -
                  qRound(0.6 * 255 + 0.4 * qRed(area.document()->image()->pixel(10, 10)))) <= 1);
     QVERIFY(qAbs(qGreen(grabbed.pixel(donorPoint)) -
-                 qRound(0.6 * 255 + 0.4 * qGreen(area.document()->image()->pixel(20, 20)))) <= 1);
+                 qRound(0.25 * 255 + 0.75 * qGreen(area.document()->image()->pixel(20, 20)))) <= 1);
 
     area.setViewOriginal(true);
     grabbed = area.grab().toImage();

@@ -164,6 +164,9 @@ void TestDialogs::preferencesChangeOnlyWhenAccepted()
         window->settingsDlg->selectLocale(QStringLiteral("ja"));
         window->settingsDlg->autoAdjustCheck->setChecked(false);
         window->settingsDlg->selectMethod(FillMethod::Structure);
+        // A new language is announced for the next start.
+        if (accept)
+            whenModal(window, [](QWidget *box) { static_cast<QDialog *>(box)->accept(); });
         if (accept)
             window->settingsDlg->accept();
         else

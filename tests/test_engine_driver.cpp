@@ -89,6 +89,7 @@ private slots:
     void emptyMaskRectangleDoesNothing();
     void cancelledFillLeavesImage();
     void progressOnlyFromFinestLevel();
+    void progressGoesOnWhenTheClassicMethodTakesOver();
     void byteLayersGiveTheSamePixels();
     void sharedImageIsNotChanged();
     void withoutDonorOnlyAlphaChanges();
@@ -153,6 +154,34 @@ void TestEngineDriver::progressOnlyFromFinestLevel()
     QCOMPARE(received.at(perPass), 49);
     QCOMPARE(received.last(), (n - 1) / every + 49);
     QVERIFY(messages.isEmpty());
+}
+
+// A donor strip too thin for the structure method's patches: after its preparation has shown
+// on the bar, the classic method fills the hole, and the bar does not start again from 0.
+void TestEngineDriver::progressGoesOnWhenTheClassicMethodTakesOver()
+{
+    Document document(false);
+    QImage thinDonor(document.image.size(), QImage::Format_ARGB32);
+    thinDonor.fill(0u);
+    for (int y = 0; y < thinDonor.height(); ++y)
+        for (int x = 10; x < 14; ++x)
+            thinDonor.setPixel(x, y, 0xFF00FF00u);
+    FillRequest request;
+    QCOMPARE(request.prepare(document.image, document.mask, thinDonor, {}),
+             FillRequest::Readiness::Ready);
+    request.method = FillMethod::Structure;
+    QVector<int> received;
+    const std::atomic_bool cancel(false);
+    QCOMPARE(runFill(request, cancel, [&received](int value) { received.append(value); }),
+             FillOutcome::Written);
+    QVERIFY(received.size() > 10);
+    QCOMPARE(received.first(), 0);
+    QVERIFY(received.last() >= 95 && received.last() < 100);
+    // The classic method's second pass starts one below where its first ended; nothing more.
+    for (int i = 1; i < received.size(); ++i)
+        QVERIFY2(
+            received.at(i) >= received.at(i - 1) - 1,
+            qPrintable(QStringLiteral("%1 after %2").arg(received.at(i)).arg(received.at(i - 1))));
 }
 
 void TestEngineDriver::byteLayersGiveTheSamePixels()

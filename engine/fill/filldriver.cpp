@@ -112,12 +112,22 @@ FillOutcome fillWithMethod(FillRequest &request, const std::atomic_bool &cancel,
             return FillOutcome::OutOfMemory;
         request.image = own;
     }
-    if (request.method == FillMethod::Structure) {
-        const FillOutcome outcome = StructureFill(request, cancel, progress).run(request.image);
-        if (outcome != FillOutcome::NothingToFill)
-            return outcome;
-    }
-    return fillLevels(request, cancel, progress);
+    if (request.method != FillMethod::Structure)
+        return fillLevels(request, cancel, progress);
+    int reached = 0;
+    const std::function<void(int)> structureProgress = [&](int value) {
+        reached = value;
+        progress(value);
+    };
+    const FillOutcome outcome =
+        StructureFill(request, cancel, progress ? structureProgress : nullptr).run(request.image);
+    if (outcome != FillOutcome::NothingToFill)
+        return outcome;
+    // The bar goes on from where the structure method left it.
+    const std::function<void(int)> rest = [&](int value) {
+        progress(reached + value * (100 - reached) / 100);
+    };
+    return fillLevels(request, cancel, progress ? rest : nullptr);
 }
 
 } // namespace

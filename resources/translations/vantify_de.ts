@@ -387,6 +387,14 @@ löschen</translation>
         <source>Grow Selection</source>
         <translation>Auswahl vergrößern</translation>
     </message>
+    <message>
+        <source>The new language is used from the next start of Vantify.</source>
+        <translation>Die neue Sprache gilt ab dem nächsten Start von Vantify.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -455,6 +463,14 @@ löschen</translation>
     <message>
         <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
         <translation>Kopiert Pixel für Pixel von dort, wo die Umgebung am besten passt: feine Texturen bleiben scharf. Am besten für Gras, Sand, Laub, Wasser und Haut.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Donor Area Tint</source>
+        <translation>Tönung des Spenderbereichs</translation>
     </message>
 </context>
 </TS>

@@ -387,6 +387,14 @@ selección</translation>
         <source>Grow Selection</source>
         <translation>Ampliar selección</translation>
     </message>
+    <message>
+        <source>The new language is used from the next start of Vantify.</source>
+        <translation>El nuevo idioma se usará a partir del próximo inicio de Vantify.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -455,6 +463,14 @@ selección</translation>
     <message>
         <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
         <translation>Copia un píxel tras otro de donde el entorno coincide mejor: la textura fina sigue nítida. Ideal para hierba, arena, follaje, agua y piel.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Donor Area Tint</source>
+        <translation>Tinte del área donante</translation>
     </message>
 </context>
 </TS>

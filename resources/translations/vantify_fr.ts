@@ -387,6 +387,14 @@ sélection</translation>
         <source>Grow Selection</source>
         <translation>Agrandir la sélection</translation>
     </message>
+    <message>
+        <source>The new language is used from the next start of Vantify.</source>
+        <translation>La nouvelle langue sera utilisée au prochain démarrage de Vantify.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -455,6 +463,14 @@ sélection</translation>
     <message>
         <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
         <translation>Copie un pixel après l’autre depuis l’endroit où les alentours correspondent le mieux : la texture fine reste nette. Idéal pour l’herbe, le sable, le feuillage, l’eau et la peau.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Donor Area Tint</source>
+        <translation>Teinte de la zone source</translation>
     </message>
 </context>
 </TS>

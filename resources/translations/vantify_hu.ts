@@ -387,6 +387,14 @@ törlése</translation>
         <source>Grow Selection</source>
         <translation>Kijelölés növelése</translation>
     </message>
+    <message>
+        <source>The new language is used from the next start of Vantify.</source>
+        <translation>Az új nyelv a Vantify következő indításától érvényes.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -455,6 +463,14 @@ törlése</translation>
     <message>
         <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
         <translation>Képpontról képpontra másol onnan, ahol a környezet a legjobban egyezik: a finom textúra éles marad. Fűhöz, homokhoz, lombhoz, vízhez és bőrhöz a legjobb.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Donor Area Tint</source>
+        <translation>Forrásterület színezése</translation>
     </message>
 </context>
 </TS>

@@ -387,6 +387,14 @@ selezione</translation>
         <source>Grow Selection</source>
         <translation>Espandi selezione</translation>
     </message>
+    <message>
+        <source>The new language is used from the next start of Vantify.</source>
+        <translation>La nuova lingua sarà usata dal prossimo avvio di Vantify.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -455,6 +463,14 @@ selezione</translation>
     <message>
         <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
         <translation>Copia un pixel dopo l’altro da dove i dintorni corrispondono meglio: la trama fine resta nitida. Ideale per erba, sabbia, fogliame, acqua e pelle.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Donor Area Tint</source>
+        <translation>Tinta dell&apos;area sorgente</translation>
     </message>
 </context>
 </TS>

@@ -387,6 +387,14 @@ Selection</source>
         <source>Grow Selection</source>
         <translation>選択範囲を拡大</translation>
     </message>
+    <message>
+        <source>The new language is used from the next start of Vantify.</source>
+        <translation>新しい言語は Vantify の次回起動時から使われます。</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -455,6 +463,14 @@ Selection</source>
     <message>
         <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
         <translation>周囲が最もよく一致する場所から 1 ピクセルずつコピーします。細かいテクスチャがくっきり残ります。草、砂、木の葉、水、肌に最適です。</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Donor Area Tint</source>
+        <translation>コピー元の色の濃さ</translation>
     </message>
 </context>
 </TS>

@@ -387,6 +387,14 @@ Selection</source>
         <source>Grow Selection</source>
         <translation>선택 영역 확장</translation>
     </message>
+    <message>
+        <source>The new language is used from the next start of Vantify.</source>
+        <translation>새 언어는 Vantify를 다음에 시작할 때부터 사용됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -455,6 +463,14 @@ Selection</source>
     <message>
         <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
         <translation>주변이 가장 잘 맞는 곳에서 픽셀을 하나씩 복사합니다. 미세한 질감이 선명하게 남습니다. 풀, 모래, 나뭇잎, 물, 피부에 가장 좋습니다.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Donor Area Tint</source>
+        <translation>소스 영역 색조</translation>
     </message>
 </context>
 </TS>

@@ -387,6 +387,14 @@ utvalg</translation>
         <source>Grow Selection</source>
         <translation>Utvid utvalget</translation>
     </message>
+    <message>
+        <source>The new language is used from the next start of Vantify.</source>
+        <translation>Det nye språket brukes fra neste gang Vantify startes.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -455,6 +463,14 @@ utvalg</translation>
     <message>
         <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
         <translation>Kopierer én piksel etter den andre fra der omgivelsene passer best: fin tekstur forblir skarp. Best for gress, sand, løv, vann og hud.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Donor Area Tint</source>
+        <translation>Fargetone for kildeområdet</translation>
     </message>
 </context>
 </TS>

@@ -387,6 +387,14 @@ wissen</translation>
         <source>Grow Selection</source>
         <translation>Selectie vergroten</translation>
     </message>
+    <message>
+        <source>The new language is used from the next start of Vantify.</source>
+        <translation>De nieuwe taal wordt gebruikt vanaf de volgende start van Vantify.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -455,6 +463,14 @@ wissen</translation>
     <message>
         <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
         <translation>Kopieert pixel na pixel van waar de omgeving het best overeenkomt: fijne textuur blijft scherp. Het best voor gras, zand, gebladerte, water en huid.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Donor Area Tint</source>
+        <translation>Tint van het brongebied</translation>
     </message>
 </context>
 </TS>

@@ -387,6 +387,14 @@ seleção</translation>
         <source>Grow Selection</source>
         <translation>Ampliar seleção</translation>
     </message>
+    <message>
+        <source>The new language is used from the next start of Vantify.</source>
+        <translation>O novo idioma será usado a partir da próxima vez que o Vantify for iniciado.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -455,6 +463,14 @@ seleção</translation>
     <message>
         <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
         <translation>Copia um pixel após o outro de onde o entorno combina melhor: a textura fina continua nítida. Ideal para grama, areia, folhagem, água e pele.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Donor Area Tint</source>
+        <translation>Tonalidade da área de origem</translation>
     </message>
 </context>
 </TS>

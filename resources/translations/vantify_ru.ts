@@ -387,6 +387,14 @@ Selection</source>
         <source>Grow Selection</source>
         <translation>Расширить выделение</translation>
     </message>
+    <message>
+        <source>The new language is used from the next start of Vantify.</source>
+        <translation>Новый язык будет использоваться после следующего запуска Vantify.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -455,6 +463,14 @@ Selection</source>
     <message>
         <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
         <translation>Копирует пиксель за пикселем оттуда, где окружение совпадает лучше всего: мелкая текстура остаётся чёткой. Лучше всего для травы, песка, листвы, воды и кожи.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Donor Area Tint</source>
+        <translation>Оттенок области-источника</translation>
     </message>
 </context>
 </TS>

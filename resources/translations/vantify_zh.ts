@@ -387,6 +387,14 @@ Selection</source>
         <source>Grow Selection</source>
         <translation>扩大选区</translation>
     </message>
+    <message>
+        <source>The new language is used from the next start of Vantify.</source>
+        <translation>新语言将在下次启动 Vantify 时生效。</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>
@@ -455,6 +463,14 @@ Selection</source>
     <message>
         <source>Copies one pixel after the other from where the surroundings match best: fine texture stays sharp. Best for grass, sand, foliage, water and skin.</source>
         <translation>从周围最匹配的位置逐个复制像素：细腻的纹理保持清晰。最适合草地、沙地、树叶、水面和皮肤。</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Donor Area Tint</source>
+        <translation>源区域色调</translation>
     </message>
 </context>
 </TS>

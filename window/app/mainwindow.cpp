@@ -9,6 +9,7 @@
 #include "app/recentfiles.h"
 #include "app/settingsdlg.h"
 #include "app/sliderspinbox.h"
+#include "app/startup.h"
 #include "app/vantifythread.h"
 #include "app/website.h"
 #include "canvas/draggablescrollarea.h"
@@ -38,6 +39,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -110,6 +112,9 @@ MainWindow::MainWindow()
     createMenus();
     createToolBars();
     statusBar()->showMessage(tr("Ready"));
+    zoomLabel = new QLabel(statusBar());
+    zoomLabel->setObjectName(QStringLiteral("zoomLabel"));
+    statusBar()->addPermanentWidget(zoomLabel);
     createToolsDock();
     createKeyHolds();
 
@@ -352,12 +357,33 @@ void MainWindow::settings()
     settingsDlg->autoAdjustCheck->setChecked(autoAdjustMarkerSize);
     settingsDlg->selectMethod(fillMethod);
     settingsDlg->growSpin->setValue(growSelection);
+    settingsDlg->donorTintBox->setValue(donorTint);
+    // What the dialog shows first: a stored de_DE shows German, and OK changes nothing.
+    const QString shownLocale = settingsDlg->selectedLocale();
     if (settingsDlg->exec() != QDialog::Accepted)
         return;
+    const bool newLocale = settingsDlg->selectedLocale() != shownLocale;
     localeName = settingsDlg->selectedLocale();
     autoAdjustMarkerSize = settingsDlg->autoAdjustCheck->isChecked();
     setFillMethod(settingsDlg->selectedMethod());
     growSelection = settingsDlg->growSpin->value();
+    donorTint = settingsDlg->donorTintBox->value();
+    scribbleArea->setDonorOpacity(donorTint / 100.0);
+    if (newLocale)
+        announceLanguage();
+}
+
+void MainWindow::announceLanguage()
+{
+    // Said in the language chosen, which the user reads, where its catalogue has the text.
+    const char *text = QT_TR_NOOP("The new language is used from the next start of Vantify.");
+    QTranslator chosen;
+    QString message = Startup::loadTranslation(chosen, localeName)
+                          ? chosen.translate("MainWindow", text)
+                          : QString();
+    if (message.isEmpty())
+        message = localeName == QLatin1String("en") ? QString::fromLatin1(text) : tr(text);
+    QMessageBox::information(this, QString(), message);
 }
 
 bool MainWindow::maybeSave()

@@ -25,6 +25,7 @@ class PolygonalLassoTool;
 class QAction;
 class QDockWidget;
 class QHBoxLayout;
+class QLabel;
 class QProgressDialog;
 class QPushButton;
 class QStackedWidget;
@@ -58,6 +59,8 @@ public:
     // The pixels "Grow Selection" adds on every side of the mask.
     int growSelection = 4;
     bool debugMode = false;
+    // How strongly the donor area's green shows over the photo, in percent.
+    int donorTint = 25;
 
     // The canvas, the document it shows and the tools that edit it.
     ScribbleArea *scribbleArea;
@@ -83,6 +86,8 @@ public:
     SliderSpinBox *markerSizeBox;
     SliderSpinBox *toleranceBox;
     QToolButton *viewOriginalButton;
+    // The zoom in the status bar ("33 %"); empty without a photo.
+    QLabel *zoomLabel;
     // Held down, they show the photo as opened, or let the left button pan the view.
     KeyHold *viewOriginalKey;
     KeyHold *panKey;
@@ -202,6 +207,8 @@ private:
     void setFillMethod(FillMethod method);
     void readSettings();
     void writeSettings();
+    // Tells that a new interface language shows from the next start.
+    void announceLanguage();
 
     bool maybeSave();
     // Saves under fileName, through the quality dialog when its format is a lossy one.

@@ -96,6 +96,13 @@ void MainWindow::createToolsDock()
     groupLayout->addWidget(toolPages);
     groupLayout->addWidget(selectionModePanel);
     groupLayout->addWidget(layerModePanel);
+    // The guide-line tool hides the mode rows; their room stays, so that "Erase" and "Clear
+    // Selection" below keep their place for every tool.
+    for (QWidget *modeRow : {selectionModePanel, layerModePanel}) {
+        QSizePolicy policy = modeRow->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        modeRow->setSizePolicy(policy);
+    }
 
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->addWidget(group);

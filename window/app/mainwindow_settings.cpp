@@ -5,6 +5,7 @@
 #include "app/qualitydlg.h"
 #include "app/sliderspinbox.h"
 #include "app/windowplace.h"
+#include "canvas/scribblearea.h"
 #include "mask/maskgrowth.h"
 #include "tools/magicwandtool.h"
 #include "tools/markertool.h"
@@ -42,6 +43,8 @@ void MainWindow::readSettings()
     magicWandTool->tolerance =
         clampTolerance(settings.value(QStringLiteral("MagicWandTolerance"), 32).toFloat());
     toleranceBox->slider->setValue(int(magicWandTool->tolerance));
+    donorTint = qBound(0, settings.value(QStringLiteral("DonorTint"), 25).toInt(), 100);
+    scribbleArea->setDonorOpacity(donorTint / 100.0);
     WindowPlace::restore(this, settings.value(QStringLiteral("WindowGeometry")).toByteArray());
     settings.endGroup();
     qualityDlg->slider->setValue(lastQuality);
@@ -58,6 +61,7 @@ void MainWindow::writeSettings()
     settings.setValue(QStringLiteral("Locale"), localeName);
     settings.setValue(QStringLiteral("FillMethod"), fillMethodName(fillMethod));
     settings.setValue(QStringLiteral("GrowSelection"), growSelection);
+    settings.setValue(QStringLiteral("DonorTint"), donorTint);
     settings.setValue(QStringLiteral("WindowGeometry"), saveGeometry());
     settings.endGroup();
 }

@@ -6,6 +6,7 @@
 #include "canvas/scribblearea.h"
 
 #include <QAction>
+#include <QLabel>
 
 // The step of the zoom commands, the same as one notch of the wheel.
 static constexpr double zoomStep = 0.12;
@@ -41,6 +42,7 @@ void MainWindow::ensureVisible(QPoint pos, QPoint globalPos)
 
 void MainWindow::zoomFactorChanged(float zoomFactor)
 {
+    zoomLabel->setText(tr("%1 %").arg(qRound(zoomFactor * 100)));
     normalSizeAct->setEnabled(zoomFactor != 1.0f);
     zoomInAct->setEnabled(zoomFactor < ImageViewer::maxZoom);
     zoomOutAct->setEnabled(zoomFactor > scribbleArea->lowestZoom());

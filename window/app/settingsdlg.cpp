@@ -18,6 +18,7 @@ SettingsDlg::SettingsDlg(QWidget *parent)
     , autoAdjustCheck(new QCheckBox(this))
     , methodCombo(new QComboBox(this))
     , growSpin(new QSpinBox(this))
+    , donorTintBox(new QSpinBox(this))
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(tr("Preferences"));
@@ -42,6 +43,10 @@ SettingsDlg::SettingsDlg(QWidget *parent)
     growSpin->setRange(0, maxMaskGrowth);
     growSpin->setSuffix(tr(" px"));
 
+    donorTintBox->setRange(0, 100);
+    donorTintBox->setSingleStep(5);
+    donorTintBox->setSuffix(tr(" %"));
+
     auto *buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
@@ -53,6 +58,7 @@ SettingsDlg::SettingsDlg(QWidget *parent)
     form->addRow(tr("Auto Adjust Marker Size"), autoAdjustCheck);
     form->addRow(tr("Fill method"), methodCombo);
     form->addRow(tr("Grow Selection by"), growSpin);
+    form->addRow(tr("Donor Area Tint"), donorTintBox);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);

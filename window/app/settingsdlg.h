@@ -10,8 +10,8 @@ class QComboBox;
 class QSpinBox;
 
 // Preferences: the interface language (English plus one entry per bundled translation), whether
-// the marker size follows the width of every opened photo, the fill method of "Erase" and the
-// pixels "Grow Selection" adds.
+// the marker size follows the width of every opened photo, the fill method of "Erase", the
+// pixels "Grow Selection" adds and how strongly the donor area tints the photo.
 class SettingsDlg : public QDialog {
     Q_OBJECT
 
@@ -32,6 +32,7 @@ public:
     QCheckBox *autoAdjustCheck;
     QComboBox *methodCombo;
     QSpinBox *growSpin;
+    QSpinBox *donorTintBox; // percent
 };
 
 #endif

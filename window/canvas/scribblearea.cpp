@@ -81,6 +81,12 @@ void ScribbleArea::setShowDonor(bool on)
     repaintImageRect(doc->donorRect());
 }
 
+void ScribbleArea::setDonorOpacity(qreal opacity)
+{
+    donorOpacity = opacity;
+    repaintImageRect(doc->donorRect());
+}
+
 void ScribbleArea::setViewOriginal(bool on)
 {
     if (on && !viewingOriginal && doc->image()) {
@@ -192,8 +198,12 @@ void ScribbleArea::paintEvent(QPaintEvent *event)
     painter.setOpacity(0.6);
     if (!source.isEmpty()) {
         painter.drawImage(source, *doc->mask(), source);
-        if (showDonor)
+        // The donor only tints the photo: the user judges the edges around the object there.
+        if (showDonor && donorOpacity > 0) {
+            painter.setOpacity(donorOpacity);
             painter.drawImage(source, *doc->donor(), source);
+            painter.setOpacity(0.6);
+        }
     }
     if (currentTool)
         currentTool->paint(&painter);

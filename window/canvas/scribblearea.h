@@ -36,6 +36,9 @@ public:
     void setZoomFactor(float f) override;
 
     bool showsDonor() const { return showDonor; }
+    // How strongly the donor area's green shows over the photo: 0 (not at all) to 1 (hiding the
+    // photo). The mask always shows at 0.6.
+    void setDonorOpacity(qreal opacity);
     void setShowDonor(bool on);
     // Shows the photo as opened instead of the working image, without the overlays.
     bool viewsOriginal() const { return viewingOriginal; }
@@ -71,6 +74,7 @@ private:
     SelectionMode selection = SelectionMode::Select;
     AbstractTool *currentTool = nullptr;
     bool showDonor = true;
+    qreal donorOpacity = 0.25;
     bool viewingOriginal = false;
     bool panKeyHeld = false;
     // The press under way began with the pan key held: the tool hears nothing of it.

@@ -21,6 +21,13 @@ namespace {
 // A level more, at half this depth, lost too much of the photo's detail to be carried back.
 constexpr double CoarsestDepth = 24;
 
+// The progress follows the time (vantify-bench --progress): the fill's preparation takes its
+// share of the whole, and in each chunk the pyramid and the rim synthesis take theirs before
+// the rounds of the levels, which count by their rows.
+constexpr double PreparationShare = 0.04;
+constexpr double PyramidShare = 0.1;
+constexpr double RimShare = 0.1;
+
 // A crop of a layer as bytes: 1 where set, or the luminance.
 cv::Mat layerBytes(const QImage &layer, const cv::Rect &crop, bool luma)
 {
@@ -56,6 +63,7 @@ FillOutcome StructureFill::run(QImage &image)
 {
     // On a large photo the preparation takes a fraction of a second: the photo's copy is made in
     // steps that look at Cancel, and the hole's map is followed by a look of its own.
+    reportShare(0);
     if (!imageToMat(image, photo, &team, cancel))
         return FillOutcome::Cancelled;
     markPending();
@@ -66,6 +74,7 @@ FillOutcome StructureFill::run(QImage &image)
     regions.find(request.mask, request.maskRect);
     const std::vector<FillChunk> chunks =
         FillChunks::plan(pending, regions.boxes(), request.donorRect);
+    reportChunk(0);
     for (size_t i = 0; i < chunks.size(); ++i) {
         const Step step = fillChunk(chunks[i], unsigned(i + 1));
         if (step != Step::Done)
@@ -115,6 +124,7 @@ StructureFill::Step StructureFill::fillChunk(const FillChunk &chunk, unsigned se
         return Step::Cancelled;
     if (levels.front().sources.empty())
         return Step::NoSource;
+    reportChunk(PyramidShare);
     startChunkWork(levels);
     const int top = int(levels.size()) - 1;
     const RimSynthesizer::Hole hole =
@@ -122,6 +132,7 @@ StructureFill::Step StructureFill::fillChunk(const FillChunk &chunk, unsigned se
     const cv::Mat hint = RimSynthesizer(cancel, hole).fill(levels[top], seed, &team);
     if (hint.empty())
         return Step::Cancelled;
+    reportChunk(PyramidShare + RimShare);
     NearestField coarse;
     for (int k = top; k >= 0; --k) {
         NearestField field;
@@ -228,13 +239,24 @@ void StructureFill::startChunkWork(const std::vector<PatchLevel> &levels)
 bool StructureFill::advance(double units)
 {
     chunkDone += units;
-    const double share = chunkPixels * std::min(1.0, chunkDone / chunkWork);
-    const int percent = int(100 * (pixelsDone + share) / pixelsAll);
+    const double rounds = std::min(1.0, chunkDone / chunkWork);
+    reportChunk(PyramidShare + RimShare + (1 - PyramidShare - RimShare) * rounds);
+    return !cancel.load();
+}
+
+void StructureFill::reportChunk(double chunkShare)
+{
+    const double filled = (pixelsDone + chunkPixels * chunkShare) / pixelsAll;
+    reportShare(PreparationShare + (1 - PreparationShare) * filled);
+}
+
+void StructureFill::reportShare(double share)
+{
+    const int percent = int(100 * share);
     if (progress && percent > reported) {
         reported = percent;
         progress(percent);
     }
-    return !cancel.load();
 }
 
 void StructureFill::writeHole(QImage &image)

@@ -49,6 +49,9 @@ private:
     static int roundsAt(int k, int top);
     void startChunkWork(const std::vector<PatchLevel> &levels);
     bool advance(double units);
+    // Reports the progress when the current chunk is done to chunkShare, or the whole to share.
+    void reportChunk(double chunkShare);
+    void reportShare(double share);
     void writeHole(QImage &image);
 
     const FillRequest &request;
