@@ -232,17 +232,27 @@ void compareMethods(const QImage &image, double fraction, int threads)
         << Qt::endl;
 }
 
+// The fill of the photo with the blob mask of this fraction and its default donor; false when
+// the mask leaves no donor area.
+bool prepareBlobFill(FillRequest &request, const QImage &photo, double fraction, int threads,
+                     FillMethod method)
+{
+    if (request.prepare(photo, blobMask(photo.size(), fraction), QImage(), {}) !=
+        FillRequest::Readiness::Ready)
+        return false;
+    request.threads = threads;
+    request.method = method;
+    return true;
+}
+
 // Starts a fill on its own thread, requests cancel after a while and reports how long the fill
 // took to end after that.
 void measureCancel(const QImage &photo, double fraction, int threads, int afterMs,
                    FillMethod method)
 {
     FillRequest request;
-    if (request.prepare(photo, blobMask(photo.size(), fraction), QImage(), {}) !=
-        FillRequest::Readiness::Ready)
+    if (!prepareBlobFill(request, photo, fraction, threads, method))
         return;
-    request.threads = threads;
-    request.method = method;
     std::atomic_bool cancel(false);
     std::atomic<qint64> endedAt(0);
     QElapsedTimer timer;
@@ -273,11 +283,8 @@ void traceProgress(const QImage &photo, double fraction, int threads)
 {
     for (const FillMethod method : {FillMethod::Classic, FillMethod::Structure}) {
         FillRequest request;
-        if (request.prepare(photo, blobMask(photo.size(), fraction), QImage(), {}) !=
-            FillRequest::Readiness::Ready)
+        if (!prepareBlobFill(request, photo, fraction, threads, method))
             return;
-        request.threads = threads;
-        request.method = method;
         const std::atomic_bool cancel(false);
         std::vector<std::pair<qint64, int>> reports; // (ms, percent)
         QElapsedTimer timer;
