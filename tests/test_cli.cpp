@@ -4,6 +4,8 @@
 #include "fill/fillrequest.h"
 #include "object/objectfinder.h"
 
+#include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -98,6 +100,8 @@ private slots:
     void badBoxesAndMaskFiles();
     void copiesOnlyFromDonor();
     void outOfMemory();
+    void readsPhotosOfQtsPlugins_data();
+    void readsPhotosOfQtsPlugins();
 
 private:
     QTemporaryDir dir;
@@ -579,6 +583,36 @@ void TestCli::outOfMemory()
     QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
              QStringLiteral("vantify-fill: not enough memory for %1\n").arg(largePath));
     QCOMPARE(readAll(output), QByteArray("precious"));
+}
+
+void TestCli::readsPhotosOfQtsPlugins_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    for (const char *format : {"tif", "webp", "heic", "avif", "jxl"})
+        QTest::newRow(format) << QByteArray(format);
+}
+
+// Photos in the formats of Qt's image plugins are filled like any other: every pixel outside
+// the mask is the photo's as Qt decodes it.
+void TestCli::readsPhotosOfQtsPlugins()
+{
+    QFETCH(QByteArray, format);
+    if (!QImageWriter::supportedImageFormats().contains(format) ||
+        !QImageReader::supportedImageFormats().contains(format))
+        QSKIP("Qt has no plugin for this format here (its image plugins are not installed)");
+    const QString input = dir.filePath(QStringLiteral("plugin.") + format);
+    const QString output = dir.filePath(QStringLiteral("plugin-filled.png"));
+    QVERIFY(QImageWriter(input, format).write(photo()));
+    const Run run = runFiller({input, "--mask", maskPath, "-o", output, "--quiet"});
+    QCOMPARE(run.exitCode, 0);
+    const QImage decoded = QImage(input).convertToFormat(QImage::Format_RGB32);
+    const QImage filled = QImage(output).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(filled.size(), decoded.size());
+    const QImage mask = QImage(maskPath).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < filled.height(); ++y)
+        for (int x = 0; x < filled.width(); ++x)
+            if (mask.pixel(x, y) == 0 && filled.pixel(x, y) != decoded.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 changed").arg(x).arg(y)));
 }
 
 QTEST_GUILESS_MAIN(TestCli)
