@@ -4,6 +4,7 @@
 #include "app/settingsdlg.h"
 #include "app/sliderspinbox.h"
 #include "mask/layercolours.h"
+#include "object/objectfinder.h"
 #include "tools/lassotool.h"
 #include "tools/linetool.h"
 #include "tools/magicwandtool.h"
@@ -18,6 +19,7 @@
 #include <QDockWidget>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QProgressDialog>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -51,6 +53,7 @@ private slots:
     void toolButtons_data();
     void toolButtons();
     void objectEllipseIsToldInStatusBar();
+    void objectGrowsByGrowSelection();
     void modeButtons_data();
     void modeButtons();
     void markerSizeShortcuts_data();
@@ -317,6 +320,51 @@ void TestMainWindow::objectEllipseIsToldInStatusBar()
                  QStringLiteral("No object found in the box: its inscribed ellipse was selected "
                                 "instead."));
     QCOMPARE(window->scribbleArea->document()->maskRect(), QRect(40, 30, 81, 71));
+}
+
+// The object found in a box is grown by the pixels of Grow Selection: as stored, and as the
+// Preferences change them.
+void TestMainWindow::objectGrowsByGrowSelection()
+{
+    QImage photo(200, 150, QImage::Format_RGB32);
+    photo.fill(qRgb(60, 150, 70));
+    QPainter painter(&photo);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(200, 40, 40));
+    painter.drawEllipse(QRect(60, 40, 70, 60));
+    painter.end();
+    const QString path = QDir::temp().filePath(QStringLiteral("disc.png"));
+    QVERIFY(photo.save(path));
+    const QRect box(45, 25, 100, 90);
+    const auto expected = [&photo, &box](int grow) {
+        QImage mask(photo.size(), QImage::Format_ARGB32);
+        mask.fill(0u);
+        ObjectFinder::find(photo, box, grow).region(photo.size()).forEachRun(
+            [&mask](int y, int x1, int x2) {
+                for (int x = x1; x <= x2; ++x)
+                    mask.setPixel(x, y, maskColour);
+            });
+        return mask;
+    };
+
+    QSettings().setValue(QStringLiteral("Settings/GrowSelection"), 0);
+    window = openWindow(path);
+    child<QPushButton>(window, "objectBtn")->click();
+    Document *document = window->scribbleArea->document();
+    dragAt(window, box.topLeft(), box.bottomRight());
+    QTRY_VERIFY(!window->objectTool->isSearching());
+    QCOMPARE(*document->mask(), expected(0));
+
+    document->undoStack()->undo();
+    whenModal(window, [this](QWidget *) {
+        window->settingsDlg->growSpin->setValue(9);
+        window->settingsDlg->accept();
+    });
+    window->settingsAct->trigger();
+    dragAt(window, box.topLeft(), box.bottomRight());
+    QTRY_VERIFY(!window->objectTool->isSearching());
+    QCOMPARE(*document->mask(), expected(9));
+    QVERIFY(expected(9) != expected(0));
 }
 
 void TestMainWindow::modeButtons_data()

@@ -1,5 +1,7 @@
-#include "mask/pixelregion.h"
 #include "object/objectfinder.h"
+
+#include "mask/maskgrowth.h"
+#include "mask/pixelregion.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -237,9 +239,10 @@ FoundObject ObjectFinder::find(const QImage &photo, const QRect &box, int grow)
         return found;
     }
     if (grow > 0) {
-        const cv::Mat square =
-            cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * grow + 1, 2 * grow + 1));
-        cv::dilate(found.mask, found.mask, square);
+        // Grown within the box: the bytes of the mask, shared, are a layer of the box's size.
+        QImage layer(found.mask.data, found.mask.cols, found.mask.rows, int(found.mask.step),
+                     QImage::Format_Grayscale8);
+        paintMask(layer, grownMask(layer, layer.rect(), grow));
     }
     return found;
 }

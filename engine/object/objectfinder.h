@@ -39,13 +39,13 @@ public:
     // The largest number of pixels the graph cut works on. Its time grows with them: about half
     // a second at this size on one core, whatever the photo's size.
     static constexpr double workingPixels = 160000.0;
-    // How far the object found is grown unless told otherwise: its anti-aliased rim and a thin
-    // halo go with it.
+    // How far the object found is grown unless told otherwise, as far as Grow Selection grows
+    // the mask by default: its anti-aliased rim and a thin halo go with it.
     static constexpr int defaultGrow = 4;
 
     static bool isTooSmall(const QRect &box);
     // The object in box, a rectangle of photo pixels (either corner first), grown by grow
-    // pixels (0 to 32). The photo is 32-bit (RGB32 or ARGB32). Empty when the box, cut to the
+    // pixels (0 to maxMaskGrowth) as Grow Selection grows the mask, then cut to the box. The photo is 32-bit (RGB32 or ARGB32). Empty when the box, cut to the
     // photo, is too small.
     static FoundObject find(const QImage &photo, const QRect &box, int grow);
 

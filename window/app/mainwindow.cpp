@@ -367,6 +367,7 @@ void MainWindow::settings()
     autoAdjustMarkerSize = settingsDlg->autoAdjustCheck->isChecked();
     setFillMethod(settingsDlg->selectedMethod());
     growSelection = settingsDlg->growSpin->value();
+    objectTool->setGrow(growSelection);
     donorTint = settingsDlg->donorTintBox->value();
     scribbleArea->setDonorOpacity(donorTint / 100.0);
     if (newLocale)

@@ -9,6 +9,7 @@
 #include "mask/maskgrowth.h"
 #include "tools/magicwandtool.h"
 #include "tools/markertool.h"
+#include "tools/objecttool.h"
 
 #include <QLocale>
 #include <QSettings>
@@ -40,6 +41,7 @@ void MainWindow::readSettings()
     fillMethodNamed(settings.value(QStringLiteral("FillMethod")).toString(), fillMethod);
     growSelection =
         qBound(0, settings.value(QStringLiteral("GrowSelection"), 4).toInt(), maxMaskGrowth);
+    objectTool->setGrow(growSelection);
     magicWandTool->tolerance =
         clampTolerance(settings.value(QStringLiteral("MagicWandTolerance"), 32).toFloat());
     toleranceBox->slider->setValue(int(magicWandTool->tolerance));

@@ -4,6 +4,7 @@
 #include "document/document.h"
 #include "document/maskchangecommand.h"
 #include "mask/layercolours.h"
+#include "mask/maskgrowth.h"
 #include "mask/wordruns.h"
 #include "object/objectfinder.h"
 
@@ -42,7 +43,7 @@ ObjectTool::~ObjectTool()
 
 void ObjectTool::setGrow(int pixels)
 {
-    grow = qBound(0, pixels, 32);
+    grow = qBound(0, pixels, maxMaskGrowth);
 }
 
 void ObjectTool::mousePressEvent(QMouseEvent *event)

@@ -43,7 +43,8 @@ signals:
     void searchEnded(QPrivateSignal);
 
 public slots:
-    // By how many pixels the object found is grown, 0 to 32.
+    // By how many pixels the object found is grown, 0 to maxMaskGrowth: the amount of Grow
+    // Selection.
     void setGrow(int pixels);
 
 private:
