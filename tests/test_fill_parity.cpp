@@ -10,9 +10,11 @@
 
 #include "document/linechangecommand.h"
 #include "document/maskchangecommand.h"
+#include "object/objectfinder.h"
 #include "tools/objecttool.h"
 
 #include <QPainter>
+#include <QSettings>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -306,6 +308,8 @@ void TestFillParity::objectBoxesAgree()
     QVERIFY(filler.waitForFinished(60000));
     QCOMPARE(filler.exitCode(), 0);
 
+    // The command line's boxes grow as the window's do by default.
+    QSettings().setValue(QStringLiteral("Settings/GrowSelection"), ObjectFinder::defaultGrow);
     MainWindow *window = openWindow(objectPath);
     if (!maskDiscs.isEmpty()) {
         whenModal(window, [maskPath](QWidget *modal) { acceptFileDialog(modal, maskPath); });
