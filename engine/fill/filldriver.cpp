@@ -4,6 +4,7 @@
 #include "fill/classic/texturesynthesizer.h"
 #include "fill/fillrequest.h"
 #include "fill/structure/structurefill.h"
+#include "runtime/opencvthreads.h"
 #include "runtime/workerteam.h"
 
 #include <QDebug>
@@ -135,6 +136,7 @@ FillOutcome fillWithMethod(FillRequest &request, const std::atomic_bool &cancel,
 FillOutcome runFill(FillRequest &request, const std::atomic_bool &cancel,
                     const std::function<void(int)> &progress)
 {
+    keepOpenCvOnCallingThreads();
     QElapsedTimer timer;
     timer.start();
     if (request.maskRect.isEmpty())

@@ -1,4 +1,5 @@
 #include "object/objectfinder.h"
+#include "runtime/opencvthreads.h"
 
 #include "mask/maskgrowth.h"
 #include "mask/pixelregion.h"
@@ -225,6 +226,7 @@ bool ObjectFinder::isTooSmall(const QRect &box)
 
 FoundObject ObjectFinder::find(const QImage &photo, const QRect &box, int grow)
 {
+    keepOpenCvOnCallingThreads();
     FoundObject found;
     const QRect inside = box.normalized() & photo.rect();
     if (isTooSmall(inside))
