@@ -99,6 +99,8 @@ private slots:
     void badBoxesAndMaskFiles_data();
     void badBoxesAndMaskFiles();
     void copiesOnlyFromDonor();
+    void keepsAlphaOutsideTheHole_data();
+    void keepsAlphaOutsideTheHole();
     void outOfMemory();
     void readsPhotosOfQtsPlugins_data();
     void readsPhotosOfQtsPlugins();
@@ -541,6 +543,42 @@ void TestCli::copiesOnlyFromDonor()
                 QVERIFY(qBlue(filled.pixel(x, y)) >= 200 && qRed(filled.pixel(x, y)) == 20);
             else
                 QCOMPARE(filled.pixel(x, y), original.pixel(x, y));
+        }
+    }
+}
+
+void TestCli::keepsAlphaOutsideTheHole_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::newRow("classic") << "classic";
+    QTest::newRow("structure") << "structure";
+}
+
+// A photo with an alpha channel keeps it outside the hole; the hole becomes opaque.
+void TestCli::keepsAlphaOutsideTheHole()
+{
+    QFETCH(QString, method);
+    QImage translucent = photo().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < translucent.height(); ++y)
+        for (int x = 0; x < translucent.width(); ++x)
+            translucent.setPixel(x, y, (translucent.pixel(x, y) & 0xFFFFFFu) |
+                                           uint(60 + (3 * x + 5 * y) % 190) << 24);
+    const QString input = dir.filePath(QStringLiteral("translucent.png"));
+    const QString output = dir.filePath(QStringLiteral("translucent-") + method + ".png");
+    QVERIFY(translucent.save(input));
+
+    const Run run = runFiller({input, QStringLiteral("--mask"), maskPath, QStringLiteral("-o"),
+                               output, QStringLiteral("--method"), method});
+    QCOMPARE(run.exitCode, 0);
+    const QImage filled = QImage(output).convertToFormat(QImage::Format_ARGB32);
+    const QImage mask(maskPath);
+    QCOMPARE(filled.size(), translucent.size());
+    for (int y = 0; y < filled.height(); ++y) {
+        for (int x = 0; x < filled.width(); ++x) {
+            if (mask.pixel(x, y) != 0)
+                QCOMPARE(qAlpha(filled.pixel(x, y)), 255);
+            else
+                QCOMPARE(filled.pixel(x, y), translucent.pixel(x, y));
         }
     }
 }

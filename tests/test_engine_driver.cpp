@@ -92,7 +92,7 @@ private slots:
     void progressGoesOnWhenTheClassicMethodTakesOver();
     void byteLayersGiveTheSamePixels();
     void sharedImageIsNotChanged();
-    void withoutDonorOnlyAlphaChanges();
+    void withoutDonorOnlyTheHoleBecomesOpaque();
     void outOfMemoryInTheLevels();
 };
 
@@ -211,16 +211,20 @@ void TestEngineDriver::sharedImageIsNotChanged()
     QVERIFY(document.image != before);
 }
 
-void TestEngineDriver::withoutDonorOnlyAlphaChanges()
+// With nothing to copy from, the hole only becomes opaque; the pixels around it keep their alpha.
+void TestEngineDriver::withoutDonorOnlyTheHoleBecomesOpaque()
 {
     Document document(false, QImage::Format_ARGB32);
     document.donor.fill(0u);
     const QImage before = document.image.copy();
     const std::atomic_bool cancel(false);
     QCOMPARE(document.fill(cancel, {}, false, document.maskRect), FillOutcome::Written);
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x)
-            QCOMPARE(document.image.pixel(x, y), before.pixel(x, y) | 0xFF000000u);
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            const QRgb opaque = document.mask.pixel(x, y) != 0 ? 0xFF000000u : 0u;
+            QCOMPARE(document.image.pixel(x, y), before.pixel(x, y) | opaque);
+        }
+    }
 }
 
 // The grid and the pyramid fit into the address space left, the list of the targets of the

@@ -33,7 +33,7 @@ private slots:
     void classification();
     void imageToMatDropsAlpha();
     void prepareLevelKeepsFilledTargets();
-    void writeToMakesOpaque();
+    void writeToMakesTargetsOpaque();
     void unallocatableGridStaysEmpty();
 };
 
@@ -182,7 +182,8 @@ void TestEngineGrid::prepareLevelKeepsFilledTargets()
     QCOMPARE(grid.cells[1].visitStamp, 3);
 }
 
-void TestEngineGrid::writeToMakesOpaque()
+// Only the targets within the area are written, opaque; every other pixel keeps its alpha.
+void TestEngineGrid::writeToMakesTargetsOpaque()
 {
     QImage image(5, 3, QImage::Format_ARGB32);
     for (int y = 0; y < 3; ++y)
@@ -191,14 +192,23 @@ void TestEngineGrid::writeToMakesOpaque()
     const QImage original = image.copy();
     cv::Mat level0;
     imageToMat(image, level0);
+    // The mask covers rows 1 and 2; the donor wins at (2, 1); the area leaves out row 2.
+    QImage mask = filled(image.size(), QImage::Format_ARGB32, 0);
+    QImage donor = mask.copy();
+    for (int x = 0; x < 5; ++x) {
+        mask.setPixel(x, 1, 0xFFFF0000u);
+        mask.setPixel(x, 2, 0xFFFF0000u);
+    }
+    donor.setPixel(2, 1, 0xFF00FF00u);
     PixelGrid grid;
-    QVERIFY(grid.build(level0, filled(image.size(), QImage::Format_ARGB32, 0xFFFF0000u),
-                       filled(image.size(), QImage::Format_ARGB32, 0),
-                       filled(image.size(), QImage::Format_ARGB32, 0)));
-    QVERIFY(grid.writeTo(image));
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x)
-            QCOMPARE(image.pixel(x, y), original.pixel(x, y) | 0xFF000000u);
+    QVERIFY(grid.build(level0, mask, donor, filled(image.size(), QImage::Format_ARGB32, 0)));
+    QVERIFY(grid.writeTo(image, QRect(0, 0, 5, 2)));
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            const bool written = y == 1 && x != 2;
+            QCOMPARE(image.pixel(x, y), original.pixel(x, y) | (written ? 0xFF000000u : 0u));
+        }
+    }
 }
 
 void TestEngineGrid::unallocatableGridStaysEmpty()

@@ -178,11 +178,14 @@ void TestFillRandom::checkFill(const Case &c, int threads)
     QCOMPARE(outcome, FillOutcome::Written);
     for (int y = 0; y < c.image.height(); ++y) {
         for (int x = 0; x < c.image.width(); ++x) {
-            const QRgb before = c.image.pixel(x, y) | 0xff000000u;
+            const QRgb before = c.image.pixel(x, y);
             const QRgb after = filled.pixel(x, y);
             const bool target = c.mask.pixel(x, y) != 0 && c.donor.pixel(x, y) == 0;
-            if (!target || donorColours.isEmpty())
+            // A target becomes opaque; with nothing to copy from it keeps its colour.
+            if (!target)
                 QCOMPARE(after, before);
+            else if (donorColours.isEmpty())
+                QCOMPARE(after, before | 0xff000000u);
             else
                 QVERIFY2(
                     donorColours.contains(after),

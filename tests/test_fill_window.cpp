@@ -149,14 +149,18 @@ QPushButton *TestFillWindow::cancelButton() const
 void TestFillWindow::eraseIsOneUndoStep_data()
 {
     QTest::addColumn<bool>("transparent");
-    QTest::newRow("opaque photo") << false;
-    // The fill makes every pixel opaque; Undo gives back the transparency outside the mask too.
-    QTest::newRow("photo with transparent pixels") << true;
+    QTest::addColumn<QString>("method");
+    QTest::newRow("opaque photo") << false << "classic";
+    // Either method makes the hole opaque and keeps the transparency outside it; Undo gives the
+    // hole's back.
+    QTest::newRow("photo with transparent pixels, classic") << true << "classic";
+    QTest::newRow("photo with transparent pixels, structure") << true << "structure";
 }
 
 void TestFillWindow::eraseIsOneUndoStep()
 {
     QFETCH(bool, transparent);
+    QFETCH(QString, method);
     QString photo;
     QTemporaryDir folder;
     if (transparent) {
@@ -168,6 +172,7 @@ void TestFillWindow::eraseIsOneUndoStep()
         QVERIFY(pixels.save(photo));
     }
     openMarkedPhoto(photo);
+    QVERIFY(fillMethodNamed(method, window->fillMethod));
     drawLine(window, QPoint(200, 300), QPoint(400, 100));
     const Document before = snapshot();
     QVERIFY(!before.lines.isEmpty());
@@ -196,15 +201,21 @@ void TestFillWindow::eraseIsOneUndoStep()
     QVERIFY(area->document()->maskRect().isEmpty());
     QVERIFY(area->document()->lines().isEmpty());
     QVERIFY(!child<QPushButton>(window, "vantifyBtn")->isEnabled());
-    // Only masked pixels change, apart from the alpha that every pixel loses.
+    // Only masked pixels change, and they become opaque.
     const QImage filled = area->document()->image()->copy();
     QVERIFY(filled != before.image);
-    for (int y = 0; y < filled.height(); ++y)
-        for (int x = 0; x < filled.width(); ++x)
-            if (!before.maskRect.contains(x, y) &&
-                filled.pixel(x, y) != (before.image.pixel(x, y) | 0xFF000000u))
-                QFAIL(qPrintable(
-                    QStringLiteral("pixel %1,%2 outside the mask changed").arg(x).arg(y)));
+    for (int y = 0; y < filled.height(); ++y) {
+        for (int x = 0; x < filled.width(); ++x) {
+            const bool masked = before.mask.pixel(x, y) != 0;
+            if (masked ? qAlpha(filled.pixel(x, y)) != 255
+                       : filled.pixel(x, y) != before.image.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 %3")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(masked ? QStringLiteral("in the mask is not opaque")
+                                                 : QStringLiteral("outside the mask changed"))));
+        }
+    }
 
     window->undoAct->trigger();
     compareDocument(before);

@@ -97,7 +97,7 @@ FillOutcome fillLevels(FillRequest &request, const std::atomic_bool &cancel,
 
     if (cancel.load())
         return FillOutcome::Cancelled;
-    grid.writeTo(image, &team);
+    grid.writeTo(image, request.maskRect, &team);
     return FillOutcome::Written;
 }
 

@@ -56,10 +56,9 @@ void MainWindow::vantifyFinished()
     QImage filled = std::move(fillRequest.image);
     fillRequest = FillRequest();
     if (written) {
-        // The fill leaves every pixel opaque: a photo with an alpha channel changes beyond the
-        // mask, and its Undo must give all of it back.
-        const QImage &photo = *document->image();
-        const QRect changed = photo.hasAlphaChannel() ? photo.rect() : document->maskRect();
+        // Either method changes the hole's pixels alone (making them opaque), all of them within
+        // the mask's bounds.
+        const QRect changed = document->maskRect();
         document->recordFill(std::move(pendingImageChange), std::move(filled), changed);
     } else {
         pendingImageChange.reset();

@@ -93,19 +93,22 @@ bool PixelGrid::prepareLevel(const cv::Mat &level, WorkerTeam *team)
     return true;
 }
 
-bool PixelGrid::writeTo(QImage &image, WorkerTeam *team)
+bool PixelGrid::writeTo(QImage &image, const QRect &area, WorkerTeam *team)
 {
     const int stepX = levelStep(width, image.width());
     const int stepY = levelStep(height, image.height());
+    const QRect r = area & image.rect();
     // Taken here, on the calling thread: scanLine() may detach the image.
     uchar *bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    const int imageWidth = image.width();
-    WorkerTeam::forEachSlice(team, image.height(), [&](int top, int bottom) {
-        for (int y = top; y < bottom; ++y) {
+    WorkerTeam::forEachSlice(team, r.height(), [&](int top, int bottom) {
+        for (int y = r.top() + top; y < r.top() + bottom; ++y) {
             auto *word = reinterpret_cast<quint32 *>(bits + y * stride);
-            for (int x = 0; x < imageWidth; ++x)
-                word[x] = cellAt(x * stepX, y * stepY)->color;
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const GridCell *cell = cellAt(x * stepX, y * stepY);
+                if (cell->origin == Unfilled)
+                    word[x] = cell->color;
+            }
         }
     });
     return true;

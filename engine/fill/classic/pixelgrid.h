@@ -2,6 +2,7 @@
 #define PIXELGRID_H
 
 #include <QImage>
+#include <QRect>
 #include <QtGlobal>
 #include <atomic>
 #include <opencv2/core.hpp>
@@ -66,8 +67,10 @@ public:
     // Readies the cells of one level: clears their stamps and refreshes the colours of every cell
     // that is not a target from the level's pixels.
     bool prepareLevel(const cv::Mat &level, WorkerTeam *team = nullptr);
-    // Writes the colours into a 32-bit image, addressing the grid through the image's step.
-    bool writeTo(QImage &image, WorkerTeam *team = nullptr);
+    // Writes the colours of the targets (the cells that build() found neither known nor donor)
+    // that lie within area into a 32-bit image, opaque, addressing the grid through the image's
+    // step. Every other pixel keeps its colour and its alpha.
+    bool writeTo(QImage &image, const QRect &area, WorkerTeam *team = nullptr);
 
     GridCell *cellAt(int x, int y)
     {
