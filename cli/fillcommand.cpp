@@ -170,7 +170,8 @@ QString FillCommand::helpText()
         "  6  the output or the saved mask cannot be written: the output's extension names no\n"
         "     format, or a folder is missing or not writable (checked before the fill), or\n"
         "     writing failed; an existing file is left as it was\n"
-        "  7  the donor area is empty (everything around the mask is masked): nothing to copy\n"
+        "  7  the donor area is empty, so there is nothing to copy: everything around the mask\n"
+        "     is masked, or the mask's regions are too thin to take texture from around them\n"
         "  8  not enough memory for a photo of this size\n");
 }
 
@@ -585,6 +586,9 @@ int FillCommand::prepare(FillRequest &request, QImage photo, QImage mask, QImage
                     QStringLiteral("the mask %1 marks no pixel: nothing to do").arg(maskPath));
     case FillRequest::Readiness::EmptyDonor:
         return fail(NoDonor, QStringLiteral("the donor area is empty: nothing to copy from"));
+    case FillRequest::Readiness::ThinMask:
+        return fail(NoDonor, QStringLiteral("the donor area is empty: the mask's regions are too "
+                                            "thin to take texture from around them"));
     case FillRequest::Readiness::OutOfMemory:
         return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
     }

@@ -87,6 +87,8 @@ private slots:
     void usageErrors();
     void failures_data();
     void failures();
+    void emptyDonorSaysWhy_data();
+    void emptyDonorSaysWhy();
     void version();
     void forms_data();
     void forms();
@@ -127,7 +129,8 @@ void TestCli::help()
     QCOMPARE(run.exitCode, 0);
     for (const char *word :
          {"--mask", "--donor", "--line", "-o", "--quality", "--threads", "--quiet", ".jpg", ".png",
-          ".bmp", "Exit codes", "white", "--method", "texture", "classic", "structure", "--grow"})
+          ".bmp", "Exit codes", "white", "--method", "texture", "classic", "structure", "--grow",
+          "everything around the mask\n     is masked", "too thin to take texture"})
         QVERIFY2(run.output.contains(QLatin1String(word)), word);
 }
 
@@ -338,6 +341,38 @@ void TestCli::specialFiles()
     QCOMPARE(run.errors, QStringLiteral("vantify-fill: cannot read %1 %2: not a regular file\n")
                              .arg(what, path));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("special.png"))));
+}
+
+// Exit 7 names its cause: a mask whose regions lie on the outermost rows and columns of its
+// bounds (a dot, a line one or two pixels wide) has no region to take a donor area around.
+void TestCli::emptyDonorSaysWhy_data()
+{
+    QTest::addColumn<QRect>("masked");
+    QTest::addColumn<QString>("cause");
+    const QString thin = QStringLiteral("the mask's regions are too thin to take texture from "
+                                        "around them");
+    QTest::newRow("one pixel") << QRect(50, 40, 1, 1) << thin;
+    QTest::newRow("line one pixel high") << QRect(20, 40, 100, 1) << thin;
+    QTest::newRow("line two pixels wide") << QRect(60, 10, 2, 80) << thin;
+    QTest::newRow("everything masked") << QRect(0, 0, 160, 100)
+                                       << QStringLiteral("nothing to copy from");
+}
+
+void TestCli::emptyDonorSaysWhy()
+{
+    QFETCH(QRect, masked);
+    QFETCH(QString, cause);
+    QImage mask(160, 100, QImage::Format_ARGB32);
+    mask.fill(0u);
+    QPainter(&mask).fillRect(masked, QColor(255, 0, 0));
+    const QString path = dir.filePath(QStringLiteral("thin-mask.png"));
+    QVERIFY(mask.save(path));
+
+    const Run run = runFiller({photoPath, QStringLiteral("--mask"), path, QStringLiteral("-o"),
+                               dir.filePath(QStringLiteral("thin.png"))});
+    QCOMPARE(run.exitCode, 7);
+    QCOMPARE(run.errors,
+             QStringLiteral("vantify-fill: the donor area is empty: ") + cause + QLatin1Char('\n'));
 }
 
 void TestCli::sameAsLibrary_data()

@@ -94,6 +94,8 @@ FillRequest::Readiness FillRequest::prepareLayers(const QVector<QLine> &lines)
         if (donor.isNull())
             return Readiness::OutOfMemory;
         donorRect = computeDefaultDonor(mask, maskRect, donor);
+        if (donorRect.isNull())
+            return Readiness::ThinMask;
     } else {
         // A donor painted by hand: its bounds as painted, then the mask taken out of it.
         donorRect = scanLayer(donor, donor.rect());

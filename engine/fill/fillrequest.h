@@ -24,7 +24,10 @@ bool fillMethodNamed(const QString &name, FillMethod &method);
 // pixel.
 class FillRequest {
 public:
-    enum class Readiness { Ready, EmptyMask, EmptyDonor, OutOfMemory };
+    // EmptyDonor: the donor area holds no pixel outside the mask. ThinMask: the default donor
+    // found no region to grow it around, as the mask's regions are too thin (every pixel lies on
+    // the outermost rows or columns of the mask's bounds, which count as background).
+    enum class Readiness { Ready, EmptyMask, EmptyDonor, ThinMask, OutOfMemory };
 
     // Prepares the fill of a photo from its mask, a donor layer (a null image for the default
     // donor) and the guide lines, with the functions the window's document uses for a mask that
