@@ -1,9 +1,9 @@
 #include "test_mainwindow_helpers.h"
 
+#include "app/helppages.h"
 #include "app/qualitydlg.h"
 #include "app/settingsdlg.h"
 #include "app/startup.h"
-#include "app/website.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -196,7 +196,8 @@ void TestTranslations::catalogueIsCompleteAndCompiled()
                  message.translation);
         contexts << message.context;
     }
-    QCOMPARE(contexts, QSet<QString>({"MainWindow", "QualityDlg", "RecentFiles", "SettingsDlg"}));
+    QCOMPARE(contexts, QSet<QString>({"HelpPages", "MainWindow", "QualityDlg", "RecentFiles",
+                                      "SettingsDlg"}));
 }
 
 void TestTranslations::keyTextsAreTranslated_data()
@@ -252,7 +253,8 @@ void TestTranslations::placeholdersLinksAndLineBreaksSurvive()
     QFETCH(QString, language);
     QTranslator translator;
     QVERIFY(loadCatalogue(translator));
-    const QString address = Website::page(QStringLiteral("/vantify-how-to-use-guide-lines.html"));
+    const QString address =
+        HelpPages::address(QStringLiteral("vantify-how-to-use-guide-lines.html"));
     int links = 0;
     for (const Message &message : readSource(language)) {
         const QString translated =

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>HelpPages</name>
+    <message>
+        <source>How to use Vantify</source>
+        <translation>So benutzen Sie Vantify</translation>
+    </message>
+    <message>
+        <source>Guide lines</source>
+        <translation>Hilfslinien</translation>
+    </message>
+    <message>
+        <source>The donor area</source>
+        <translation>Der Spenderbereich</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Hilfe und Unterstützung</translation>
+    </message>
+    <message>
+        <source>Open a photo with File &gt; Open, or drop it on the window.</source>
+        <translation>Öffnen Sie ein Foto mit Datei &gt; Öffnen, oder ziehen Sie es auf das Fenster.</translation>
+    </message>
+    <message>
+        <source>Mark the object with one of the tools on the left. Take a little of its surroundings with it, its shadow too.</source>
+        <translation>Markieren Sie das Objekt mit einem der Werkzeuge links. Nehmen Sie etwas von seiner Umgebung mit, auch seinen Schatten.</translation>
+    </message>
+    <message>
+        <source>Press Erase. Undo brings the object back if the result does not please you.</source>
+        <translation>Drücken Sie „Entfernen“. Rückgängig holt das Objekt zurück, wenn Ihnen das Ergebnis nicht gefällt.</translation>
+    </message>
+    <message>
+        <source>Save the photo with File &gt; Save, or under a new name with File &gt; Save As.</source>
+        <translation>Speichern Sie das Foto mit Datei &gt; Speichern, oder unter neuem Namen mit Datei &gt; Speichern unter.</translation>
+    </message>
+    <message>
+        <source>A smaller or a larger marker</source>
+        <translation>Ein kleinerer oder größerer Marker</translation>
+    </message>
+    <message>
+        <source>Hold it to see the photo as it was opened</source>
+        <translation>Gedrückt halten, um das Foto zu sehen, wie es geöffnet wurde</translation>
+    </message>
+    <message>
+        <source>Hold it and drag to move the view; two fingers on a touchpad move it too</source>
+        <translation>Gedrückt halten und ziehen verschiebt die Ansicht; zwei Finger auf dem Touchpad verschieben sie auch</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out, fit the photo into the window, show it at 100 %</source>
+        <translation>Vergrößern, verkleinern, das Foto ins Fenster einpassen, es in 100 % zeigen</translation>
+    </message>
+    <message>
+        <source>Clear the selection</source>
+        <translation>Die Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>Vantify removes unwanted objects from photos: you mark the object, and Vantify fills its place from the pixels around it.</source>
+        <translation>Vantify entfernt unerwünschte Objekte aus Fotos: Sie markieren das Objekt, und Vantify füllt seinen Platz aus den Pixeln ringsum.</translation>
+    </message>
+    <message>
+        <source>The tools</source>
+        <translation>Die Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Choose the guide lines and drag a line across the object along the border between the two backgrounds, for instance where a wall meets the sky behind a lamp post. Erase then continues each background on its own side of the line.</source>
+        <translation>Wählen Sie die Hilfslinien und ziehen Sie eine Linie über das Objekt, entlang der Grenze zwischen den beiden Hintergründen, etwa wo hinter einer Laterne eine Mauer an den Himmel stößt. „Entfernen“ setzt dann jeden Hintergrund auf seiner Seite der Linie fort.</translation>
+    </message>
+    <message>
+        <source>Drag an end of a line to move it, click its middle to delete it. Clear Lines removes them all; Erase uses them once and clears them.</source>
+        <translation>Ziehen Sie ein Ende einer Linie, um sie zu verschieben, klicken Sie auf ihre Mitte, um sie zu löschen. „Linien löschen“ entfernt alle; „Entfernen“ nutzt sie einmal und löscht sie dann.</translation>
+    </message>
+    <message>
+        <source>The donor area is where Erase takes the new pixels from. Unless you paint one, it is a box around each marked object, a third larger on every side, shown as a light green tint.</source>
+        <translation>Der Spenderbereich ist der Ort, aus dem „Entfernen“ die neuen Pixel nimmt. Solange Sie keinen malen, ist er ein Rechteck um jedes markierte Objekt, auf jeder Seite um ein Drittel größer, und erscheint als leichte grüne Tönung.</translation>
+    </message>
+    <message>
+        <source>To choose it yourself, press Donor below the tools and paint or outline the area with any tool; press Mask to mark the object again. Pixels of the mask are never taken.</source>
+        <translation>Um ihn selbst zu wählen, drücken Sie unter den Werkzeugen auf „Spender“ und malen oder umranden Sie den Bereich mit einem beliebigen Werkzeug; „Maske“ markiert wieder das Objekt. Pixel der Maske werden nie genommen.</translation>
+    </message>
+    <message>
+        <source>An area close to the object and like its background gives the most natural result. Preferences sets how strongly the area is tinted.</source>
+        <translation>Ein Bereich nahe am Objekt, der seinem Hintergrund gleicht, gibt das natürlichste Ergebnis. In den Einstellungen legen Sie fest, wie stark der Bereich getönt wird.</translation>
+    </message>
+    <message>
+        <source>Vantify is free software: you may use, study, share and change it under the terms of the GNU General Public License, version 3 or (at your option) any later version.</source>
+        <translation>Vantify ist freie Software: Sie dürfen sie nach den Bedingungen der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version, nutzen, untersuchen, weitergeben und verändern.</translation>
+    </message>
+    <message>
+        <source>When something goes wrong, please tell those you got Vantify from. Say which version you use (Help &gt; About), what you did, what you expected and what happened instead, and add the photo and its mask (Edit &gt; Save Mask) if you can share them.</source>
+        <translation>Wenn etwas schiefgeht, sagen Sie es bitte denen, von denen Sie Vantify haben. Nennen Sie die Version (Hilfe &gt; Über), was Sie getan haben, was Sie erwartet haben und was stattdessen geschah, und legen Sie das Foto und seine Maske (Bearbeiten &gt; Maske speichern) bei, wenn Sie sie weitergeben dürfen.</translation>
+    </message>
+    <message>
+        <source>The command-line program vantify-fill does the same fill without the window, for many photos at once; vantify-fill --help describes it.</source>
+        <translation>Das Kommandozeilenprogramm vantify-fill füllt genauso, ohne Fenster, für viele Fotos auf einmal; vantify-fill --help beschreibt es.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Vantifying...</source>
@@ -394,6 +493,10 @@ löschen</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
+        <translation>Klicken Sie die Ecken nacheinander an; ein Klick auf die erste Ecke, in ihren Kreis, schließt den Umriss. Escape verwirft ihn.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>HelpPages</name>
+    <message>
+        <source>How to use Vantify</source>
+        <translation>Cómo usar Vantify</translation>
+    </message>
+    <message>
+        <source>Guide lines</source>
+        <translation>Líneas guía</translation>
+    </message>
+    <message>
+        <source>The donor area</source>
+        <translation>El área donante</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>Open a photo with File &gt; Open, or drop it on the window.</source>
+        <translation>Abra una foto con Archivo &gt; Abrir, o arrástrela a la ventana.</translation>
+    </message>
+    <message>
+        <source>Mark the object with one of the tools on the left. Take a little of its surroundings with it, its shadow too.</source>
+        <translation>Marque el objeto con una de las herramientas de la izquierda. Incluya un poco de su entorno, también su sombra.</translation>
+    </message>
+    <message>
+        <source>Press Erase. Undo brings the object back if the result does not please you.</source>
+        <translation>Pulse Eliminar. Deshacer recupera el objeto si el resultado no le gusta.</translation>
+    </message>
+    <message>
+        <source>Save the photo with File &gt; Save, or under a new name with File &gt; Save As.</source>
+        <translation>Guarde la foto con Archivo &gt; Guardar, o con otro nombre con Archivo &gt; Guardar como.</translation>
+    </message>
+    <message>
+        <source>A smaller or a larger marker</source>
+        <translation>Un marcador más pequeño o más grande</translation>
+    </message>
+    <message>
+        <source>Hold it to see the photo as it was opened</source>
+        <translation>Manténgala pulsada para ver la foto tal como se abrió</translation>
+    </message>
+    <message>
+        <source>Hold it and drag to move the view; two fingers on a touchpad move it too</source>
+        <translation>Manténgala pulsada y arrastre para mover la vista; dos dedos en el panel táctil también la mueven</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out, fit the photo into the window, show it at 100 %</source>
+        <translation>Acercar, alejar, ajustar la foto a la ventana, mostrarla al 100 %</translation>
+    </message>
+    <message>
+        <source>Clear the selection</source>
+        <translation>Borrar la selección</translation>
+    </message>
+    <message>
+        <source>Vantify removes unwanted objects from photos: you mark the object, and Vantify fills its place from the pixels around it.</source>
+        <translation>Vantify elimina objetos no deseados de las fotos: usted marca el objeto y Vantify rellena su lugar con los píxeles de alrededor.</translation>
+    </message>
+    <message>
+        <source>The tools</source>
+        <translation>Las herramientas</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Choose the guide lines and drag a line across the object along the border between the two backgrounds, for instance where a wall meets the sky behind a lamp post. Erase then continues each background on its own side of the line.</source>
+        <translation>Elija las líneas guía y trace una línea sobre el objeto a lo largo del borde entre los dos fondos, por ejemplo donde un muro se junta con el cielo detrás de una farola. Eliminar continúa entonces cada fondo en su lado de la línea.</translation>
+    </message>
+    <message>
+        <source>Drag an end of a line to move it, click its middle to delete it. Clear Lines removes them all; Erase uses them once and clears them.</source>
+        <translation>Arrastre un extremo de una línea para moverla y haga clic en su centro para borrarla. Borrar líneas las quita todas; Eliminar las usa una vez y las borra.</translation>
+    </message>
+    <message>
+        <source>The donor area is where Erase takes the new pixels from. Unless you paint one, it is a box around each marked object, a third larger on every side, shown as a light green tint.</source>
+        <translation>El área donante es de donde Eliminar toma los píxeles nuevos. Si no pinta una, es un rectángulo alrededor de cada objeto marcado, un tercio más grande por cada lado, que se ve como un tinte verde suave.</translation>
+    </message>
+    <message>
+        <source>To choose it yourself, press Donor below the tools and paint or outline the area with any tool; press Mask to mark the object again. Pixels of the mask are never taken.</source>
+        <translation>Para elegirla usted, pulse Donante bajo las herramientas y pinte o contornee el área con cualquier herramienta; pulse Máscara para volver a marcar el objeto. Los píxeles de la máscara nunca se toman.</translation>
+    </message>
+    <message>
+        <source>An area close to the object and like its background gives the most natural result. Preferences sets how strongly the area is tinted.</source>
+        <translation>Un área cercana al objeto y parecida a su fondo da el resultado más natural. En Preferencias se elige cuánto se tiñe el área.</translation>
+    </message>
+    <message>
+        <source>Vantify is free software: you may use, study, share and change it under the terms of the GNU General Public License, version 3 or (at your option) any later version.</source>
+        <translation>Vantify es software libre: puede usarlo, estudiarlo, compartirlo y modificarlo según los términos de la Licencia Pública General de GNU, versión 3 o (a su elección) cualquier versión posterior.</translation>
+    </message>
+    <message>
+        <source>When something goes wrong, please tell those you got Vantify from. Say which version you use (Help &gt; About), what you did, what you expected and what happened instead, and add the photo and its mask (Edit &gt; Save Mask) if you can share them.</source>
+        <translation>Si algo falla, avise a quienes le dieron Vantify. Indique qué versión usa (Ayuda &gt; Acerca de), qué hizo, qué esperaba y qué pasó en su lugar, y adjunte la foto y su máscara (Edición &gt; Guardar máscara) si puede compartirlas.</translation>
+    </message>
+    <message>
+        <source>The command-line program vantify-fill does the same fill without the window, for many photos at once; vantify-fill --help describes it.</source>
+        <translation>El programa de línea de órdenes vantify-fill hace el mismo relleno sin ventana, para muchas fotos a la vez; vantify-fill --help lo describe.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Vantifying...</source>
@@ -394,6 +493,10 @@ selección</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
+        <translation>Haga clic en las esquinas una tras otra; un clic en la primera esquina, dentro de su círculo, cierra el contorno. Escape lo descarta.</translation>
     </message>
 </context>
 <context>

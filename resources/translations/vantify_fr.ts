@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>HelpPages</name>
+    <message>
+        <source>How to use Vantify</source>
+        <translation>Utiliser Vantify</translation>
+    </message>
+    <message>
+        <source>Guide lines</source>
+        <translation>Lignes de guidage</translation>
+    </message>
+    <message>
+        <source>The donor area</source>
+        <translation>La zone source</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <source>Open a photo with File &gt; Open, or drop it on the window.</source>
+        <translation>Ouvrez une photo avec Fichier &gt; Ouvrir, ou déposez-la sur la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Mark the object with one of the tools on the left. Take a little of its surroundings with it, its shadow too.</source>
+        <translation>Marquez l&apos;objet avec l&apos;un des outils de gauche. Prenez un peu de ses alentours, son ombre aussi.</translation>
+    </message>
+    <message>
+        <source>Press Erase. Undo brings the object back if the result does not please you.</source>
+        <translation>Appuyez sur Supprimer. Annuler fait revenir l&apos;objet si le résultat ne vous plaît pas.</translation>
+    </message>
+    <message>
+        <source>Save the photo with File &gt; Save, or under a new name with File &gt; Save As.</source>
+        <translation>Enregistrez la photo avec Fichier &gt; Enregistrer, ou sous un nouveau nom avec Fichier &gt; Enregistrer sous.</translation>
+    </message>
+    <message>
+        <source>A smaller or a larger marker</source>
+        <translation>Un marqueur plus petit ou plus grand</translation>
+    </message>
+    <message>
+        <source>Hold it to see the photo as it was opened</source>
+        <translation>Maintenez-la enfoncée pour voir la photo telle qu&apos;elle a été ouverte</translation>
+    </message>
+    <message>
+        <source>Hold it and drag to move the view; two fingers on a touchpad move it too</source>
+        <translation>Maintenez-la et faites glisser pour déplacer la vue ; deux doigts sur le pavé tactile la déplacent aussi</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out, fit the photo into the window, show it at 100 %</source>
+        <translation>Zoom avant, zoom arrière, ajuster la photo à la fenêtre, l&apos;afficher à 100 %</translation>
+    </message>
+    <message>
+        <source>Clear the selection</source>
+        <translation>Effacer la sélection</translation>
+    </message>
+    <message>
+        <source>Vantify removes unwanted objects from photos: you mark the object, and Vantify fills its place from the pixels around it.</source>
+        <translation>Vantify supprime les objets indésirables des photos : vous marquez l&apos;objet, et Vantify remplit sa place avec les pixels alentour.</translation>
+    </message>
+    <message>
+        <source>The tools</source>
+        <translation>Les outils</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Choose the guide lines and drag a line across the object along the border between the two backgrounds, for instance where a wall meets the sky behind a lamp post. Erase then continues each background on its own side of the line.</source>
+        <translation>Choisissez les lignes de guidage et tracez une ligne à travers l&apos;objet, le long de la limite entre les deux arrière-plans, par exemple là où un mur rencontre le ciel derrière un lampadaire. Supprimer prolonge alors chaque arrière-plan de son côté de la ligne.</translation>
+    </message>
+    <message>
+        <source>Drag an end of a line to move it, click its middle to delete it. Clear Lines removes them all; Erase uses them once and clears them.</source>
+        <translation>Faites glisser une extrémité d&apos;une ligne pour la déplacer, cliquez sur son milieu pour la supprimer. Effacer les lignes les retire toutes ; Supprimer les utilise une fois puis les efface.</translation>
+    </message>
+    <message>
+        <source>The donor area is where Erase takes the new pixels from. Unless you paint one, it is a box around each marked object, a third larger on every side, shown as a light green tint.</source>
+        <translation>La zone source est l&apos;endroit où Supprimer prend les nouveaux pixels. Tant que vous n&apos;en peignez pas, c&apos;est un rectangle autour de chaque objet marqué, plus grand d&apos;un tiers de chaque côté, affiché en légère teinte verte.</translation>
+    </message>
+    <message>
+        <source>To choose it yourself, press Donor below the tools and paint or outline the area with any tool; press Mask to mark the object again. Pixels of the mask are never taken.</source>
+        <translation>Pour la choisir vous-même, appuyez sur Source sous les outils et peignez ou entourez la zone avec n&apos;importe quel outil ; appuyez sur Masque pour marquer à nouveau l&apos;objet. Les pixels du masque ne sont jamais pris.</translation>
+    </message>
+    <message>
+        <source>An area close to the object and like its background gives the most natural result. Preferences sets how strongly the area is tinted.</source>
+        <translation>Une zone proche de l&apos;objet et semblable à son arrière-plan donne le résultat le plus naturel. Les Préférences règlent l&apos;intensité de la teinte de la zone.</translation>
+    </message>
+    <message>
+        <source>Vantify is free software: you may use, study, share and change it under the terms of the GNU General Public License, version 3 or (at your option) any later version.</source>
+        <translation>Vantify est un logiciel libre : vous pouvez l&apos;utiliser, l&apos;étudier, le partager et le modifier selon les termes de la licence publique générale GNU, version 3 ou (à votre choix) toute version ultérieure.</translation>
+    </message>
+    <message>
+        <source>When something goes wrong, please tell those you got Vantify from. Say which version you use (Help &gt; About), what you did, what you expected and what happened instead, and add the photo and its mask (Edit &gt; Save Mask) if you can share them.</source>
+        <translation>Si quelque chose ne va pas, dites-le à ceux de qui vous tenez Vantify. Indiquez la version utilisée (Aide &gt; À propos), ce que vous avez fait, ce que vous attendiez et ce qui s&apos;est passé, et joignez la photo et son masque (Édition &gt; Enregistrer le masque) si vous pouvez les partager.</translation>
+    </message>
+    <message>
+        <source>The command-line program vantify-fill does the same fill without the window, for many photos at once; vantify-fill --help describes it.</source>
+        <translation>Le programme en ligne de commande vantify-fill fait le même remplissage sans fenêtre, pour de nombreuses photos à la fois ; vantify-fill --help le décrit.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Vantifying...</source>
@@ -394,6 +493,10 @@ sélection</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
+        <translation>Cliquez sur les coins l&apos;un après l&apos;autre ; un clic sur le premier coin, dans son cercle, ferme le contour. Échap l&apos;abandonne.</translation>
     </message>
 </context>
 <context>

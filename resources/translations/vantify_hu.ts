@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu">
 <context>
+    <name>HelpPages</name>
+    <message>
+        <source>How to use Vantify</source>
+        <translation>A Vantify használata</translation>
+    </message>
+    <message>
+        <source>Guide lines</source>
+        <translation>Segédvonalak</translation>
+    </message>
+    <message>
+        <source>The donor area</source>
+        <translation>A forrásterület</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Támogatás</translation>
+    </message>
+    <message>
+        <source>Open a photo with File &gt; Open, or drop it on the window.</source>
+        <translation>Nyisson meg egy fényképet a Fájl &gt; Megnyitás paranccsal, vagy húzza az ablakra.</translation>
+    </message>
+    <message>
+        <source>Mark the object with one of the tools on the left. Take a little of its surroundings with it, its shadow too.</source>
+        <translation>Jelölje meg a tárgyat a bal oldali eszközök egyikével. Vegyen hozzá egy kicsit a környezetéből, az árnyékát is.</translation>
+    </message>
+    <message>
+        <source>Press Erase. Undo brings the object back if the result does not please you.</source>
+        <translation>Nyomja meg az Eltávolítás gombot. Ha nem tetszik az eredmény, a Visszavonás visszahozza a tárgyat.</translation>
+    </message>
+    <message>
+        <source>Save the photo with File &gt; Save, or under a new name with File &gt; Save As.</source>
+        <translation>Mentse a fényképet a Fájl &gt; Mentés paranccsal, vagy új néven a Fájl &gt; Mentés másként paranccsal.</translation>
+    </message>
+    <message>
+        <source>A smaller or a larger marker</source>
+        <translation>Kisebb vagy nagyobb jelölő</translation>
+    </message>
+    <message>
+        <source>Hold it to see the photo as it was opened</source>
+        <translation>Tartsa lenyomva, hogy a fényképet a megnyitáskori állapotában lássa</translation>
+    </message>
+    <message>
+        <source>Hold it and drag to move the view; two fingers on a touchpad move it too</source>
+        <translation>Lenyomva tartva és húzva mozgatja a nézetet; az érintőpadon két ujjal is mozgatható</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out, fit the photo into the window, show it at 100 %</source>
+        <translation>Nagyítás, kicsinyítés, a fénykép igazítása az ablakhoz, megjelenítés 100%-on</translation>
+    </message>
+    <message>
+        <source>Clear the selection</source>
+        <translation>A kijelölés törlése</translation>
+    </message>
+    <message>
+        <source>Vantify removes unwanted objects from photos: you mark the object, and Vantify fills its place from the pixels around it.</source>
+        <translation>A Vantify eltávolítja a nem kívánt tárgyakat a fényképekről: ön megjelöli a tárgyat, a Vantify pedig kitölti a helyét a környező képpontokból.</translation>
+    </message>
+    <message>
+        <source>The tools</source>
+        <translation>Az eszközök</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Billentyűk</translation>
+    </message>
+    <message>
+        <source>Choose the guide lines and drag a line across the object along the border between the two backgrounds, for instance where a wall meets the sky behind a lamp post. Erase then continues each background on its own side of the line.</source>
+        <translation>Válassza a segédvonalakat, és húzzon egy vonalat a tárgyon át a két háttér határa mentén, például ahol egy lámpaoszlop mögött a fal az éggel találkozik. Az Eltávolítás ezután mindkét hátteret a vonal saját oldalán folytatja.</translation>
+    </message>
+    <message>
+        <source>Drag an end of a line to move it, click its middle to delete it. Clear Lines removes them all; Erase uses them once and clears them.</source>
+        <translation>Egy vonal végét húzva mozgathatja, a közepére kattintva törölheti. A Vonalak törlése mindet eltávolítja; az Eltávolítás egyszer használja, majd törli őket.</translation>
+    </message>
+    <message>
+        <source>The donor area is where Erase takes the new pixels from. Unless you paint one, it is a box around each marked object, a third larger on every side, shown as a light green tint.</source>
+        <translation>A forrásterület az a hely, ahonnan az Eltávolítás az új képpontokat veszi. Ha nem fest sajátot, ez minden megjelölt tárgy körül egy téglalap, minden oldalon egyharmaddal nagyobb, halvány zöld árnyalattal jelölve.</translation>
+    </message>
+    <message>
+        <source>To choose it yourself, press Donor below the tools and paint or outline the area with any tool; press Mask to mark the object again. Pixels of the mask are never taken.</source>
+        <translation>Ha maga választaná ki, nyomja meg az eszközök alatt a Forrás gombot, és fesse be vagy rajzolja körül a területet bármelyik eszközzel; a Maszk gombbal ismét a tárgyat jelöli. A maszk képpontjait sosem veszi.</translation>
+    </message>
+    <message>
+        <source>An area close to the object and like its background gives the most natural result. Preferences sets how strongly the area is tinted.</source>
+        <translation>A tárgyhoz közeli, a hátteréhez hasonló terület adja a legtermészetesebb eredményt. A Beállításokban adható meg, mennyire legyen színezve a terület.</translation>
+    </message>
+    <message>
+        <source>Vantify is free software: you may use, study, share and change it under the terms of the GNU General Public License, version 3 or (at your option) any later version.</source>
+        <translation>A Vantify szabad szoftver: a GNU General Public License 3. vagy (választása szerint) bármely későbbi változatának feltételei szerint használhatja, tanulmányozhatja, terjesztheti és módosíthatja.</translation>
+    </message>
+    <message>
+        <source>When something goes wrong, please tell those you got Vantify from. Say which version you use (Help &gt; About), what you did, what you expected and what happened instead, and add the photo and its mask (Edit &gt; Save Mask) if you can share them.</source>
+        <translation>Ha valami nem működik, szóljon azoknak, akiktől a Vantifyt kapta. Adja meg a változatot (Súgó &gt; Névjegy), hogy mit tett, mit várt és mi történt helyette, és csatolja a fényképet és a maszkját (Szerkesztés &gt; Maszk mentése), ha megoszthatja őket.</translation>
+    </message>
+    <message>
+        <source>The command-line program vantify-fill does the same fill without the window, for many photos at once; vantify-fill --help describes it.</source>
+        <translation>A vantify-fill parancssori program ablak nélkül végzi ugyanezt a kitöltést, sok fényképre egyszerre; a vantify-fill --help leírja.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Vantifying...</source>
@@ -394,6 +493,10 @@ törlése</translation>
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
+        <translation>Kattintson a sarkokra egymás után; az első sarokra, a körébe kattintva zárja le a körvonalat. Az Escape elveti.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>HelpPages</name>
+    <message>
+        <source>How to use Vantify</source>
+        <translation>Come usare Vantify</translation>
+    </message>
+    <message>
+        <source>Guide lines</source>
+        <translation>Linee guida</translation>
+    </message>
+    <message>
+        <source>The donor area</source>
+        <translation>L&apos;area sorgente</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Assistenza</translation>
+    </message>
+    <message>
+        <source>Open a photo with File &gt; Open, or drop it on the window.</source>
+        <translation>Apri una foto con File &gt; Apri, oppure trascinala sulla finestra.</translation>
+    </message>
+    <message>
+        <source>Mark the object with one of the tools on the left. Take a little of its surroundings with it, its shadow too.</source>
+        <translation>Segna l&apos;oggetto con uno degli strumenti a sinistra. Prendi anche un po&apos; di ciò che lo circonda, ombra compresa.</translation>
+    </message>
+    <message>
+        <source>Press Erase. Undo brings the object back if the result does not please you.</source>
+        <translation>Premi Rimuovi. Annulla riporta l&apos;oggetto se il risultato non ti piace.</translation>
+    </message>
+    <message>
+        <source>Save the photo with File &gt; Save, or under a new name with File &gt; Save As.</source>
+        <translation>Salva la foto con File &gt; Salva, o con un nuovo nome con File &gt; Salva con nome.</translation>
+    </message>
+    <message>
+        <source>A smaller or a larger marker</source>
+        <translation>Un pennarello più piccolo o più grande</translation>
+    </message>
+    <message>
+        <source>Hold it to see the photo as it was opened</source>
+        <translation>Tienilo premuto per vedere la foto com&apos;era all&apos;apertura</translation>
+    </message>
+    <message>
+        <source>Hold it and drag to move the view; two fingers on a touchpad move it too</source>
+        <translation>Tienilo premuto e trascina per spostare la vista; anche due dita sul touchpad la spostano</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out, fit the photo into the window, show it at 100 %</source>
+        <translation>Ingrandisci, riduci, adatta la foto alla finestra, mostrala al 100%</translation>
+    </message>
+    <message>
+        <source>Clear the selection</source>
+        <translation>Cancella la selezione</translation>
+    </message>
+    <message>
+        <source>Vantify removes unwanted objects from photos: you mark the object, and Vantify fills its place from the pixels around it.</source>
+        <translation>Vantify toglie gli oggetti indesiderati dalle foto: tu segni l&apos;oggetto e Vantify ne riempie il posto con i pixel intorno.</translation>
+    </message>
+    <message>
+        <source>The tools</source>
+        <translation>Gli strumenti</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Choose the guide lines and drag a line across the object along the border between the two backgrounds, for instance where a wall meets the sky behind a lamp post. Erase then continues each background on its own side of the line.</source>
+        <translation>Scegli le linee guida e traccia una linea sull&apos;oggetto lungo il confine tra i due sfondi, per esempio dove un muro incontra il cielo dietro un lampione. Rimuovi continua poi ogni sfondo dal suo lato della linea.</translation>
+    </message>
+    <message>
+        <source>Drag an end of a line to move it, click its middle to delete it. Clear Lines removes them all; Erase uses them once and clears them.</source>
+        <translation>Trascina un&apos;estremità di una linea per spostarla, fai clic sul suo centro per eliminarla. Cancella linee le toglie tutte; Rimuovi le usa una volta e poi le cancella.</translation>
+    </message>
+    <message>
+        <source>The donor area is where Erase takes the new pixels from. Unless you paint one, it is a box around each marked object, a third larger on every side, shown as a light green tint.</source>
+        <translation>L&apos;area sorgente è il luogo da cui Rimuovi prende i nuovi pixel. Se non ne dipingi una, è un rettangolo intorno a ogni oggetto segnato, più grande di un terzo su ogni lato, mostrato con una leggera tinta verde.</translation>
+    </message>
+    <message>
+        <source>To choose it yourself, press Donor below the tools and paint or outline the area with any tool; press Mask to mark the object again. Pixels of the mask are never taken.</source>
+        <translation>Per sceglierla tu, premi Sorgente sotto gli strumenti e dipingi o contorna l&apos;area con uno strumento qualsiasi; premi Maschera per tornare a segnare l&apos;oggetto. I pixel della maschera non vengono mai presi.</translation>
+    </message>
+    <message>
+        <source>An area close to the object and like its background gives the most natural result. Preferences sets how strongly the area is tinted.</source>
+        <translation>Un&apos;area vicina all&apos;oggetto e simile al suo sfondo dà il risultato più naturale. Nelle Preferenze si sceglie quanto è colorata l&apos;area.</translation>
+    </message>
+    <message>
+        <source>Vantify is free software: you may use, study, share and change it under the terms of the GNU General Public License, version 3 or (at your option) any later version.</source>
+        <translation>Vantify è software libero: puoi usarlo, studiarlo, condividerlo e modificarlo secondo i termini della GNU General Public License, versione 3 o (a tua scelta) qualsiasi versione successiva.</translation>
+    </message>
+    <message>
+        <source>When something goes wrong, please tell those you got Vantify from. Say which version you use (Help &gt; About), what you did, what you expected and what happened instead, and add the photo and its mask (Edit &gt; Save Mask) if you can share them.</source>
+        <translation>Se qualcosa non va, avvisa chi ti ha dato Vantify. Indica la versione (Guida &gt; Informazioni), che cosa hai fatto, che cosa ti aspettavi e che cosa è successo invece, e allega la foto e la sua maschera (Modifica &gt; Salva maschera) se puoi condividerle.</translation>
+    </message>
+    <message>
+        <source>The command-line program vantify-fill does the same fill without the window, for many photos at once; vantify-fill --help describes it.</source>
+        <translation>Il programma da riga di comando vantify-fill fa lo stesso riempimento senza finestra, per molte foto alla volta; vantify-fill --help lo descrive.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Vantifying...</source>
@@ -394,6 +493,10 @@ selezione</translation>
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
+        <translation>Fai clic sugli angoli uno dopo l&apos;altro; un clic sul primo angolo, nel suo cerchio, chiude il contorno. Esc lo annulla.</translation>
     </message>
 </context>
 <context>

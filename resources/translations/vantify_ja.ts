@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>HelpPages</name>
+    <message>
+        <source>How to use Vantify</source>
+        <translation>Vantify の使い方</translation>
+    </message>
+    <message>
+        <source>Guide lines</source>
+        <translation>ガイドライン</translation>
+    </message>
+    <message>
+        <source>The donor area</source>
+        <translation>コピー元の領域</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>サポート</translation>
+    </message>
+    <message>
+        <source>Open a photo with File &gt; Open, or drop it on the window.</source>
+        <translation>「ファイル &gt; 開く」で写真を開くか、ウィンドウにドロップします。</translation>
+    </message>
+    <message>
+        <source>Mark the object with one of the tools on the left. Take a little of its surroundings with it, its shadow too.</source>
+        <translation>左側のツールのどれかで対象を塗ります。周りも少し、影も一緒に含めてください。</translation>
+    </message>
+    <message>
+        <source>Press Erase. Undo brings the object back if the result does not please you.</source>
+        <translation>「除去」を押します。結果が気に入らなければ「元に戻す」で対象が戻ります。</translation>
+    </message>
+    <message>
+        <source>Save the photo with File &gt; Save, or under a new name with File &gt; Save As.</source>
+        <translation>「ファイル &gt; 保存」で保存するか、「ファイル &gt; 名前を付けて保存」で別名で保存します。</translation>
+    </message>
+    <message>
+        <source>A smaller or a larger marker</source>
+        <translation>マーカーを小さく、または大きく</translation>
+    </message>
+    <message>
+        <source>Hold it to see the photo as it was opened</source>
+        <translation>押している間、開いたときの写真を表示します</translation>
+    </message>
+    <message>
+        <source>Hold it and drag to move the view; two fingers on a touchpad move it too</source>
+        <translation>押したままドラッグすると表示が動きます。タッチパッドの 2 本指でも動きます</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out, fit the photo into the window, show it at 100 %</source>
+        <translation>拡大、縮小、写真をウィンドウに合わせる、100% で表示</translation>
+    </message>
+    <message>
+        <source>Clear the selection</source>
+        <translation>選択を消去</translation>
+    </message>
+    <message>
+        <source>Vantify removes unwanted objects from photos: you mark the object, and Vantify fills its place from the pixels around it.</source>
+        <translation>Vantify は写真から不要な物を取り除きます。対象を塗ると、Vantify がその場所を周りのピクセルで埋めます。</translation>
+    </message>
+    <message>
+        <source>The tools</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Choose the guide lines and drag a line across the object along the border between the two backgrounds, for instance where a wall meets the sky behind a lamp post. Erase then continues each background on its own side of the line.</source>
+        <translation>ガイドラインを選び、二つの背景の境目に沿って対象を横切る線を引きます。たとえば街灯の後ろで壁と空が接する所です。「除去」は、それぞれの背景を線の自分の側に続けます。</translation>
+    </message>
+    <message>
+        <source>Drag an end of a line to move it, click its middle to delete it. Clear Lines removes them all; Erase uses them once and clears them.</source>
+        <translation>線の端をドラッグすると動き、中央をクリックすると消えます。「線を消去」ですべて消えます。「除去」は線を一度使ってから消します。</translation>
+    </message>
+    <message>
+        <source>The donor area is where Erase takes the new pixels from. Unless you paint one, it is a box around each marked object, a third larger on every side, shown as a light green tint.</source>
+        <translation>コピー元の領域は、「除去」が新しいピクセルを取ってくる場所です。自分で塗らなければ、塗った対象ごとにその周りの四角形（各辺で 3 分の 1 大きい）になり、薄い緑色で表示されます。</translation>
+    </message>
+    <message>
+        <source>To choose it yourself, press Donor below the tools and paint or outline the area with any tool; press Mask to mark the object again. Pixels of the mask are never taken.</source>
+        <translation>自分で選ぶには、ツールの下の「コピー元」を押して、どれかのツールで領域を塗るか囲みます。「マスク」を押すと対象の塗りに戻ります。マスクのピクセルが使われることはありません。</translation>
+    </message>
+    <message>
+        <source>An area close to the object and like its background gives the most natural result. Preferences sets how strongly the area is tinted.</source>
+        <translation>対象の近くで背景に似た領域ほど自然な結果になります。領域の色の濃さは「環境設定」で変えられます。</translation>
+    </message>
+    <message>
+        <source>Vantify is free software: you may use, study, share and change it under the terms of the GNU General Public License, version 3 or (at your option) any later version.</source>
+        <translation>Vantify はフリーソフトウェアです。GNU 一般公衆利用許諾書のバージョン 3、または（お好みで）それ以降のバージョンの条件の下で、使用、研究、共有、変更ができます。</translation>
+    </message>
+    <message>
+        <source>When something goes wrong, please tell those you got Vantify from. Say which version you use (Help &gt; About), what you did, what you expected and what happened instead, and add the photo and its mask (Edit &gt; Save Mask) if you can share them.</source>
+        <translation>うまく動かないときは、Vantify の入手元に知らせてください。使っているバージョン（「ヘルプ &gt; バージョン情報」）、行った操作、期待したこと、実際に起きたことを書き、共有できるなら写真とそのマスク（「編集 &gt; マスクを保存」）も添えてください。</translation>
+    </message>
+    <message>
+        <source>The command-line program vantify-fill does the same fill without the window, for many photos at once; vantify-fill --help describes it.</source>
+        <translation>コマンドラインのプログラム vantify-fill は、同じ塗りつぶしをウィンドウなしで多くの写真にまとめて行います。説明は vantify-fill --help にあります。</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Vantifying...</source>
@@ -394,6 +493,10 @@ Selection</source>
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
+        <translation>角を順にクリックします。最初の角の円の中をクリックすると輪郭が閉じます。Esc で取り消します。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>HelpPages</name>
+    <message>
+        <source>How to use Vantify</source>
+        <translation>Vantify 사용법</translation>
+    </message>
+    <message>
+        <source>Guide lines</source>
+        <translation>안내선</translation>
+    </message>
+    <message>
+        <source>The donor area</source>
+        <translation>소스 영역</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>지원</translation>
+    </message>
+    <message>
+        <source>Open a photo with File &gt; Open, or drop it on the window.</source>
+        <translation>파일 &gt; 열기로 사진을 열거나 창에 끌어다 놓습니다.</translation>
+    </message>
+    <message>
+        <source>Mark the object with one of the tools on the left. Take a little of its surroundings with it, its shadow too.</source>
+        <translation>왼쪽 도구 중 하나로 대상을 표시합니다. 주변과 그림자도 조금 함께 포함하세요.</translation>
+    </message>
+    <message>
+        <source>Press Erase. Undo brings the object back if the result does not please you.</source>
+        <translation>제거를 누릅니다. 결과가 마음에 들지 않으면 실행 취소로 대상을 되돌립니다.</translation>
+    </message>
+    <message>
+        <source>Save the photo with File &gt; Save, or under a new name with File &gt; Save As.</source>
+        <translation>파일 &gt; 저장으로 저장하거나, 파일 &gt; 다른 이름으로 저장으로 새 이름으로 저장합니다.</translation>
+    </message>
+    <message>
+        <source>A smaller or a larger marker</source>
+        <translation>더 작은 마커 또는 더 큰 마커</translation>
+    </message>
+    <message>
+        <source>Hold it to see the photo as it was opened</source>
+        <translation>누르고 있으면 열었을 때의 사진이 보입니다</translation>
+    </message>
+    <message>
+        <source>Hold it and drag to move the view; two fingers on a touchpad move it too</source>
+        <translation>누른 채 끌면 보기가 이동합니다. 터치패드에서 두 손가락으로도 이동합니다</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out, fit the photo into the window, show it at 100 %</source>
+        <translation>확대, 축소, 사진을 창에 맞춤, 100%로 보기</translation>
+    </message>
+    <message>
+        <source>Clear the selection</source>
+        <translation>선택 지우기</translation>
+    </message>
+    <message>
+        <source>Vantify removes unwanted objects from photos: you mark the object, and Vantify fills its place from the pixels around it.</source>
+        <translation>Vantify는 사진에서 원치 않는 물체를 없앱니다. 대상을 표시하면 Vantify가 그 자리를 주변 픽셀로 채웁니다.</translation>
+    </message>
+    <message>
+        <source>The tools</source>
+        <translation>도구</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>키</translation>
+    </message>
+    <message>
+        <source>Choose the guide lines and drag a line across the object along the border between the two backgrounds, for instance where a wall meets the sky behind a lamp post. Erase then continues each background on its own side of the line.</source>
+        <translation>안내선을 선택하고 두 배경의 경계를 따라 대상을 가로지르는 선을 긋습니다. 예를 들어 가로등 뒤에서 벽과 하늘이 만나는 곳입니다. 그러면 제거가 각 배경을 선의 제 쪽으로 이어 줍니다.</translation>
+    </message>
+    <message>
+        <source>Drag an end of a line to move it, click its middle to delete it. Clear Lines removes them all; Erase uses them once and clears them.</source>
+        <translation>선의 끝을 끌면 옮겨지고, 가운데를 클릭하면 삭제됩니다. 선 지우기는 모두 없애고, 제거는 선을 한 번 쓰고 지웁니다.</translation>
+    </message>
+    <message>
+        <source>The donor area is where Erase takes the new pixels from. Unless you paint one, it is a box around each marked object, a third larger on every side, shown as a light green tint.</source>
+        <translation>소스 영역은 제거가 새 픽셀을 가져오는 곳입니다. 직접 칠하지 않으면 표시한 대상마다 그 둘레의 사각형(각 변으로 3분의 1 더 큼)이 되며 옅은 녹색으로 보입니다.</translation>
+    </message>
+    <message>
+        <source>To choose it yourself, press Donor below the tools and paint or outline the area with any tool; press Mask to mark the object again. Pixels of the mask are never taken.</source>
+        <translation>직접 고르려면 도구 아래의 소스를 누르고 아무 도구로나 영역을 칠하거나 둘러쌉니다. 마스크를 누르면 다시 대상을 표시합니다. 마스크의 픽셀은 절대 쓰이지 않습니다.</translation>
+    </message>
+    <message>
+        <source>An area close to the object and like its background gives the most natural result. Preferences sets how strongly the area is tinted.</source>
+        <translation>대상 가까이에 있고 배경과 비슷한 영역일수록 가장 자연스러운 결과가 나옵니다. 영역의 색조 세기는 환경 설정에서 정합니다.</translation>
+    </message>
+    <message>
+        <source>Vantify is free software: you may use, study, share and change it under the terms of the GNU General Public License, version 3 or (at your option) any later version.</source>
+        <translation>Vantify는 자유 소프트웨어입니다. GNU 일반 공중 사용 허가서 버전 3 또는 (선택에 따라) 그 이후 버전의 조건에 따라 사용, 연구, 공유, 수정할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>When something goes wrong, please tell those you got Vantify from. Say which version you use (Help &gt; About), what you did, what you expected and what happened instead, and add the photo and its mask (Edit &gt; Save Mask) if you can share them.</source>
+        <translation>문제가 생기면 Vantify를 받은 곳에 알려 주세요. 사용하는 버전(도움말 &gt; 정보), 한 일, 기대한 것과 실제로 일어난 일을 적고, 공유할 수 있다면 사진과 마스크(편집 &gt; 마스크 저장)도 첨부해 주세요.</translation>
+    </message>
+    <message>
+        <source>The command-line program vantify-fill does the same fill without the window, for many photos at once; vantify-fill --help describes it.</source>
+        <translation>명령줄 프로그램 vantify-fill은 창 없이 같은 채우기를 여러 사진에 한꺼번에 합니다. vantify-fill --help에 설명이 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Vantifying...</source>
@@ -394,6 +493,10 @@ Selection</source>
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
+        <translation>꼭짓점을 차례로 클릭합니다. 첫 꼭짓점의 원 안을 클릭하면 윤곽이 닫힙니다. Esc를 누르면 취소됩니다.</translation>
     </message>
 </context>
 <context>

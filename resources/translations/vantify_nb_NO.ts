@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO">
 <context>
+    <name>HelpPages</name>
+    <message>
+        <source>How to use Vantify</source>
+        <translation>Slik bruker du Vantify</translation>
+    </message>
+    <message>
+        <source>Guide lines</source>
+        <translation>Hjelpelinjer</translation>
+    </message>
+    <message>
+        <source>The donor area</source>
+        <translation>Kildeområdet</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Brukerstøtte</translation>
+    </message>
+    <message>
+        <source>Open a photo with File &gt; Open, or drop it on the window.</source>
+        <translation>Åpne et bilde med Fil &gt; Åpne, eller slipp det på vinduet.</translation>
+    </message>
+    <message>
+        <source>Mark the object with one of the tools on the left. Take a little of its surroundings with it, its shadow too.</source>
+        <translation>Merk objektet med et av verktøyene til venstre. Ta med litt av omgivelsene, også skyggen.</translation>
+    </message>
+    <message>
+        <source>Press Erase. Undo brings the object back if the result does not please you.</source>
+        <translation>Trykk på Fjern. Angre henter objektet tilbake hvis du ikke liker resultatet.</translation>
+    </message>
+    <message>
+        <source>Save the photo with File &gt; Save, or under a new name with File &gt; Save As.</source>
+        <translation>Lagre bildet med Fil &gt; Lagre, eller under et nytt navn med Fil &gt; Lagre som.</translation>
+    </message>
+    <message>
+        <source>A smaller or a larger marker</source>
+        <translation>En mindre eller større markør</translation>
+    </message>
+    <message>
+        <source>Hold it to see the photo as it was opened</source>
+        <translation>Hold den inne for å se bildet slik det var da det ble åpnet</translation>
+    </message>
+    <message>
+        <source>Hold it and drag to move the view; two fingers on a touchpad move it too</source>
+        <translation>Hold den inne og dra for å flytte visningen; to fingre på styreflaten flytter den også</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out, fit the photo into the window, show it at 100 %</source>
+        <translation>Zoom inn, zoom ut, tilpass bildet til vinduet, vis det i 100 %</translation>
+    </message>
+    <message>
+        <source>Clear the selection</source>
+        <translation>Fjern utvalget</translation>
+    </message>
+    <message>
+        <source>Vantify removes unwanted objects from photos: you mark the object, and Vantify fills its place from the pixels around it.</source>
+        <translation>Vantify fjerner uønskede objekter fra bilder: du merker objektet, og Vantify fyller plassen med pikslene rundt.</translation>
+    </message>
+    <message>
+        <source>The tools</source>
+        <translation>Verktøyene</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Taster</translation>
+    </message>
+    <message>
+        <source>Choose the guide lines and drag a line across the object along the border between the two backgrounds, for instance where a wall meets the sky behind a lamp post. Erase then continues each background on its own side of the line.</source>
+        <translation>Velg hjelpelinjene og dra en linje over objektet langs grensen mellom de to bakgrunnene, for eksempel der en mur møter himmelen bak en lyktestolpe. Fjern fører da hver bakgrunn videre på sin side av linjen.</translation>
+    </message>
+    <message>
+        <source>Drag an end of a line to move it, click its middle to delete it. Clear Lines removes them all; Erase uses them once and clears them.</source>
+        <translation>Dra i en ende av en linje for å flytte den, klikk på midten for å slette den. Tøm linjer fjerner alle; Fjern bruker dem én gang og tømmer dem.</translation>
+    </message>
+    <message>
+        <source>The donor area is where Erase takes the new pixels from. Unless you paint one, it is a box around each marked object, a third larger on every side, shown as a light green tint.</source>
+        <translation>Kildeområdet er der Fjern henter de nye pikslene fra. Hvis du ikke maler et selv, er det et rektangel rundt hvert merket objekt, en tredjedel større på hver side, vist med en svak grønn tone.</translation>
+    </message>
+    <message>
+        <source>To choose it yourself, press Donor below the tools and paint or outline the area with any tool; press Mask to mark the object again. Pixels of the mask are never taken.</source>
+        <translation>For å velge det selv trykker du på Kilde under verktøyene og maler eller omringer området med et hvilket som helst verktøy; trykk på Maske for å merke objektet igjen. Piksler i masken blir aldri brukt.</translation>
+    </message>
+    <message>
+        <source>An area close to the object and like its background gives the most natural result. Preferences sets how strongly the area is tinted.</source>
+        <translation>Et område nær objektet og likt bakgrunnen gir det mest naturlige resultatet. I Innstillinger velger du hvor sterkt området tones.</translation>
+    </message>
+    <message>
+        <source>Vantify is free software: you may use, study, share and change it under the terms of the GNU General Public License, version 3 or (at your option) any later version.</source>
+        <translation>Vantify er fri programvare: du kan bruke, studere, dele og endre den på vilkårene i GNU General Public License, versjon 3 eller (om du vil) enhver senere versjon.</translation>
+    </message>
+    <message>
+        <source>When something goes wrong, please tell those you got Vantify from. Say which version you use (Help &gt; About), what you did, what you expected and what happened instead, and add the photo and its mask (Edit &gt; Save Mask) if you can share them.</source>
+        <translation>Hvis noe går galt, si fra til dem du fikk Vantify fra. Oppgi hvilken versjon du bruker (Hjelp &gt; Om), hva du gjorde, hva du ventet og hva som skjedde i stedet, og legg ved bildet og masken (Rediger &gt; Lagre maske) hvis du kan dele dem.</translation>
+    </message>
+    <message>
+        <source>The command-line program vantify-fill does the same fill without the window, for many photos at once; vantify-fill --help describes it.</source>
+        <translation>Kommandolinjeprogrammet vantify-fill gjør den samme fyllingen uten vindu, for mange bilder på en gang; vantify-fill --help beskriver det.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Vantifying...</source>
@@ -394,6 +493,10 @@ utvalg</translation>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
+        <translation>Klikk på hjørnene ett etter ett; et klikk på det første hjørnet, i sirkelen, lukker omrisset. Esc forkaster det.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>HelpPages</name>
+    <message>
+        <source>How to use Vantify</source>
+        <translation>Vantify gebruiken</translation>
+    </message>
+    <message>
+        <source>Guide lines</source>
+        <translation>Hulplijnen</translation>
+    </message>
+    <message>
+        <source>The donor area</source>
+        <translation>Het brongebied</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Ondersteuning</translation>
+    </message>
+    <message>
+        <source>Open a photo with File &gt; Open, or drop it on the window.</source>
+        <translation>Open een foto met Bestand &gt; Openen, of sleep hem naar het venster.</translation>
+    </message>
+    <message>
+        <source>Mark the object with one of the tools on the left. Take a little of its surroundings with it, its shadow too.</source>
+        <translation>Markeer het object met een van de gereedschappen links. Neem ook wat van de omgeving mee, en de schaduw.</translation>
+    </message>
+    <message>
+        <source>Press Erase. Undo brings the object back if the result does not please you.</source>
+        <translation>Druk op Verwijderen. Ongedaan maken haalt het object terug als het resultaat u niet bevalt.</translation>
+    </message>
+    <message>
+        <source>Save the photo with File &gt; Save, or under a new name with File &gt; Save As.</source>
+        <translation>Sla de foto op met Bestand &gt; Opslaan, of onder een nieuwe naam met Bestand &gt; Opslaan als.</translation>
+    </message>
+    <message>
+        <source>A smaller or a larger marker</source>
+        <translation>Een kleinere of grotere marker</translation>
+    </message>
+    <message>
+        <source>Hold it to see the photo as it was opened</source>
+        <translation>Ingedrukt houden om de foto te zien zoals hij werd geopend</translation>
+    </message>
+    <message>
+        <source>Hold it and drag to move the view; two fingers on a touchpad move it too</source>
+        <translation>Ingedrukt houden en slepen verschuift de weergave; twee vingers op het touchpad doen dat ook</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out, fit the photo into the window, show it at 100 %</source>
+        <translation>Inzoomen, uitzoomen, de foto in het venster passen, hem op 100% tonen</translation>
+    </message>
+    <message>
+        <source>Clear the selection</source>
+        <translation>De selectie wissen</translation>
+    </message>
+    <message>
+        <source>Vantify removes unwanted objects from photos: you mark the object, and Vantify fills its place from the pixels around it.</source>
+        <translation>Vantify verwijdert ongewenste objecten uit foto&apos;s: u markeert het object en Vantify vult zijn plaats met de pixels eromheen.</translation>
+    </message>
+    <message>
+        <source>The tools</source>
+        <translation>De gereedschappen</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Toetsen</translation>
+    </message>
+    <message>
+        <source>Choose the guide lines and drag a line across the object along the border between the two backgrounds, for instance where a wall meets the sky behind a lamp post. Erase then continues each background on its own side of the line.</source>
+        <translation>Kies de hulplijnen en trek een lijn over het object langs de grens tussen de twee achtergronden, bijvoorbeeld waar achter een lantaarnpaal een muur de lucht raakt. Verwijderen zet dan elke achtergrond aan zijn eigen kant van de lijn voort.</translation>
+    </message>
+    <message>
+        <source>Drag an end of a line to move it, click its middle to delete it. Clear Lines removes them all; Erase uses them once and clears them.</source>
+        <translation>Sleep een uiteinde van een lijn om hem te verplaatsen, klik op het midden om hem te verwijderen. Lijnen wissen verwijdert ze allemaal; Verwijderen gebruikt ze één keer en wist ze dan.</translation>
+    </message>
+    <message>
+        <source>The donor area is where Erase takes the new pixels from. Unless you paint one, it is a box around each marked object, a third larger on every side, shown as a light green tint.</source>
+        <translation>Het brongebied is waar Verwijderen de nieuwe pixels vandaan haalt. Zolang u er zelf geen schildert, is het een rechthoek rond elk gemarkeerd object, aan elke kant een derde groter, getoond als een lichte groene tint.</translation>
+    </message>
+    <message>
+        <source>To choose it yourself, press Donor below the tools and paint or outline the area with any tool; press Mask to mark the object again. Pixels of the mask are never taken.</source>
+        <translation>Om het zelf te kiezen drukt u onder de gereedschappen op Bron en schildert of omlijnt u het gebied met een willekeurig gereedschap; druk op Masker om weer het object te markeren. Pixels van het masker worden nooit gebruikt.</translation>
+    </message>
+    <message>
+        <source>An area close to the object and like its background gives the most natural result. Preferences sets how strongly the area is tinted.</source>
+        <translation>Een gebied dicht bij het object en gelijk aan zijn achtergrond geeft het natuurlijkste resultaat. In Voorkeuren stelt u in hoe sterk het gebied getint wordt.</translation>
+    </message>
+    <message>
+        <source>Vantify is free software: you may use, study, share and change it under the terms of the GNU General Public License, version 3 or (at your option) any later version.</source>
+        <translation>Vantify is vrije software: u mag het gebruiken, bestuderen, delen en veranderen onder de voorwaarden van de GNU General Public License, versie 3 of (naar uw keuze) een latere versie.</translation>
+    </message>
+    <message>
+        <source>When something goes wrong, please tell those you got Vantify from. Say which version you use (Help &gt; About), what you did, what you expected and what happened instead, and add the photo and its mask (Edit &gt; Save Mask) if you can share them.</source>
+        <translation>Als er iets misgaat, meld het dan aan wie u Vantify van kreeg. Noem de versie (Help &gt; Info), wat u deed, wat u verwachtte en wat er in plaats daarvan gebeurde, en voeg de foto en het masker (Bewerken &gt; Masker opslaan) toe als u ze mag delen.</translation>
+    </message>
+    <message>
+        <source>The command-line program vantify-fill does the same fill without the window, for many photos at once; vantify-fill --help describes it.</source>
+        <translation>Het opdrachtregelprogramma vantify-fill doet dezelfde vulling zonder venster, voor veel foto&apos;s tegelijk; vantify-fill --help beschrijft het.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Vantifying...</source>
@@ -394,6 +493,10 @@ wissen</translation>
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
+        <translation>Klik de hoeken een voor een aan; een klik op de eerste hoek, in zijn cirkel, sluit de omtrek. Escape verwerpt hem.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>HelpPages</name>
+    <message>
+        <source>How to use Vantify</source>
+        <translation>Como usar o Vantify</translation>
+    </message>
+    <message>
+        <source>Guide lines</source>
+        <translation>Linhas-guia</translation>
+    </message>
+    <message>
+        <source>The donor area</source>
+        <translation>A área de origem</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Suporte</translation>
+    </message>
+    <message>
+        <source>Open a photo with File &gt; Open, or drop it on the window.</source>
+        <translation>Abra uma foto com Arquivo &gt; Abrir, ou solte-a na janela.</translation>
+    </message>
+    <message>
+        <source>Mark the object with one of the tools on the left. Take a little of its surroundings with it, its shadow too.</source>
+        <translation>Marque o objeto com uma das ferramentas à esquerda. Inclua um pouco do redor, a sombra também.</translation>
+    </message>
+    <message>
+        <source>Press Erase. Undo brings the object back if the result does not please you.</source>
+        <translation>Pressione Remover. Desfazer traz o objeto de volta se o resultado não agradar.</translation>
+    </message>
+    <message>
+        <source>Save the photo with File &gt; Save, or under a new name with File &gt; Save As.</source>
+        <translation>Salve a foto com Arquivo &gt; Salvar, ou com outro nome com Arquivo &gt; Salvar como.</translation>
+    </message>
+    <message>
+        <source>A smaller or a larger marker</source>
+        <translation>Um marcador menor ou maior</translation>
+    </message>
+    <message>
+        <source>Hold it to see the photo as it was opened</source>
+        <translation>Mantenha pressionada para ver a foto como foi aberta</translation>
+    </message>
+    <message>
+        <source>Hold it and drag to move the view; two fingers on a touchpad move it too</source>
+        <translation>Mantenha pressionada e arraste para mover a vista; dois dedos no touchpad também a movem</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out, fit the photo into the window, show it at 100 %</source>
+        <translation>Ampliar, reduzir, ajustar a foto à janela, mostrá-la a 100%</translation>
+    </message>
+    <message>
+        <source>Clear the selection</source>
+        <translation>Limpar a seleção</translation>
+    </message>
+    <message>
+        <source>Vantify removes unwanted objects from photos: you mark the object, and Vantify fills its place from the pixels around it.</source>
+        <translation>O Vantify remove objetos indesejados das fotos: você marca o objeto e o Vantify preenche o lugar com os pixels ao redor.</translation>
+    </message>
+    <message>
+        <source>The tools</source>
+        <translation>As ferramentas</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Choose the guide lines and drag a line across the object along the border between the two backgrounds, for instance where a wall meets the sky behind a lamp post. Erase then continues each background on its own side of the line.</source>
+        <translation>Escolha as linhas-guia e trace uma linha sobre o objeto ao longo da fronteira entre os dois fundos, por exemplo onde um muro encontra o céu atrás de um poste. Remover então continua cada fundo do seu lado da linha.</translation>
+    </message>
+    <message>
+        <source>Drag an end of a line to move it, click its middle to delete it. Clear Lines removes them all; Erase uses them once and clears them.</source>
+        <translation>Arraste uma ponta de uma linha para movê-la, clique no meio para apagá-la. Limpar linhas remove todas; Remover usa-as uma vez e as apaga.</translation>
+    </message>
+    <message>
+        <source>The donor area is where Erase takes the new pixels from. Unless you paint one, it is a box around each marked object, a third larger on every side, shown as a light green tint.</source>
+        <translation>A área de origem é de onde Remover tira os novos pixels. Se você não pintar uma, ela é um retângulo em volta de cada objeto marcado, um terço maior de cada lado, mostrado com um leve tom verde.</translation>
+    </message>
+    <message>
+        <source>To choose it yourself, press Donor below the tools and paint or outline the area with any tool; press Mask to mark the object again. Pixels of the mask are never taken.</source>
+        <translation>Para escolhê-la você mesmo, pressione Origem abaixo das ferramentas e pinte ou contorne a área com qualquer ferramenta; pressione Máscara para marcar o objeto de novo. Pixels da máscara nunca são usados.</translation>
+    </message>
+    <message>
+        <source>An area close to the object and like its background gives the most natural result. Preferences sets how strongly the area is tinted.</source>
+        <translation>Uma área perto do objeto e parecida com o fundo dá o resultado mais natural. Em Preferências você define a intensidade do tom da área.</translation>
+    </message>
+    <message>
+        <source>Vantify is free software: you may use, study, share and change it under the terms of the GNU General Public License, version 3 or (at your option) any later version.</source>
+        <translation>O Vantify é software livre: você pode usá-lo, estudá-lo, compartilhá-lo e modificá-lo nos termos da Licença Pública Geral GNU, versão 3 ou (a seu critério) qualquer versão posterior.</translation>
+    </message>
+    <message>
+        <source>When something goes wrong, please tell those you got Vantify from. Say which version you use (Help &gt; About), what you did, what you expected and what happened instead, and add the photo and its mask (Edit &gt; Save Mask) if you can share them.</source>
+        <translation>Quando algo der errado, avise quem lhe forneceu o Vantify. Diga qual versão usa (Ajuda &gt; Sobre), o que fez, o que esperava e o que aconteceu, e anexe a foto e sua máscara (Editar &gt; Salvar máscara) se puder compartilhá-las.</translation>
+    </message>
+    <message>
+        <source>The command-line program vantify-fill does the same fill without the window, for many photos at once; vantify-fill --help describes it.</source>
+        <translation>O programa de linha de comando vantify-fill faz o mesmo preenchimento sem janela, para muitas fotos de uma vez; vantify-fill --help o descreve.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Vantifying...</source>
@@ -394,6 +493,10 @@ seleção</translation>
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
+        <translation>Clique nos cantos um após o outro; um clique no primeiro canto, dentro do círculo, fecha o contorno. Esc o descarta.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>HelpPages</name>
+    <message>
+        <source>How to use Vantify</source>
+        <translation>Как пользоваться Vantify</translation>
+    </message>
+    <message>
+        <source>Guide lines</source>
+        <translation>Направляющие</translation>
+    </message>
+    <message>
+        <source>The donor area</source>
+        <translation>Область-источник</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Поддержка</translation>
+    </message>
+    <message>
+        <source>Open a photo with File &gt; Open, or drop it on the window.</source>
+        <translation>Откройте фото командой Файл &gt; Открыть или перетащите его в окно.</translation>
+    </message>
+    <message>
+        <source>Mark the object with one of the tools on the left. Take a little of its surroundings with it, its shadow too.</source>
+        <translation>Отметьте объект одним из инструментов слева. Захватите немного окружения, и тень тоже.</translation>
+    </message>
+    <message>
+        <source>Press Erase. Undo brings the object back if the result does not please you.</source>
+        <translation>Нажмите «Удалить». Если результат не понравится, «Отменить» вернёт объект.</translation>
+    </message>
+    <message>
+        <source>Save the photo with File &gt; Save, or under a new name with File &gt; Save As.</source>
+        <translation>Сохраните фото командой Файл &gt; Сохранить или под новым именем — Файл &gt; Сохранить как.</translation>
+    </message>
+    <message>
+        <source>A smaller or a larger marker</source>
+        <translation>Маркер меньше или больше</translation>
+    </message>
+    <message>
+        <source>Hold it to see the photo as it was opened</source>
+        <translation>Удерживайте, чтобы увидеть фото таким, каким оно было открыто</translation>
+    </message>
+    <message>
+        <source>Hold it and drag to move the view; two fingers on a touchpad move it too</source>
+        <translation>Удерживайте и тяните, чтобы сдвинуть вид; двумя пальцами на тачпаде тоже можно</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out, fit the photo into the window, show it at 100 %</source>
+        <translation>Увеличить, уменьшить, вписать фото в окно, показать в масштабе 100 %</translation>
+    </message>
+    <message>
+        <source>Clear the selection</source>
+        <translation>Очистить выделение</translation>
+    </message>
+    <message>
+        <source>Vantify removes unwanted objects from photos: you mark the object, and Vantify fills its place from the pixels around it.</source>
+        <translation>Vantify убирает с фотографий лишние объекты: вы отмечаете объект, а Vantify заполняет его место пикселями вокруг.</translation>
+    </message>
+    <message>
+        <source>The tools</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Choose the guide lines and drag a line across the object along the border between the two backgrounds, for instance where a wall meets the sky behind a lamp post. Erase then continues each background on its own side of the line.</source>
+        <translation>Выберите направляющие и проведите линию через объект вдоль границы двух фонов, например там, где за фонарным столбом стена встречается с небом. «Удалить» продолжит каждый фон со своей стороны линии.</translation>
+    </message>
+    <message>
+        <source>Drag an end of a line to move it, click its middle to delete it. Clear Lines removes them all; Erase uses them once and clears them.</source>
+        <translation>Перетащите конец линии, чтобы сдвинуть её, щёлкните по середине, чтобы удалить. «Очистить линии» убирает все; «Удалить» использует их один раз и стирает.</translation>
+    </message>
+    <message>
+        <source>The donor area is where Erase takes the new pixels from. Unless you paint one, it is a box around each marked object, a third larger on every side, shown as a light green tint.</source>
+        <translation>Область-источник — это место, откуда «Удалить» берёт новые пиксели. Пока вы не нарисуете свою, это прямоугольник вокруг каждого отмеченного объекта, на треть больше с каждой стороны, показанный лёгким зелёным оттенком.</translation>
+    </message>
+    <message>
+        <source>To choose it yourself, press Donor below the tools and paint or outline the area with any tool; press Mask to mark the object again. Pixels of the mask are never taken.</source>
+        <translation>Чтобы выбрать её самому, нажмите «Источник» под инструментами и закрасьте или обведите область любым инструментом; «Маска» снова отмечает объект. Пиксели маски никогда не берутся.</translation>
+    </message>
+    <message>
+        <source>An area close to the object and like its background gives the most natural result. Preferences sets how strongly the area is tinted.</source>
+        <translation>Область рядом с объектом и похожая на его фон даёт самый естественный результат. В настройках задаётся, насколько сильно область подкрашена.</translation>
+    </message>
+    <message>
+        <source>Vantify is free software: you may use, study, share and change it under the terms of the GNU General Public License, version 3 or (at your option) any later version.</source>
+        <translation>Vantify — свободная программа: её можно использовать, изучать, распространять и изменять на условиях GNU General Public License версии 3 или (по вашему выбору) любой более поздней версии.</translation>
+    </message>
+    <message>
+        <source>When something goes wrong, please tell those you got Vantify from. Say which version you use (Help &gt; About), what you did, what you expected and what happened instead, and add the photo and its mask (Edit &gt; Save Mask) if you can share them.</source>
+        <translation>Если что-то пошло не так, сообщите тем, от кого вы получили Vantify. Укажите версию (Справка &gt; О программе), что вы делали, чего ожидали и что произошло, и приложите фото и его маску (Правка &gt; Сохранить маску), если можете ими поделиться.</translation>
+    </message>
+    <message>
+        <source>The command-line program vantify-fill does the same fill without the window, for many photos at once; vantify-fill --help describes it.</source>
+        <translation>Программа командной строки vantify-fill выполняет то же заполнение без окна, сразу для многих фото; её описание — vantify-fill --help.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Vantifying...</source>
@@ -394,6 +493,10 @@ Selection</source>
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
+        <translation>Щёлкайте по углам один за другим; щелчок по первому углу, в его кружке, замыкает контур. Escape отменяет его.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh">
 <context>
+    <name>HelpPages</name>
+    <message>
+        <source>How to use Vantify</source>
+        <translation>如何使用 Vantify</translation>
+    </message>
+    <message>
+        <source>Guide lines</source>
+        <translation>引导线</translation>
+    </message>
+    <message>
+        <source>The donor area</source>
+        <translation>源区域</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>支持</translation>
+    </message>
+    <message>
+        <source>Open a photo with File &gt; Open, or drop it on the window.</source>
+        <translation>用“文件 &gt; 打开”打开照片，或把照片拖到窗口上。</translation>
+    </message>
+    <message>
+        <source>Mark the object with one of the tools on the left. Take a little of its surroundings with it, its shadow too.</source>
+        <translation>用左侧的某个工具标记对象。把它周围的一点区域和它的影子也一起标上。</translation>
+    </message>
+    <message>
+        <source>Press Erase. Undo brings the object back if the result does not please you.</source>
+        <translation>按“移除”。如果结果不满意，“撤销”会把对象恢复。</translation>
+    </message>
+    <message>
+        <source>Save the photo with File &gt; Save, or under a new name with File &gt; Save As.</source>
+        <translation>用“文件 &gt; 保存”保存照片，或用“文件 &gt; 另存为”以新名称保存。</translation>
+    </message>
+    <message>
+        <source>A smaller or a larger marker</source>
+        <translation>更小或更大的标记笔</translation>
+    </message>
+    <message>
+        <source>Hold it to see the photo as it was opened</source>
+        <translation>按住可查看打开时的照片</translation>
+    </message>
+    <message>
+        <source>Hold it and drag to move the view; two fingers on a touchpad move it too</source>
+        <translation>按住并拖动可移动视图；在触摸板上用两根手指也可以移动</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out, fit the photo into the window, show it at 100 %</source>
+        <translation>放大、缩小、使照片适合窗口、以 100% 显示</translation>
+    </message>
+    <message>
+        <source>Clear the selection</source>
+        <translation>清除选区</translation>
+    </message>
+    <message>
+        <source>Vantify removes unwanted objects from photos: you mark the object, and Vantify fills its place from the pixels around it.</source>
+        <translation>Vantify 从照片中去除不需要的物体：你标记对象，Vantify 用周围的像素填补它的位置。</translation>
+    </message>
+    <message>
+        <source>The tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Choose the guide lines and drag a line across the object along the border between the two backgrounds, for instance where a wall meets the sky behind a lamp post. Erase then continues each background on its own side of the line.</source>
+        <translation>选择引导线，沿两种背景的分界线画一条穿过对象的线，例如路灯后面墙与天空相接的地方。“移除”会让每种背景在线的各自一侧延续。</translation>
+    </message>
+    <message>
+        <source>Drag an end of a line to move it, click its middle to delete it. Clear Lines removes them all; Erase uses them once and clears them.</source>
+        <translation>拖动线的端点可移动它，单击线的中点可删除它。“清除线条”删除所有线；“移除”使用一次后清除它们。</translation>
+    </message>
+    <message>
+        <source>The donor area is where Erase takes the new pixels from. Unless you paint one, it is a box around each marked object, a third larger on every side, shown as a light green tint.</source>
+        <translation>源区域是“移除”取新像素的地方。除非你自己画一个，它就是每个已标记对象周围的矩形，每边大三分之一，以淡绿色显示。</translation>
+    </message>
+    <message>
+        <source>To choose it yourself, press Donor below the tools and paint or outline the area with any tool; press Mask to mark the object again. Pixels of the mask are never taken.</source>
+        <translation>要自己选择，请按工具下方的“源区域”，用任意工具涂画或圈出区域；按“蒙版”可重新标记对象。蒙版中的像素绝不会被取用。</translation>
+    </message>
+    <message>
+        <source>An area close to the object and like its background gives the most natural result. Preferences sets how strongly the area is tinted.</source>
+        <translation>靠近对象且与其背景相似的区域效果最自然。在“首选项”中可设置区域着色的深浅。</translation>
+    </message>
+    <message>
+        <source>Vantify is free software: you may use, study, share and change it under the terms of the GNU General Public License, version 3 or (at your option) any later version.</source>
+        <translation>Vantify 是自由软件：你可以按照 GNU 通用公共许可证第 3 版或（由你选择）任何更高版本的条款使用、研究、分享和修改它。</translation>
+    </message>
+    <message>
+        <source>When something goes wrong, please tell those you got Vantify from. Say which version you use (Help &gt; About), what you did, what you expected and what happened instead, and add the photo and its mask (Edit &gt; Save Mask) if you can share them.</source>
+        <translation>出现问题时，请告诉你获得 Vantify 的来源。说明所用版本（“帮助 &gt; 关于”）、你做了什么、期望什么、实际发生了什么；如果可以分享，请附上照片及其蒙版（“编辑 &gt; 保存蒙版”）。</translation>
+    </message>
+    <message>
+        <source>The command-line program vantify-fill does the same fill without the window, for many photos at once; vantify-fill --help describes it.</source>
+        <translation>命令行程序 vantify-fill 不用窗口即可完成同样的填充，可一次处理多张照片；vantify-fill --help 有说明。</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Vantifying...</source>
@@ -394,6 +493,10 @@ Selection</source>
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
+        <translation>依次单击各个角；在第一个角的圆圈内单击即可闭合轮廓。按 Esc 放弃。</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "app/aboutdlg.h"
 
+#include "app/helppages.h"
 #include "app/website.h"
 
 #include <QHBoxLayout>
@@ -18,22 +19,28 @@ AboutDlg::AboutDlg(QWidget *parent)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    auto *title = new QLabel(
-        QStringLiteral("<b>Vantify 5.5</b><br>Copyright \u00A9 Quorvane. All rights reserved."),
-        this);
+    auto *title = new QLabel(QStringLiteral("<b>Vantify 5.5</b><br>Copyright \u00A9 Quorvane. "
+                                            "Free software under the GNU General Public License, "
+                                            "version 3 or later (GPL-3.0-or-later)."),
+                             this);
     title->setTextFormat(Qt::RichText);
 
+    // Without a product web site there is no address to show; support is the shipped page.
     auto *web = new QLabel(QStringLiteral("Web:&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;") +
                                link(Website::address()),
                            this);
     web->setTextFormat(Qt::RichText);
     web->setTextInteractionFlags(Qt::TextBrowserInteraction);
     web->setOpenExternalLinks(true);
+    web->setVisible(!Website::address().isEmpty());
 
-    auto *support = new QLabel(
-        QStringLiteral("Support: ") + link(Website::page(QStringLiteral("/support.html"))), this);
+    auto *support = new QLabel(QStringLiteral("Support: ") +
+                                   link(HelpPages::address(QStringLiteral("support.html"))),
+                               this);
     support->setTextFormat(Qt::RichText);
-    support->setOpenExternalLinks(true);
+    support->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    connect(support, &QLabel::linkActivated, this,
+            [](const QString &address) { HelpPages::openLink(address); });
 
     auto *picture = new QLabel(this);
     picture->setPixmap(QPixmap(QStringLiteral(":/img/vantify-icon.png")));

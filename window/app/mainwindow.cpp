@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 
 #include "app/aboutdlg.h"
+#include "app/helppages.h"
 #include "app/keyhold.h"
 #include "app/qualitydlg.h"
 #include "app/recentfiles.h"
@@ -11,7 +12,6 @@
 #include "app/sliderspinbox.h"
 #include "app/startup.h"
 #include "app/vantifythread.h"
-#include "app/website.h"
 #include "canvas/draggablescrollarea.h"
 #include "canvas/scribblearea.h"
 #include "document/document.h"
@@ -27,7 +27,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -347,8 +346,7 @@ void MainWindow::about()
 
 void MainWindow::help()
 {
-    QDesktopServices::openUrl(
-        QUrl(Website::page(QStringLiteral("/tutorials.html")), QUrl::TolerantMode));
+    HelpPages::open(QStringLiteral("tutorials.html"));
 }
 
 void MainWindow::settings()

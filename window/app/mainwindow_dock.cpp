@@ -4,9 +4,9 @@
 
 #include "app/mainwindow.h"
 
+#include "app/helppages.h"
 #include "app/settingsdlg.h"
 #include "app/sliderspinbox.h"
-#include "app/website.h"
 #include "canvas/scribblearea.h"
 #include "document/document.h"
 #include "tools/lassotool.h"
@@ -55,7 +55,8 @@ QLabel *linkText(const QString &html, QWidget *parent)
     QLabel *label = helpText(html, parent);
     label->setTextFormat(Qt::RichText);
     label->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    label->setOpenExternalLinks(true);
+    QObject::connect(label, &QLabel::linkActivated, label,
+                     [](const QString &link) { HelpPages::openLink(link); });
     return label;
 }
 
@@ -148,8 +149,9 @@ QWidget *MainWindow::createToolRow(QWidget *group)
          &MainWindow::setMagicWand},
         {"lineBtn", "line", tr("Guide Lines"), tr("Place lines to guide the vantifying process"),
          Qt::Key_G, &MainWindow::setLine},
-        {"objectBtn", "object", tr("Object"), tr("Selects the object inside a box dragged around it"),
-         Qt::Key_O, &MainWindow::setObject},
+        {"objectBtn", "object", tr("Object"),
+         tr("Selects the object inside a box dragged around it"), Qt::Key_O,
+         &MainWindow::setObject},
     };
     for (const ToolButton &tool : toolButtons) {
         QPushButton *button =
@@ -175,8 +177,8 @@ QWidget *MainWindow::createToolRow(QWidget *group)
 void MainWindow::createToolPages(QWidget *group)
 {
     toolPages = new QStackedWidget(group);
-    const QList<QWidget *> pages = {createMarkerPage(), createLassoPage(), createPolygonPage(),
-                                    createMagicWandPage(), createLinePage(), createObjectPage()};
+    const QList<QWidget *> pages = {createMarkerPage(),    createLassoPage(), createPolygonPage(),
+                                    createMagicWandPage(), createLinePage(),  createObjectPage()};
     // A closing stretch keeps every page's controls at the top. (Aligning the layout to the top
     // instead would give word-wrapped help texts only their unwrapped height and cut them off.)
     for (QWidget *widget : pages) {
@@ -215,6 +217,10 @@ QWidget *MainWindow::createPolygonPage()
     QWidget *polygonPage = page(toolPages);
     polygonPage->layout()->addWidget(
         helpText(tr("Polygonal Lasso tool allows to creates polygonal selection."), polygonPage));
+    polygonPage->layout()->addWidget(
+        helpText(tr("Click the corners one after the other; a click on the first corner, in its "
+                    "circle, closes the outline. Escape abandons it."),
+                 polygonPage));
     return polygonPage;
 }
 
@@ -242,10 +248,10 @@ QWidget *MainWindow::createLinePage()
         tr("The Guide Lines tool is for those complicated images where the object you want "
            "to remove has two different kinds of background."),
         linePage));
-    lineLayout->addWidget(
-        linkText(tr("<a style=\"color: #307AD3;\" href=\"%1\">Read the tutorial</a>")
-                     .arg(Website::page(QStringLiteral("/vantify-how-to-use-guide-lines.html"))),
-                 linePage));
+    lineLayout->addWidget(linkText(
+        tr("<a style=\"color: #307AD3;\" href=\"%1\">Read the tutorial</a>")
+            .arg(HelpPages::address(QStringLiteral("vantify-how-to-use-guide-lines.html"))),
+        linePage));
     lineLayout->addSpacing(10);
     clearLineBtn =
         new QPushButton(resourceIcon(QStringLiteral("clear"), true), tr("Clear Lines"), linePage);
@@ -307,7 +313,7 @@ void MainWindow::createLayerModePanel(QWidget *group)
     layerLayout->addWidget(linkText(
         tr("<p>Donor area allows you to control which pixels are used to fill the selection "
            "area.</p><a style=\"color: #307AD3;\" href=\"%1\">Read the tutorial</a>")
-            .arg(Website::page(QStringLiteral("/vantify-how-to-change-donor-area.html"))),
+            .arg(HelpPages::address(QStringLiteral("vantify-how-to-change-donor-area.html"))),
         layerModePanel));
 }
 
