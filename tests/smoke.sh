@@ -26,13 +26,21 @@ fail() {
     exit 1
 }
 
-# How long to wait for a window or its title, in tenths of a second: a large picture takes
-# seconds to decode, more so on a busy machine or in a sanitizer build.
-patience=300
+# How long to wait for a window, its title or the program's end, in seconds: a large picture
+# takes seconds to decode, more so on a busy machine or in a sanitizer build. A wait only lasts
+# this long when something is wrong, so it is measured by the clock, not by tries that a loaded
+# machine makes slower.
+patience=180
+
+# Whether the wait that began at $1 (seconds since the epoch) still has time.
+in_time() {
+    [ $(($(date +%s) - $1)) -lt "$patience" ]
+}
 
 # Waits until the program shows exactly $1 windows; prints their ids.
 wait_for_windows() {
-    for _ in $(seq 1 "$patience"); do
+    start=$(date +%s)
+    while in_time "$start"; do
         ids=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)
         if [ "$(echo "$ids" | grep -c .)" -eq "$1" ]; then
             echo "$ids"
@@ -46,7 +54,8 @@ wait_for_windows() {
 # Waits until the title of window $1 contains $2. The window shows before the photo is loaded,
 # so at first it carries the title it starts with.
 wait_for_title() {
-    for _ in $(seq 1 "$patience"); do
+    start=$(date +%s)
+    while in_time "$start"; do
         case "$(xdotool getwindowname "$1" 2>/dev/null)" in
         *"$2"*) return 0 ;;
         esac
@@ -60,12 +69,17 @@ is_dialog() {
     xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_DIALOG'
 }
 
-# Quits window $1 with Ctrl+Q and checks that the program ends well.
+# Quits window $1 with Ctrl+Q and checks that the program ends well. The key is pressed again
+# every few seconds, in case the first press came before the window had the focus.
 quit() {
-    xdotool windowfocus --sync "$1" 2>/dev/null
-    xdotool key ctrl+q
-    for _ in $(seq 1 100); do
-        kill -0 "$pid" 2>/dev/null || break
+    start=$(date +%s)
+    tries=0
+    while in_time "$start" && kill -0 "$pid" 2>/dev/null; do
+        if [ $((tries % 30)) -eq 0 ]; then
+            xdotool windowfocus --sync "$1" 2>/dev/null
+            xdotool key ctrl+q
+        fi
+        tries=$((tries + 1))
         sleep 0.1
     done
     kill -0 "$pid" 2>/dev/null && fail "the program did not quit on Ctrl+Q"
