@@ -47,6 +47,9 @@ QByteArray JpegFixture::encode(const QImage &image, const Coding &coding)
     info.optimize_coding = coding.optimized;
     info.restart_in_rows = coding.restartRows;
     jpeg_start_compress(&info, TRUE);
+    for (const QByteArray &comment : coding.comments)
+        jpeg_write_marker(&info, JPEG_COM, reinterpret_cast<const JOCTET *>(comment.constData()),
+                          unsigned(comment.size()));
     const QImage source = grey ? image.convertToFormat(QImage::Format_Grayscale8)
                                : image.convertToFormat(QImage::Format_RGB888);
     while (info.next_scanline < info.image_height) {

@@ -23,6 +23,8 @@ public:
         // Padding before the scan's marker, as some cameras write it: readers skip it with a
         // warning.
         bool strayBytes = false;
+        // Written as comment segments after the header.
+        QVector<QByteArray> comments;
     };
     // A photo-like picture: gradients under fine noise, the same for the same size.
     static QImage texture(int width, int height);

@@ -60,6 +60,7 @@ private slots:
     void keepsEveryBlockOutsideTheEdit();
     void smallEditKeepsTheFileSize_data();
     void smallEditKeepsTheFileSize();
+    void keepsTheComments();
     void refusesWhatItCannotTakeOver_data();
     void refusesWhatItCannotTakeOver();
     void estimatesTheQuality_data();
@@ -194,6 +195,23 @@ void TestJpegRecoder::smallEditKeepsTheFileSize()
     const double growth = double(saved.size() - original.size()) / original.size();
     QVERIFY2(qAbs(growth) <= 0.01,
              qPrintable(QStringLiteral("%1 -> %2 bytes").arg(original.size()).arg(saved.size())));
+}
+
+void TestJpegRecoder::keepsTheComments()
+{
+    JpegFixture::Coding coding;
+    coding.comments = {QByteArrayLiteral("Harbour at dawn"), QByteArray(3000, 'c')};
+    const QByteArray original = JpegFixture::encode(JpegFixture::texture(96, 64), coding);
+    QImage edited = decoded(original);
+    PixelRegion changed(edited.width(), edited.height());
+    paintDisc(edited, changed, QPoint(40, 30), 6);
+    const QByteArray saved = JpegRecoder::recode(original, edited, changed);
+    for (const QByteArray &comment : coding.comments) {
+        const int length = comment.size() + 2;
+        const QByteArray segment = QByteArrayLiteral("\xFF\xFE") + char(length >> 8) +
+                                   char(length & 0xFF) + comment;
+        QVERIFY2(saved.contains(segment), comment.left(20).constData());
+    }
 }
 
 void TestJpegRecoder::refusesWhatItCannotTakeOver_data()

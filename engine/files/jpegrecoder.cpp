@@ -300,6 +300,9 @@ bool transcode(Codec &codec, const QByteArray &original, const QImage &image,
         return false;
     jpeg_mem_src(&codec.source, reinterpret_cast<const unsigned char *>(original.constData()),
                  static_cast<unsigned long>(original.size()));
+    // The comments are the one kind of segment that the pixels' coding does not write and the
+    // metadata written afterwards does not bring back.
+    jpeg_save_markers(&codec.source, JPEG_COM, 0xFFFF);
     jpeg_read_header(&codec.source, TRUE);
     jvirt_barray_ptr *coefficients = jpeg_read_coefficients(&codec.source);
     if (!takesOver(codec, image))
@@ -320,6 +323,8 @@ bool transcode(Codec &codec, const QByteArray &original, const QImage &image,
         jpeg_simple_progression(&target);
     startDestination(codec, size_t(original.size()));
     jpeg_write_coefficients(&target, coefficients);
+    for (jpeg_saved_marker_ptr m = codec.source.marker_list; m; m = m->next)
+        jpeg_write_marker(&target, m->marker, m->data, m->data_length);
     jpeg_finish_compress(&target);
     jpeg_finish_decompress(&codec.source);
     return true;
