@@ -3,14 +3,16 @@
 // and prints per case the fill time (elapsed and CPU), the targets of the finest level, targets
 // per second, the memory the fill itself takes (peak resident memory during the fill above what
 // was resident before it) and a hash of the result. --large-2 runs only the 24-megapixel case with
-// the 2% mask, --cancel only the measures of Cancel; --huge adds 50- and 100-megapixel cases with
+// the 2% mask, --cancel only the measures of Cancel, --structure only the structure method's
+// 24-megapixel cases with the 2% and 6% masks; --huge adds 50- and 100-megapixel cases with
 // the 2% mask. --cli also runs vantify-fill on the 24-megapixel case, as a JPEG file, and reports
 // its time in all beside the time of the fill alone on the same files, and the peak memory of that
 // whole process.
 // The 24-megapixel 2% and 6% cases run on one thread and on all cores (--threads N: on N) in
 // turn, twice each, with each fill method, and the best of each is compared: speed-up in elapsed
 // time, CPU time against one thread, equal pixels, and the structure method's time against the
-// classic one's. The cases before them run on all cores with the classic method. Finally a fill on
+// classic one's, and for the structure method the serial share: the time its team spent with
+// fewer than two threads busy on all cores, against the one-thread time. The cases before them run on all cores with the classic method. Finally a fill on
 // all cores is cancelled after 0.4, two and eight seconds, with each method, and the time it
 // takes to end is printed. --progress only fills the 24-megapixel 2% case with each method and
 // prints how the progress follows the time. --wire fills a wire across a 50-megapixel photo with
@@ -21,6 +23,7 @@
 #include "mask/layerrow.h"
 #include "photosizes.h"
 #include "processmemory.h"
+#include "runtime/teamoccupancy.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -114,6 +117,7 @@ struct Timing {
     qint64 ms;
     qint64 cpuMs;
     QByteArray hash;
+    double lowMs; // the structure method: elapsed with fewer than two threads busy
 };
 
 QByteArray pixelHash(const QImage &image)
@@ -130,7 +134,7 @@ Timing runCase(const QString &name, const QImage &photo, const QImage &mask,
     FillRequest request;
     if (request.prepare(photo, mask, QImage(), {}) != FillRequest::Readiness::Ready) {
         out << name << ": the mask leaves no donor area" << Qt::endl;
-        return {0, 0, {}};
+        return {0, 0, {}, 0};
     }
     qint64 targets = 0;
     for (int y = 0; y < request.mask.height(); ++y) {
@@ -151,6 +155,8 @@ Timing runCase(const QString &name, const QImage &photo, const QImage &mask,
     const qint64 callerStart = cpuMs(CLOCK_THREAD_CPUTIME_ID);
     request.threads = threads;
     request.method = method;
+    TeamOccupancy occupancy;
+    request.occupancy = &occupancy;
     const FillOutcome outcome = runFill(request, cancel);
     const qint64 ms = qMax<qint64>(timer.elapsed(), 1);
     const qint64 cpu = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
@@ -177,7 +183,7 @@ Timing runCase(const QString &name, const QImage &photo, const QImage &mask,
                .arg(callerCpu)
                .arg(methodName(method))
         << Qt::endl;
-    return {ms, cpu, pixelHash(image)};
+    return {ms, cpu, pixelHash(image), 1000 * occupancy.lowSeconds()};
 }
 
 struct ThreadTimings {
@@ -189,7 +195,7 @@ struct ThreadTimings {
 ThreadTimings compareThreads(const QImage &image, double fraction, int threads, FillMethod method)
 {
     const QImage mask = blobMask(image.size(), fraction);
-    ThreadTimings best{{0, 0, {}}, {0, 0, {}}};
+    ThreadTimings best{{0, 0, {}, 0}, {0, 0, {}, 0}};
     for (int round = 0; round < 2; ++round) {
         for (Timing *kept : {&best.one, &best.all}) {
             const Timing run = runCase(QStringLiteral("large"), image, mask, percent(fraction),
@@ -215,6 +221,17 @@ ThreadTimings compareThreads(const QImage &image, double fraction, int threads, 
                                          : QStringLiteral("PIXELS DIFFER"))
                .arg(methodName(method))
         << Qt::endl;
+    // The work that ran on fewer than two threads on all cores would take as long on one: its
+    // share of the one-thread time bounds the speed-up, whatever the machine's load.
+    if (method == FillMethod::Structure)
+        out << QStringLiteral("large mask %1, %2: serial share %3% (%4 ms with fewer than two of "
+                              "%5 threads busy)")
+                   .arg(percent(fraction))
+                   .arg(methodName(method))
+                   .arg(100.0 * all.lowMs / double(one.ms), 0, 'f', 1)
+                   .arg(all.lowMs, 0, 'f', 0)
+                   .arg(threads)
+            << Qt::endl;
     return best;
 }
 
@@ -405,6 +422,11 @@ int main(int argc, char **argv)
     const bool onlyCancel = args.contains(QStringLiteral("--cancel"));
     if (args.contains(QStringLiteral("--progress"))) {
         traceProgress(large, 0.02, threads);
+        return 0;
+    }
+    if (args.contains(QStringLiteral("--structure"))) {
+        for (const double fraction : {0.02, 0.06})
+            compareThreads(large, fraction, threads, FillMethod::Structure);
         return 0;
     }
     const auto blobCase = [threads](const QString &name, const QImage &photo, double fraction) {

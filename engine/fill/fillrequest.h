@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QVector>
 
+class TeamOccupancy;
+
 // How a fill makes up the hole: Classic synthesizes one pixel after the other from the donor
 // pixel whose surroundings match best, which keeps texture sharp; Structure lets whole patches
 // vote over several scales, which carries edges and lines across the hole.
@@ -59,6 +61,9 @@ public:
     // The threads the fill runs on, the calling one among them; the pixels are the same for any
     // number.
     int threads = 1;
+    // When set, the structure method's team records in it how many of the threads were busy
+    // (the benchmark's serial share).
+    TeamOccupancy *occupancy = nullptr;
 
 private:
     Readiness prepareLayers(const QVector<QLine> &lines);

@@ -1,10 +1,15 @@
 #include "runtime/workerteam.h"
 
+#include "runtime/teamoccupancy.h"
+
 #include <new>
 #include <system_error>
 
-WorkerTeam::WorkerTeam(int members)
+WorkerTeam::WorkerTeam(int members, TeamOccupancy *occupancy)
+    : occupancy(occupancy)
 {
+    if (occupancy)
+        occupancy->start(busy);
     try {
         helpers.reserve(size_t(std::max(members - 1, 0)));
         for (int member = 1; member < members; ++member)
@@ -20,6 +25,8 @@ WorkerTeam::~WorkerTeam()
     {
         std::lock_guard<std::mutex> lock(mutex);
         quitting = true;
+        if (occupancy)
+            occupancy->stop();
     }
     wake.notify_all();
     for (std::thread &helper : helpers)
@@ -44,7 +51,9 @@ void WorkerTeam::runJob(Call call, void *context)
     // stay out, and only those still busy with their last piece are waited for.
     std::unique_lock<std::mutex> lock(mutex);
     this->call = nullptr;
+    busyChange(-1);
     done.wait(lock, [this] { return joined == 0; });
+    busyChange(1);
 }
 
 void WorkerTeam::serve(int member)
@@ -59,10 +68,20 @@ void WorkerTeam::serve(int member)
         const Call current = call;
         void *const currentContext = context;
         ++joined;
+        busyChange(1);
         lock.unlock();
         current(currentContext, member);
         lock.lock();
+        busyChange(-1);
         if (--joined == 0)
             done.notify_one();
     }
+}
+
+void WorkerTeam::busyChange(int delta)
+{
+    if (!occupancy)
+        return;
+    busy += delta;
+    occupancy->change(busy);
 }

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+class TeamOccupancy;
+
 // A fixed team of threads that runs one job at a time: the calling thread is member 0 and the
 // helper threads are the others. The team is started once per fill and the helpers sleep between
 // jobs. A job takes its pieces of work one by one from a shared counter, so that any subset of
@@ -17,8 +19,9 @@
 class WorkerTeam {
 public:
     // Starts members - 1 helper threads; when the system refuses a thread, the team stays
-    // smaller. Nothing the members run depends on the team's size.
-    explicit WorkerTeam(int members);
+    // smaller. Nothing the members run depends on the team's size. With an occupancy, the team
+    // records in it how many members are busy, from now until it ends.
+    explicit WorkerTeam(int members, TeamOccupancy *occupancy = nullptr);
     ~WorkerTeam();
     WorkerTeam(const WorkerTeam &) = delete;
     WorkerTeam &operator=(const WorkerTeam &) = delete;
@@ -56,6 +59,8 @@ private:
 
     void runJob(Call call, void *context);
     void serve(int member);
+    // Under the lock: the number of busy members changed by delta.
+    void busyChange(int delta);
 
     std::vector<std::thread> helpers;
     std::mutex mutex;
@@ -66,6 +71,8 @@ private:
     unsigned generation = 0; // counts the jobs handed out; a helper joins each one once at most
     int joined = 0;          // helpers working on the current job
     bool quitting = false;
+    TeamOccupancy *occupancy;
+    int busy = 1; // members running a job or, the calling thread, its own work
 };
 
 #endif // WORKERTEAM_H

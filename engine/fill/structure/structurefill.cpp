@@ -55,7 +55,7 @@ StructureFill::StructureFill(const FillRequest &request, const std::atomic_bool 
     : request(request)
     , cancel(cancel)
     , progress(progress)
-    , team(request.threads)
+    , team(request.threads, request.occupancy)
 {
 }
 
