@@ -128,23 +128,32 @@ void TestEngineReference::fills()
 
 void TestEngineReference::structureFills_data()
 {
+    QTest::addColumn<QVector<QPoint>>("centres");
+    QTest::addColumn<int>("radius");
     QTest::addColumn<QVector<QLine>>("lines");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("synthetic") << QVector<QLine>()
+    const QVector<QPoint> twoDiscs{{200, 150}, {470, 330}};
+    QTest::newRow("synthetic") << twoDiscs << 45 << QVector<QLine>()
                                << QByteArray("965c0b8a6715335d14382f9645509f83");
     QTest::newRow("synthetic, guide lines")
-        << QVector<QLine>{{0, 111, 639, 111}, {150, 0, 260, 479}}
+        << twoDiscs << 45 << QVector<QLine>{{0, 111, 639, 111}, {150, 0, 260, 479}}
         << QByteArray("b1fe3cf416c466dcfbeb238d9f35191c");
+    // Chunks apart from each other settle their coarsest levels side by side: the pixels are
+    // those of the chunks filled one after the other.
+    QTest::newRow("synthetic, four small discs apart")
+        << QVector<QPoint>{{110, 100}, {510, 95}, {120, 380}, {520, 375}} << 22 << QVector<QLine>()
+        << QByteArray("eb13f7674911ef7b45a034207a0c33e0");
 }
 
 void TestEngineReference::structureFills()
 {
+    QFETCH(QVector<QPoint>, centres);
+    QFETCH(int, radius);
     QFETCH(QVector<QLine>, lines);
     QFETCH(QByteArray, expected);
 
-    const QVector<QPoint> twoDiscs{{200, 150}, {470, 330}};
-    QCOMPARE(fillHash(syntheticPhoto(640, 480), twoDiscs, 45, lines, FillMethod::Structure),
+    QCOMPARE(fillHash(syntheticPhoto(640, 480), centres, radius, lines, FillMethod::Structure),
              expected);
 }
 

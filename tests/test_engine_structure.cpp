@@ -5,11 +5,14 @@
 #include "addressspacecap.h"
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
+#include "fill/structure/fillchunks.h"
 #include "mask/layerrow.h"
 
 #include <QPainter>
 #include <QtTest>
 #include <cstdlib>
+
+Q_DECLARE_METATYPE(cv::Rect)
 
 namespace {
 
@@ -133,6 +136,15 @@ bool looksLikeFirst(QRgb pixel)
     return qRed(pixel) > 120;
 }
 
+// Four discs far enough apart that none reads the pixels another one fills.
+Scene discsApart()
+{
+    return Scene(texturedPhoto(QSize(640, 480)),
+                 {QRect(80, 70, 50, 50), QRect(480, 60, 56, 50), QRect(90, 350, 50, 60),
+                  QRect(490, 340, 60, 56)},
+                 {}, 1);
+}
+
 } // namespace
 
 class TestEngineStructure : public QObject {
@@ -144,6 +156,8 @@ private slots:
     void coloursComeFromTheDonorOnly();
     void samePixelsOnEveryThreadCount_data();
     void samePixelsOnEveryThreadCount();
+    void waveHoldsChunksThatTouchNone_data();
+    void waveHoldsChunksThatTouchNone();
     void edgeRunsThroughTheHole();
     void grainStaysSharp();
     void fillMeetsThePhotoWithoutAStep();
@@ -222,19 +236,58 @@ void TestEngineStructure::coloursComeFromTheDonorOnly()
 
 void TestEngineStructure::samePixelsOnEveryThreadCount_data()
 {
+    QTest::addColumn<bool>("apart");
     QTest::addColumn<int>("threads");
-    QTest::newRow("2 threads") << 2;
-    QTest::newRow("4 threads") << 4;
+    QTest::newRow("disc and wire, 2 threads") << false << 2;
+    QTest::newRow("disc and wire, 4 threads") << false << 4;
+    QTest::newRow("disc and wire, 15 threads") << false << 15;
+    // Discs apart from each other settle their coarsest levels side by side.
+    QTest::newRow("discs apart, 2 threads") << true << 2;
+    QTest::newRow("discs apart, 15 threads") << true << 15;
 }
 
 void TestEngineStructure::samePixelsOnEveryThreadCount()
 {
+    QFETCH(bool, apart);
     QFETCH(int, threads);
-    const Scene scene = discAndWire();
+    const Scene scene = apart ? discsApart() : discAndWire();
     QVERIFY(scene.ready);
     const QImage alone = scene.filled(1);
     QVERIFY(!alone.isNull());
     QCOMPARE(scene.filled(threads), alone);
+}
+
+void TestEngineStructure::waveHoldsChunksThatTouchNone_data()
+{
+    // Three chunks: a first one, a second one (varied) and a third one far from both; the wave
+    // from the first one ends where a chunk reads or writes another one's pixels, or where the
+    // crops outgrow the budget.
+    QTest::addColumn<cv::Rect>("secondCrop");
+    QTest::addColumn<cv::Rect>("secondCore");
+    QTest::addColumn<double>("budget");
+    QTest::addColumn<int>("end");
+    const cv::Rect farCrop(400, 0, 100, 100);
+    QTest::newRow("apart") << farCrop << cv::Rect(430, 30, 40, 40) << 1e6 << 3;
+    QTest::newRow("reads the first one's core")
+        << cv::Rect(50, 0, 100, 100) << cv::Rect(110, 30, 30, 30) << 1e6 << 1;
+    QTest::newRow("writes into the first one's crop")
+        << cv::Rect(90, 0, 100, 100) << cv::Rect(95, 30, 30, 30) << 1e6 << 1;
+    QTest::newRow("crops beyond the budget")
+        << farCrop << cv::Rect(430, 30, 40, 40) << 25000.0 << 2;
+    QTest::newRow("the first one alone beyond it")
+        << farCrop << cv::Rect(430, 30, 40, 40) << 10.0 << 1;
+}
+
+void TestEngineStructure::waveHoldsChunksThatTouchNone()
+{
+    QFETCH(cv::Rect, secondCrop);
+    QFETCH(cv::Rect, secondCore);
+    QFETCH(double, budget);
+    QFETCH(int, end);
+    const std::vector<FillChunk> chunks{{cv::Rect(0, 0, 100, 100), cv::Rect(30, 30, 40, 40)},
+                                        {secondCrop, secondCore},
+                                        {cv::Rect(0, 300, 100, 100), cv::Rect(30, 330, 40, 40)}};
+    QCOMPARE(int(FillChunks::wave(chunks, 0, budget)), end);
 }
 
 // A dark top and a light bottom: the edge between them must run on straight through a disc on

@@ -20,7 +20,6 @@ public:
 
     double lowSeconds() const { return low.count(); }
     double allSeconds() const { return all.count(); }
-    double lowNow() const { return low.count() + (members < 2 ? std::chrono::duration<double>(Clock::now() - since).count() : 0.0); }
 
 private:
     Clock::time_point since;

@@ -71,6 +71,25 @@ void FillChunks::addTiles(const cv::Rect &region, const cv::Rect &donorBox, int 
     }
 }
 
+size_t FillChunks::wave(const std::vector<FillChunk> &chunks, size_t first, double budget)
+{
+    const auto touch = [](const FillChunk &a, const FillChunk &b) {
+        return (a.crop & b.core).area() > 0 || (b.crop & a.core).area() > 0;
+    };
+    double pixels = chunks[first].crop.area();
+    size_t end = first + 1;
+    for (; end < chunks.size(); ++end) {
+        pixels += chunks[end].crop.area();
+        if (pixels > budget)
+            break;
+        const auto begin = chunks.begin() + std::ptrdiff_t(first);
+        const auto stop = chunks.begin() + std::ptrdiff_t(end);
+        if (std::any_of(begin, stop, [&](const FillChunk &c) { return touch(c, chunks[end]); }))
+            break;
+    }
+    return end;
+}
+
 int FillChunks::holeDepth(const cv::Mat &pending, const cv::Rect &box)
 {
     const int factor = std::max(1, int(std::ceil(std::sqrt(double(box.area()) / 1e6))));

@@ -30,6 +30,12 @@ public:
     // donor box and the donor's bounds.
     static FillChunk leftOver(const cv::Mat &pending, const QRect &donorRect);
 
+    // The end of the wave that starts at chunk first: the chunks after it, in turn, as long as
+    // none reads or writes the pixels of another one of the wave (a chunk reads its crop and
+    // writes its core) and their crops together hold at most budget pixels (or the first one
+    // alone holds more). Filled side by side, they give what they give one after the other.
+    static size_t wave(const std::vector<FillChunk> &chunks, size_t first, double budget);
+
     // The greatest distance from a pixel of the hole inside box to a pixel outside it, measured
     // on a reduced copy of at most about a megapixel.
     static int holeDepth(const cv::Mat &pending, const cv::Rect &box);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <exception>
 #include <opencv2/imgproc.hpp>
 
 namespace {
@@ -27,6 +28,10 @@ constexpr double CoarsestDepth = 24;
 constexpr double PreparationShare = 0.04;
 constexpr double PyramidShare = 0.1;
 constexpr double RimShare = 0.1;
+
+// The levels of a wave's chunks whose targets' box holds at most this many pixels run side by
+// side, each chunk on one thread: on the team, so small a level keeps only a few threads busy.
+constexpr double SmallBox = 65536;
 
 // A crop of a layer as bytes: 1 where set, or the luminance.
 cv::Mat layerBytes(const QImage &layer, const cv::Rect &crop, bool luma)
@@ -72,17 +77,23 @@ FillOutcome StructureFill::run(QImage &image)
     pixelsAll = std::max(1, cv::countNonZero(pending));
     MaskRegions regions;
     regions.find(request.mask, request.maskRect);
-    const std::vector<FillChunk> chunks =
+    const std::vector<FillChunk> pieces =
         FillChunks::plan(pending, regions.boxes(), request.donorRect);
     reportChunk(0);
-    for (size_t i = 0; i < chunks.size(); ++i) {
-        const Step step = fillChunk(chunks[i], unsigned(i + 1));
+    // The pyramids of a wave are held at once: their crops together stay within a sixteenth of the
+    // photo, unless a single chunk is larger.
+    const double budget = double(photo.cols) * photo.rows / 16;
+    for (size_t first = 0; first < pieces.size();) {
+        const size_t end = FillChunks::wave(pieces, first, budget);
+        const Step step = fillWave(pieces, first, end, unsigned(first + 1));
         if (step != Step::Done)
             return outcomeOf(step);
+        first = end;
     }
     // Hole pixels that no region's box held, if any, form one chunk more.
     if (cv::countNonZero(pending) > 0) {
-        const Step step = fillChunk(FillChunks::leftOver(pending, request.donorRect), 0);
+        const std::vector<FillChunk> rest{FillChunks::leftOver(pending, request.donorRect)};
+        const Step step = fillWave(rest, 0, 1, 0);
         if (step != Step::Done || cv::countNonZero(pending) > 0)
             return outcomeOf(step == Step::Done ? Step::NoSource : step);
     }
@@ -112,58 +123,147 @@ void StructureFill::markPending()
     });
 }
 
-StructureFill::Step StructureFill::fillChunk(const FillChunk &chunk, unsigned seed)
+StructureFill::Step StructureFill::fillWave(const std::vector<FillChunk> &pieces, size_t first,
+                                            size_t end, unsigned firstSeed)
 {
-    crop = chunk.crop;
-    core = chunk.core;
-    chunkPixels = cv::countNonZero(pending(core));
-    if (chunkPixels == 0)
-        return Step::Done;
-    std::vector<PatchLevel> levels;
-    if (!buildPyramid(levels))
-        return Step::Cancelled;
-    if (levels.front().sources.empty())
-        return Step::NoSource;
-    reportChunk(PyramidShare);
-    startChunkWork(levels);
-    const int top = int(levels.size()) - 1;
-    const RimSynthesizer::Hole hole =
-        top > 0 ? RimSynthesizer::Hole::Deep : RimSynthesizer::Hole::Thin;
-    const cv::Mat hint = RimSynthesizer(cancel, hole).fill(levels[top], seed, &team);
-    if (hint.empty())
-        return Step::Cancelled;
-    reportChunk(PyramidShare + RimShare);
-    NearestField coarse;
-    for (int k = top; k >= 0; --k) {
-        NearestField field;
-        if (!synthesizeLevel(levels, k, field, k < top ? &coarse : nullptr, hint, seed))
-            return Step::Cancelled;
-        coarse = std::move(field);
+    std::vector<Chunk> chunks;
+    for (size_t i = first; i < end; ++i) {
+        Chunk chunk;
+        chunk.piece = pieces[i];
+        chunk.seed = firstSeed + unsigned(i - first);
+        chunk.pixels = cv::countNonZero(pending(chunk.piece.core));
+        if (chunk.pixels > 0)
+            chunks.push_back(std::move(chunk));
     }
-    pending(core).setTo(0);
-    pixelsDone += chunkPixels;
+    // Alone, a chunk builds its pyramid and settles its coarsest level on the whole team, as it
+    // fills its finer ones.
+    const bool alone = chunks.size() == 1;
+    if (alone) {
+        Chunk &chunk = chunks.front();
+        if (!buildPyramid(chunk, &team))
+            return Step::Cancelled;
+        if (chunk.levels.front().sources.empty())
+            return Step::NoSource;
+        startChunkWork(chunk);
+        reportChunk(PyramidShare);
+        if (!settleCoarse(chunk, &team, true, 0))
+            return Step::Cancelled;
+    } else if (!settleApart(chunks)) {
+        return Step::Cancelled;
+    }
+    for (Chunk &chunk : chunks)
+        if (chunk.levels.front().sources.empty())
+            return Step::NoSource;
+    for (Chunk &chunk : chunks) {
+        if (!alone) {
+            startChunkWork(chunk);
+            reportChunk(PyramidShare + RimShare);
+        }
+        if (!fillFiner(chunk, !alone))
+            return Step::Cancelled;
+        pending(chunk.piece.core).setTo(0);
+        pixelsDone += chunk.pixels;
+        chunk.levels.clear();
+    }
     return Step::Done;
 }
 
-bool StructureFill::buildPyramid(std::vector<PatchLevel> &levels)
+bool StructureFill::settleApart(std::vector<Chunk> &chunks)
 {
+    // A job must not throw: memory that runs out on a member is thrown again here, on the
+    // calling thread, as it would be on one thread.
+    std::vector<std::exception_ptr> failures(chunks.size());
+    std::atomic_bool stopped(false);
+    WorkerTeam::forEachSlice(&team, int(chunks.size()), [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            Chunk &chunk = chunks[size_t(i)];
+            try {
+                if (!buildPyramid(chunk, nullptr) ||
+                    (!chunk.levels.front().sources.empty() &&
+                     !settleCoarse(chunk, nullptr, false, SmallBox)))
+                    stopped = true;
+            } catch (...) {
+                failures[size_t(i)] = std::current_exception();
+            }
+        }
+    });
+    for (const std::exception_ptr &failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+    return !stopped.load();
+}
+
+bool StructureFill::buildPyramid(Chunk &chunk, WorkerTeam *on)
+{
+    const cv::Rect &crop = chunk.piece.crop;
+    std::vector<PatchLevel> &levels = chunk.levels;
     levels.emplace_back();
     PatchLevel &full = levels.front();
     full.guideWeight = request.hasGuideLines ? PatchLevel::GuideLineWeight : 0;
     const cv::Mat guide =
         request.hasGuideLines ? layerBytes(request.guidance, crop, true) : cv::Mat();
-    if (!full.build(photo(crop), pending(crop), layerBytes(request.donor, crop, false), guide,
-                    &team, cancel))
+    if (!full.build(photo(crop), pending(crop), layerBytes(request.donor, crop, false), guide, on,
+                    cancel))
         return false;
     if (full.sources.empty())
         return true;
     for (double depth = deepest(full); depth > CoarsestDepth; depth /= 2) {
         PatchLevel coarser;
-        if (!coarser.halve(levels.back(), &team, cancel))
+        if (!coarser.halve(levels.back(), on, cancel))
             return false;
         if (coarser.sources.size() < PatchLevel::FewestSources)
             break;
         levels.push_back(std::move(coarser));
+    }
+    return true;
+}
+
+// The rim synthesis of the coarsest level of a deep hole and that level's rounds, then the rounds
+// of the finer levels as long as their box holds at most most pixels, on the team given (none:
+// on the calling thread). Only with reporting does it tell the progress.
+bool StructureFill::settleCoarse(Chunk &chunk, WorkerTeam *on, bool reporting, double most)
+{
+    const int top = int(chunk.levels.size()) - 1;
+    chunk.settled = top + 1;
+    // A thin hole's synthesis runs at full resolution, along the hole's length, on the team.
+    if (top == 0)
+        return true;
+    chunk.hint = RimSynthesizer(cancel, RimSynthesizer::Hole::Deep)
+                     .fill(chunk.levels[size_t(top)], chunk.seed, on);
+    if (chunk.hint.empty())
+        return false;
+    if (reporting)
+        reportChunk(PyramidShare + RimShare);
+    for (int k = top; k > 0 && (k == top || chunk.levels[size_t(k)].box.area() <= most); --k) {
+        NearestField field;
+        if (!synthesizeLevel(chunk, k, field, k < top ? &chunk.coarse : nullptr, on, reporting))
+            return false;
+        chunk.coarse = std::move(field);
+        chunk.settled = k;
+    }
+    return true;
+}
+
+bool StructureFill::fillFiner(Chunk &chunk, bool settledApart)
+{
+    const int top = int(chunk.levels.size()) - 1;
+    if (top == 0) {
+        chunk.hint = RimSynthesizer(cancel, RimSynthesizer::Hole::Thin)
+                         .fill(chunk.levels.front(), chunk.seed, &team);
+        if (chunk.hint.empty())
+            return false;
+        reportChunk(PyramidShare + RimShare);
+        return synthesizeLevel(chunk, 0, chunk.coarse, nullptr, &team, true);
+    }
+    // The work of the levels settled side by side with the wave's other chunks counts now.
+    for (int k = top; settledApart && k >= chunk.settled; --k)
+        if (!advance(levelWork(chunk, k)))
+            return false;
+    for (int k = chunk.settled - 1; k >= 0; --k) {
+        NearestField field;
+        if (!synthesizeLevel(chunk, k, field, &chunk.coarse, &team, true))
+            return false;
+        chunk.coarse = std::move(field);
     }
     return true;
 }
@@ -175,27 +275,29 @@ int StructureFill::roundsAt(int k, int top)
     return 3 + 7 * k / top;
 }
 
-bool StructureFill::synthesizeLevel(std::vector<PatchLevel> &levels, int k, NearestField &field,
-                                    const NearestField *coarse, const cv::Mat &hint, unsigned seed)
+bool StructureFill::synthesizeLevel(Chunk &chunk, int k, NearestField &field,
+                                    const NearestField *coarse, WorkerTeam *on, bool reporting)
 {
+    std::vector<PatchLevel> &levels = chunk.levels;
     PatchLevel &level = levels[size_t(k)];
     const PatchLevel *coarser = coarse ? &levels[size_t(k) + 1] : nullptr;
-    const unsigned levelSeed = seed * 1000003u + unsigned(k) * 7919u;
+    const unsigned levelSeed = chunk.seed * 1000003u + unsigned(k) * 7919u;
     // A finer level starts from the coarser one's sources, voted once into its own pixels.
-    if (coarser && !level.guessFrom(*coarser, &team, cancel))
+    if (coarser && !level.guessFrom(*coarser, on, cancel))
         return false;
-    if (!field.start(level, coarser, coarse, coarser ? cv::Mat() : hint, levelSeed, &team, cancel))
+    if (!field.start(level, coarser, coarse, coarser ? cv::Mat() : chunk.hint, levelSeed, on,
+                     cancel))
         return false;
-    if (coarser && !(PatchVoter(level, field).vote(level, &team, cancel) &&
-                     field.refresh(level, &team, cancel)))
+    if (coarser &&
+        !(PatchVoter(level, field).vote(level, on, cancel) && field.refresh(level, on, cancel)))
         return false;
-    const auto advanceRows = [this, &level](int rows) {
-        return advance(double(rows) * level.box.width);
+    const auto advanceRows = [this, &level, reporting](int rows) {
+        return reporting ? advance(double(rows) * level.box.width)
+                         : !cancel.load(std::memory_order_relaxed);
     };
     const int rounds = roundsAt(k, int(levels.size()) - 1);
     for (int round = 0; round < rounds; ++round) {
-        if (!field.improve(level, round, INT_MAX, levelSeed + unsigned(round) + 1, &team,
-                           advanceRows))
+        if (!field.improve(level, round, INT_MAX, levelSeed + unsigned(round) + 1, on, advanceRows))
             return false;
         // At full resolution the votes keep to their mode: a mean of patches that disagree on
         // where the fine texture lies would blur it. A hole thin enough for one level is all rim:
@@ -205,35 +307,43 @@ bool StructureFill::synthesizeLevel(std::vector<PatchLevel> &levels, int k, Near
         const PatchVoter::Blend blend =
             keepMode ? PatchVoter::Blend::Mode : PatchVoter::Blend::Mean;
         if (k > 0 || round + 1 < rounds) {
-            if (!PatchVoter(level, field, PatchVoter::DepthBase, blend).vote(level, &team, cancel))
+            if (!PatchVoter(level, field, PatchVoter::DepthBase, blend).vote(level, on, cancel))
                 return false;
             continue;
         }
         // The last vote at full resolution blends the photo's own pixels, not their CIELAB
         // copies, so that a flat donor gives its colour back exactly. The structure is settled
         // by then: every covering patch counts by its match alone, however deep its centre.
+        const cv::Rect &crop = chunk.piece.crop;
+        const cv::Rect keep = chunk.piece.core - crop.tl();
         cv::Mat photoCrop = photo(crop);
         const PatchVoter last(level, field, 1.0, blend);
-        if (!last.voteColours(photoCrop, core - crop.tl(), &team, cancel))
+        if (!last.voteColours(photoCrop, keep, on, cancel))
             return false;
         cv::Mat steps, trust;
-        last.rimSteps(photoCrop, RimBlender::Tolerance, steps, trust, &team);
-        RimBlender::blend(photoCrop, level, steps, trust, core - crop.tl());
+        last.rimSteps(photoCrop, RimBlender::Tolerance, steps, trust, on);
+        RimBlender::blend(photoCrop, level, steps, trust, keep);
     }
     return !cancel.load();
 }
 
-void StructureFill::startChunkWork(const std::vector<PatchLevel> &levels)
+void StructureFill::startChunkWork(const Chunk &chunk)
 {
-    const int top = int(levels.size()) - 1;
+    chunkPixels = chunk.pixels;
     chunkWork = 1;
     chunkDone = 0;
-    for (int k = 0; k <= top; ++k) {
-        const cv::Rect &box = levels[size_t(k)].box;
-        constexpr int band = NearestField::BandRows;
-        const int rows = (box.height + band - 1) / band * band;
-        chunkWork += double(roundsAt(k, top)) * rows * box.width;
-    }
+    for (int k = 0; k < int(chunk.levels.size()); ++k)
+        chunkWork += levelWork(chunk, k);
+}
+
+// Rows of targets, in whole bands, times the box's width and the level's rounds.
+double StructureFill::levelWork(const Chunk &chunk, int k) const
+{
+    const int top = int(chunk.levels.size()) - 1;
+    const cv::Rect &box = chunk.levels[size_t(k)].box;
+    constexpr int band = NearestField::BandRows;
+    const int rows = (box.height + band - 1) / band * band;
+    return double(roundsAt(k, top)) * rows * box.width;
 }
 
 bool StructureFill::advance(double units)
