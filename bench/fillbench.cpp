@@ -12,11 +12,12 @@
 // turn, twice each, with each fill method, and the best of each is compared: speed-up in elapsed
 // time, CPU time against one thread, equal pixels, and the structure method's time against the
 // classic one's, and for the structure method the serial share: the time its team spent with
-// fewer than two threads busy on all cores, against the one-thread time. The cases before them run on all cores with the classic method. Finally a fill on
-// all cores is cancelled after 0.4, two and eight seconds, with each method, and the time it
-// takes to end is printed. --progress only fills the 24-megapixel 2% case with each method and
-// prints how the progress follows the time. --wire fills a wire across a 50-megapixel photo with
-// each method: the structure method's work and memory follow the wire, not its bounds.
+// fewer than two threads busy on all cores, against the one-thread time. The cases before them
+// run on all cores with the classic method. Finally a fill on all cores is cancelled after 0.4,
+// two and eight seconds, with each method, and the time it takes to end is printed. --progress
+// only fills the 24-megapixel 2% case with each method and prints how the progress follows the
+// time. --wire fills a wire across a 50-megapixel photo with each method: the structure method's
+// work and memory follow the wire, not its bounds.
 #include "files/imagefileio.h"
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
