@@ -24,6 +24,7 @@
 #include <future>
 #include <memory>
 #include <new>
+#include <system_error>
 #include <unistd.h>
 #include <utility>
 
@@ -31,7 +32,8 @@ namespace {
 
 QTextStream &errorStream()
 {
-    static QTextStream stream(stderr);
+    // Unbuffered, so that the message that memory ran out needs no buffer of its own.
+    static QTextStream stream(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
     return stream;
 }
 
@@ -368,6 +370,19 @@ int FillCommand::fail(int code, const QString &message) const
     return code;
 }
 
+int FillCommand::readFailure(int code, const char *what, const QString &path,
+                             const QString &reason) const
+{
+    if (reason == ImageFileIO::outOfMemoryReason())
+        return outOfMemory();
+    return fail(code, QStringLiteral("cannot read %1 %2: %3").arg(QLatin1String(what), path, reason));
+}
+
+int FillCommand::outOfMemory() const
+{
+    return fail(OutOfMemory, QStringLiteral("not enough memory for %1").arg(photoPath));
+}
+
 void FillCommand::warn(const QString &message) const
 {
     errorStream() << "vantify-fill: " << message << Qt::endl;
@@ -386,6 +401,19 @@ void FillCommand::showProgress(int value)
 }
 
 int FillCommand::run(const QStringList &arguments)
+{
+    // Whatever else finds no memory or no thread (a decoder's buffers, the metadata, a thread of
+    // the read) ends as the fill's own shortage does.
+    try {
+        return runSteps(arguments);
+    } catch (const std::bad_alloc &) {
+        return outOfMemory();
+    } catch (const std::system_error &) {
+        return outOfMemory();
+    }
+}
+
+int FillCommand::runSteps(const QStringList &arguments)
 {
     if (!parse(arguments))
         return fail(UsageError, parseError + QStringLiteral(" (see --help)"));
@@ -415,8 +443,11 @@ int FillCommand::run(const QStringList &arguments)
         quality == PhotoSource::OriginalQuality && !source.isJpeg() ? 90 : quality;
     if (!ImageFileIO::write(request.image, outputPath, writtenQuality,
                             PhotoMetadata::fromFile(photoPath), source, changed.get(), &error,
-                            &notKept))
+                            &notKept)) {
+        if (error == ImageFileIO::outOfMemoryReason())
+            return outOfMemory();
         return fail(OutputUnwritable, QStringLiteral("cannot write %1: %2").arg(outputPath, error));
+    }
     if (notKept)
         errorStream() << QStringLiteral("%1: not kept: %2\n").arg(outputPath, blockNames(notKept))
                       << Qt::flush;
@@ -464,12 +495,19 @@ int FillCommand::checkWritable(const QString &path) const
 
 int FillCommand::readRequest(FillRequest &request, PhotoSource &source) const
 {
-    // The photo is decoded on a thread of its own while the layers are decoded here.
-    std::future<std::pair<QImage, QString>> photoRead = std::async(std::launch::async, [&] {
+    // The photo is decoded on a thread of its own while the layers are decoded here; without a
+    // thread to be had, it is decoded here afterwards.
+    const auto readPhoto = [&] {
         QString photoError;
         QImage image = PhotoSource::open(photoPath, source, &photoError);
         return std::make_pair(image, photoError);
-    });
+    };
+    std::future<std::pair<QImage, QString>> photoRead;
+    try {
+        photoRead = std::async(std::launch::async, readPhoto);
+    } catch (const std::system_error &) {
+        photoRead = std::async(std::launch::deferred, readPhoto);
+    }
     const struct {
         const QString &path;
         int channelShift;
@@ -489,15 +527,13 @@ int FillCommand::readRequest(FillRequest &request, PhotoSource &source) const
 
     auto [photo, error] = photoRead.get();
     if (photo.isNull())
-        return fail(PhotoUnreadable,
-                    QStringLiteral("cannot read photo %1: %2").arg(photoPath, error));
+        return readFailure(PhotoUnreadable, "photo", photoPath, error);
     for (int i = 0; i < 2; ++i) {
         if (layerFiles[i].path.isEmpty())
             continue;
         if (layerSizes[i].isEmpty())
-            return fail(LayerUnreadable, QStringLiteral("cannot read %1 %2: %3")
-                                             .arg(QLatin1String(layerFiles[i].what),
-                                                  layerFiles[i].path, layerErrors[i]));
+            return readFailure(LayerUnreadable, layerFiles[i].what, layerFiles[i].path,
+                               layerErrors[i]);
         if (layerSizes[i] != photo.size())
             return fail(SizeMismatch, QStringLiteral("%1 %2 is %3 x %4 pixels, the photo %5 x %6")
                                           .arg(QLatin1String(layerFiles[i].what))

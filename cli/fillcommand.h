@@ -69,6 +69,8 @@ private:
     bool parseMethod(const QString &name);
     // Reads an option's whole number within low ... high, or sets the parse error.
     bool parseNumber(const QString &option, const QString &value, int low, int high, int &number);
+    // The work of run, which may throw std::bad_alloc or std::system_error.
+    int runSteps(const QStringList &arguments);
     // The steps of run: each returns Success or the exit code, its message written.
     int checkOutput() const;
     // Whether a file can be written at path: no folder is there, and its folder takes files.
@@ -82,6 +84,10 @@ private:
     int saveMask(const QImage &mask) const;
     int fill(FillRequest &request, qint64 &milliseconds);
     int fail(int code, const QString &message) const;
+    // The failure to read a file (its reason as ImageFileIO gives it): the exit code for a
+    // shortage of memory, or else code.
+    int readFailure(int code, const char *what, const QString &path, const QString &reason) const;
+    int outOfMemory() const;
     // Writes a line to standard error.
     void warn(const QString &message) const;
     void showProgress(int value);

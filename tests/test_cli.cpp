@@ -1,5 +1,6 @@
 // vantify-fill, run as a process on real files.
 #include "addressspacecap.h"
+#include "threadstarvation.h"
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
 #include "object/objectfinder.h"
@@ -103,7 +104,9 @@ private slots:
     void copiesOnlyFromDonor();
     void keepsAlphaOutsideTheHole_data();
     void keepsAlphaOutsideTheHole();
+    void outOfMemory_data();
     void outOfMemory();
+    void noThreadToBeHad();
     void readsPhotosOfQtsPlugins_data();
     void readsPhotosOfQtsPlugins();
 
@@ -618,22 +621,38 @@ void TestCli::keepsAlphaOutsideTheHole()
     }
 }
 
-// A 48-megapixel photo is read and prepared within the cap, but its fill needs more than a
-// gigabyte on top: the filler says so with its own exit code and leaves the output alone.
+void TestCli::outOfMemory_data()
+{
+    QTest::addColumn<QString>("photo");
+    QTest::addColumn<int>("megabytes"); // the cap of the address space
+    // Read and prepared within the cap, but its fill needs more than a gigabyte on top.
+    QTest::newRow("fill of a 48-megapixel photo") << "large.jpg" << 1200;
+    // The grey photo and its grey mask are turned into 32-bit pixels after decoding: the cap
+    // comes in the decoding, the conversions or the fill.
+    for (const int megabytes : {300, 400, 700, 1000, 1600})
+        QTest::addRow("grey 64-megapixel photo, %d MB", megabytes) << "grey.png" << megabytes;
+}
+
+// Whichever step finds no memory, the filler says so with its own exit code, at once, and
+// leaves the output alone.
 void TestCli::outOfMemory()
 {
+    QFETCH(QString, photo);
+    QFETCH(int, megabytes);
     if (!AddressSpaceCap::isAvailable())
         QSKIP("sanitizer builds reserve terabytes of address space");
-    const QString largePath = dir.filePath(QStringLiteral("large.jpg"));
-    const QString largeMaskPath = dir.filePath(QStringLiteral("large-mask.png"));
+    const QString largePath = dir.filePath(photo);
+    const QString largeMaskPath = dir.filePath(photo + QStringLiteral("-mask.png"));
     const QString output = dir.filePath(QStringLiteral("large-out.png"));
-    {
-        QImage large(8000, 6000, QImage::Format_RGB32);
+    if (!QFile::exists(largePath)) {
+        const bool grey = photo == "grey.png";
+        const QSize size = grey ? QSize(8192, 8192) : QSize(8000, 6000);
+        QImage large(size, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
         large.fill(0xFF808080u);
-        QVERIFY(large.save(largePath, "JPEG", 80));
-        QImage mask(large.size(), QImage::Format_ARGB32);
+        QVERIFY(large.save(largePath, grey ? "PNG" : "JPEG", 80));
+        QImage mask(size, grey ? QImage::Format_Grayscale8 : QImage::Format_ARGB32);
         mask.fill(0u);
-        QPainter(&mask).fillRect(QRect(3000, 2000, 300, 200), QColor(255, 0, 0));
+        QPainter(&mask).fillRect(QRect(3000, 2000, 300, 200), grey ? Qt::white : Qt::red);
         QVERIFY(mask.save(largeMaskPath));
     }
     QFile existing(output);
@@ -643,7 +662,7 @@ void TestCli::outOfMemory()
 
     QProcess process;
     {
-        const AddressSpaceCap cap = AddressSpaceCap::atMost(qint64(1200) << 20);
+        const AddressSpaceCap cap = AddressSpaceCap::atMost(qint64(megabytes) << 20);
         QVERIFY(cap.isActive());
         process.start(QStringLiteral(VANTIFY_FILL_PATH),
                       {largePath, QStringLiteral("--mask"), largeMaskPath, QStringLiteral("-o"),
@@ -652,9 +671,9 @@ void TestCli::outOfMemory()
     }
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 8);
     QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
              QStringLiteral("vantify-fill: not enough memory for %1\n").arg(largePath));
+    QCOMPARE(process.exitCode(), 8);
     QCOMPARE(readAll(output), QByteArray("precious"));
 }
 
@@ -686,6 +705,42 @@ void TestCli::readsPhotosOfQtsPlugins()
         for (int x = 0; x < filled.width(); ++x)
             if (mask.pixel(x, y) == 0 && filled.pixel(x, y) != decoded.pixel(x, y))
                 QFAIL(qPrintable(QStringLiteral("pixel %1, %2 changed").arg(x).arg(y)));
+}
+
+// With no thread to be had, the photo is read, filled and written on the one thread there is,
+// to the same pixels.
+void TestCli::noThreadToBeHad()
+{
+    if (!AddressSpaceCap::isAvailable())
+        QSKIP("sanitizer builds reserve terabytes of address space");
+    // Large enough for Qt to convert its pixels on several threads.
+    QImage grey(800, 600, QImage::Format_Grayscale8);
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x)
+            grey.scanLine(y)[x] = uchar((x * 7 + y * 3 + (x * y) % 23) % 256);
+    const QString greyPath = dir.filePath(QStringLiteral("grey-photo.png"));
+    QVERIFY(grey.save(greyPath));
+    const QImage mask = disc(grey.size(), QPoint(400, 300), 30, 0xFFFF0000u, 0);
+    const QString greyMaskPath = dir.filePath(QStringLiteral("grey-mask.png"));
+    QVERIFY(mask.save(greyMaskPath));
+    const QString output = dir.filePath(QStringLiteral("threadless.png"));
+
+    QProcess process;
+    {
+        const ThreadStarvation starvation(qint64(1) << 30);
+        QVERIFY(starvation.isActive());
+        process.start(QStringLiteral(VANTIFY_FILL_PATH),
+                      {greyPath, QStringLiteral("--mask"), greyMaskPath, QStringLiteral("-o"),
+                       output, QStringLiteral("--quiet")});
+        QVERIFY(process.waitForStarted());
+    }
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), QString());
+    QCOMPARE(process.exitCode(), 0);
+    const QImage expected = libraryFill(grey.convertToFormat(QImage::Format_RGB32), mask,
+                                        QVector<QLine>(), FillMethod::Classic);
+    QCOMPARE(QImage(output).convertToFormat(QImage::Format_RGB32), expected);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

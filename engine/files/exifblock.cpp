@@ -1,6 +1,7 @@
 #include "files/exifblock.h"
 
 #include "files/databufbytes.h"
+#include "files/imagebands.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -35,13 +36,16 @@ QSize thumbnailSize(QByteArray old, const QImage &image)
     return image.size().scaled(box, Qt::KeepAspectRatio).boundedTo(image.size()).expandedTo({1, 1});
 }
 
-// An empty result when the picture cannot be encoded.
+// An empty result when the picture cannot be shrunk or encoded.
 QByteArray jpegThumbnail(const QImage &image, QSize size)
 {
+    const QImage shrunk = ImageBands::shrunk(image, size);
     QImage thumbnail(size, QImage::Format_RGB32);
+    if (shrunk.isNull() || thumbnail.isNull())
+        return {};
     thumbnail.fill(Qt::white); // transparent parts of a PNG show white, not black
     QPainter painter(&thumbnail);
-    painter.drawImage(0, 0, image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage(0, 0, shrunk);
     painter.end();
     QByteArray bytes;
     QBuffer buffer(&bytes);

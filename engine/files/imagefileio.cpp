@@ -1,5 +1,6 @@
 #include "files/imagefileio.h"
 
+#include "files/imagebands.h"
 #include "files/imageformats.h"
 #include "files/photosource.h"
 #include "files/regularfile.h"
@@ -10,6 +11,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
+
+#include <new>
 
 namespace {
 
@@ -45,6 +48,26 @@ QImage pixelsOf(const QImage &image)
     return view;
 }
 
+// A buffer whose array may find no memory for more bytes: the write then fails, as on a full
+// disk, instead of throwing through the encoders' C code.
+class GrowingBuffer : public QBuffer {
+public:
+    using QBuffer::QBuffer;
+
+    bool ranOut = false;
+
+protected:
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        try {
+            return QBuffer::writeData(data, length);
+        } catch (const std::bad_alloc &) {
+            ranOut = true;
+            return -1;
+        }
+    }
+};
+
 } // namespace
 
 QImage ImageFileIO::read(const QString &fileName, QString *error, bool *wasIndexed)
@@ -70,25 +93,42 @@ QImage ImageFileIO::read(QImageReader &reader, QString *error, bool *wasIndexed)
                             .arg(size.height()));
         return QImage();
     }
+    const QImage::Format declaredFormat = reader.imageFormat();
     QImage image;
-    if (!reader.read(&image)) {
-        setError(error, reader.errorString());
+    bool decoded = false;
+    try {
+        decoded = reader.read(&image);
+    } catch (const std::bad_alloc &) {
+        setError(error, outOfMemoryReason());
+        return QImage();
+    }
+    if (!decoded) {
+        // A decoder that finds no memory for the picture only says that it failed: when a
+        // picture of the declared size cannot be had now either, memory is what it lacked.
+        const bool noMemory = size.isValid() && declaredFormat != QImage::Format_Invalid &&
+                              QImage(size, declaredFormat).isNull();
+        setError(error, noMemory ? outOfMemoryReason() : reader.errorString());
         return QImage();
     }
     // Turning the picture upright makes a copy, which may find no memory.
     if (image.isNull()) {
-        setError(error, QStringLiteral("not enough memory"));
+        setError(error, outOfMemoryReason());
         return QImage();
     }
     if (wasIndexed && image.format() == QImage::Format_Indexed8)
         *wasIndexed = true;
     if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32)
         return image;
-    const QImage converted = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                                           : QImage::Format_RGB32);
+    const QImage converted = ImageBands::converted(
+        image, image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (converted.isNull())
-        setError(error, QStringLiteral("not enough memory"));
+        setError(error, outOfMemoryReason());
     return converted;
+}
+
+QString ImageFileIO::outOfMemoryReason()
+{
+    return QStringLiteral("not enough memory");
 }
 
 QByteArray ImageFileIO::formatFor(const QString &fileName)
@@ -106,14 +146,20 @@ QByteArray ImageFileIO::encode(const QImage &image, const QByteArray &format, in
                                QString *error)
 {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
+    GrowingBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     // Qt's PNG writer takes the quality for its compression level: 93 and more store the
     // pixels uncompressed.
     writer.setQuality(isLossy(format) ? quality : -1);
-    if (!writer.write(pixelsOf(image))) {
-        setError(error, writer.errorString());
+    bool written = false;
+    try {
+        written = writer.write(pixelsOf(image));
+    } catch (const std::bad_alloc &) {
+        buffer.ranOut = true;
+    }
+    if (!written || buffer.ranOut) {
+        setError(error, buffer.ranOut ? outOfMemoryReason() : writer.errorString());
         return QByteArray();
     }
     return bytes;

@@ -27,6 +27,9 @@ public:
     // The same from a reader made for a file or for bytes in memory.
     static QImage read(QImageReader &reader, QString *error = nullptr, bool *wasIndexed = nullptr);
 
+    // The reason that read(), encode() and write() give when the memory ran out.
+    static QString outOfMemoryReason();
+
     // The image format that a file name's extension names ("jpg", "png" ...), or an empty array
     // when it names none that photos are saved in here (ImageFormats::saveExtensions).
     static QByteArray formatFor(const QString &fileName);

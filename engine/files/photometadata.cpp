@@ -11,6 +11,7 @@
 #include <exiv2/exiv2.hpp>
 
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -121,7 +122,12 @@ PhotoMetadata PhotoMetadata::fromFile(const QString &fileName)
     QFile file(fileName);
     if (RegularFile::open(file) != RegularFile::Opened::Yes)
         return {};
-    return fromBytes(file.readAll());
+    // A file too large for the memory left has its blocks go unread, as damaged ones do.
+    try {
+        return fromBytes(file.readAll());
+    } catch (const std::bad_alloc &) {
+        return {};
+    }
 }
 
 PhotoMetadata::Blocks PhotoMetadata::blocks() const

@@ -10,6 +10,7 @@
 #include "canvas/scribblearea.h"
 #include "document/document.h"
 #include "files/imagefileio.h"
+#include "files/imagebands.h"
 #include "files/imageformats.h"
 #include "files/regularfile.h"
 
@@ -248,7 +249,7 @@ void MainWindow::loadMask()
         return;
     }
     // The layer is 32 bits deep; a mask read with fewer may find no memory for them.
-    const QImage layer = mask.convertToFormat(QImage::Format_ARGB32);
+    const QImage layer = ImageBands::converted(mask, QImage::Format_ARGB32);
     if (layer.isNull()) {
         QMessageBox::warning(this, QString(), tr("Cannot read file %1.").arg(fileName));
         return;

@@ -32,7 +32,8 @@ void MainWindow::vantify()
     cancelRequested = false;
     progressDialog->setModal(true);
     progressDialog->show();
-    vantifyThread->start(QThread::InheritPriority);
+    if (!vantifyThread->begin())
+        vantifyFinished();
 }
 
 FillOutcome MainWindow::vantifyProc()

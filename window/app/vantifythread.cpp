@@ -11,6 +11,16 @@ VantifyThread::VantifyThread(MainWindow *mainWindow)
 
 VantifyThread::~VantifyThread() = default;
 
+bool VantifyThread::begin()
+{
+    start(QThread::InheritPriority);
+    // A thread that could not be created is neither running nor finished, and it never will be.
+    if (isRunning() || isFinished())
+        return true;
+    lastOutcome.store(FillOutcome::OutOfMemory, std::memory_order_relaxed);
+    return false;
+}
+
 FillOutcome VantifyThread::waitForOutcome()
 {
     wait();

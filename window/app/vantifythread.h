@@ -17,6 +17,10 @@ public:
     explicit VantifyThread(MainWindow *mainWindow);
     ~VantifyThread() override;
 
+    // Starts the worker. When the system refuses a thread, returns false and the run counts as
+    // one that found no memory.
+    bool begin();
+
     // Waits until the worker has ended and returns what its last run did. Everything the run
     // wrote, and every member of the main window it read, is ordered before the return.
     FillOutcome waitForOutcome();

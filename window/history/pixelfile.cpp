@@ -1,5 +1,6 @@
 #include "history/pixelfile.h"
 
+#include "files/imagebands.h"
 #include "history/layerruns.h"
 #include "history/pendingpixels.h"
 #include "history/pixelwriter.h"
@@ -124,7 +125,7 @@ bool PixelFile::pasteInto(QImage &target, const QRect &r)
         // A PNG of opaque pixels comes back without alpha; converting between the 32-bit forms
         // keeps the words.
         if (pasted && pixels.format() != target.format())
-            pixels = pixels.convertToFormat(target.format());
+            pixels = ImageBands::converted(pixels, target.format());
         pasted = pasted && pasteWords(pixels, pixels.rect(), target, r);
     }
     pending->file.seek(0);

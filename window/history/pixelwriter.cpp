@@ -2,6 +2,8 @@
 
 #include "history/pendingpixels.h"
 
+#include <system_error>
+
 PixelWriter::~PixelWriter()
 {
     {
@@ -18,9 +20,15 @@ void PixelWriter::add(std::shared_ptr<PendingPixels> pixels)
 {
     {
         std::lock_guard<std::mutex> lock(mutex);
+        if (!thread.joinable()) {
+            try {
+                thread = std::thread(&PixelWriter::run, this);
+            } catch (const std::system_error &) {
+                // Without a thread the file stays with its owner, who encodes it when needed.
+                return;
+            }
+        }
         queue.push_back(std::move(pixels));
-        if (!thread.joinable())
-            thread = std::thread(&PixelWriter::run, this);
     }
     wake.notify_one();
 }

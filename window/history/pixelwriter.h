@@ -10,7 +10,8 @@
 class PendingPixels;
 
 // A worker thread that encodes undo files in the order they were handed to it, so that an edit
-// does not wait for its own record. Its thread starts with the first file. Destroying the writer
+// does not wait for its own record. Its thread starts with the first file; while the system
+// refuses it a thread, each file stays with its owner. Destroying the writer
 // finishes the file being written and lets go of the others: their owners encode them when they
 // need them, and the files nobody owns any more are removed.
 class PixelWriter {
