@@ -1,5 +1,6 @@
 #include "files/databufbytes.h"
 #include "exiffixture.h"
+#include "threadstarvation.h"
 #include "files/photometadata.h"
 
 #include <QDir>
@@ -26,6 +27,7 @@ private slots:
     void nonAsciiFileNameKeepsBlock();
     void garbageBlocks_data();
     void garbageBlocks();
+    void thumbnailWithoutThreads();
 
 private:
     // The blocks of a small JPEG that holds this EXIF block.
@@ -229,6 +231,32 @@ void TestExifBlock::garbageBlocks()
     QCOMPARE(QImage::fromData(written, "JPEG").size(), saved.size());
     for (const Exiv2::Exifdatum &datum : blockOf(written))
         QVERIFY2(datum.groupName() != "Thumbnail", datum.key().c_str());
+}
+
+// Qt shrinks a large picture on threads of its pool, and waits for ever for a thread that the
+// system refused; the thumbnail is made on the calling thread alone.
+void TestExifBlock::thumbnailWithoutThreads()
+{
+    if (!AddressSpaceCap::isAvailable())
+        QSKIP("sanitizer builds reserve terabytes of address space");
+    const PhotoMetadata block =
+        opened(cameraBlock(encode(filled(160, 120, 0xff00ff00), "JPEG")));
+    QImage saved = filled(1600, 1200, 0xffff0000);
+    for (int y = 0; y < saved.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb *>(saved.scanLine(y)) + 800, 800, 0xff0000ffu);
+    const QByteArray encoded = encode(saved, "JPEG");
+    QByteArray written;
+    {
+        const ThreadStarvation starvation(qint64(256) << 20);
+        QVERIFY(starvation.isActive());
+        written = block.insertInto(encoded, "jpeg", saved);
+    }
+    const QImage thumbnail = thumbnailOf(blockOf(written));
+    QCOMPARE(thumbnail.size(), QSize(160, 120));
+    const QColor left = thumbnail.pixelColor(40, 60);
+    const QColor right = thumbnail.pixelColor(120, 60);
+    QVERIFY2(left.red() > 200 && left.blue() < 50, qPrintable(left.name()));
+    QVERIFY2(right.blue() > 200 && right.red() < 50, qPrintable(right.name()));
 }
 
 QTEST_MAIN(TestExifBlock)

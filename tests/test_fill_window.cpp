@@ -2,6 +2,7 @@
 #include "test_mainwindow_helpers.h"
 
 #include "addressspacecap.h"
+#include "threadstarvation.h"
 #include "app/sliderspinbox.h"
 #include "app/vantifythread.h"
 
@@ -34,6 +35,7 @@ private slots:
     void debugLine();
     void closingWhileFilling_data();
     void closingWhileFilling();
+    void outOfMemoryIsReported_data();
     void outOfMemoryIsReported();
 
 private:
@@ -379,11 +381,19 @@ void TestFillWindow::closingWhileFilling()
     QVERIFY(thread.isNull());
 }
 
-// The fill of a 12-megapixel photo does not fit into the address space left: the user is told in
-// the usual failure box, and the photo, the mask, the history and the modified flag stay as they
-// were.
+void TestFillWindow::outOfMemoryIsReported_data()
+{
+    QTest::addColumn<bool>("threadRefused");
+    QTest::newRow("no memory for the grid") << false;
+    QTest::newRow("no thread for the worker") << true;
+}
+
+// The fill of a 12-megapixel photo does not fit into the address space left, or the system
+// refuses the fill its thread: the user is told in the usual failure box, and the photo, the
+// mask, the history and the modified flag stay as they were.
 void TestFillWindow::outOfMemoryIsReported()
 {
+    QFETCH(bool, threadRefused);
     if (!AddressSpaceCap::isAvailable())
         QSKIP("sanitizer builds reserve terabytes of address space");
     window = openWindow(writePhoto(QStringLiteral("large.png"), 4000, 3000));
@@ -406,7 +416,13 @@ void TestFillWindow::outOfMemoryIsReported()
         clickMessageButton(box, QStringLiteral("OK"));
     });
     answer.start();
-    {
+    if (threadRefused) {
+        const ThreadStarvation starvation(qint64(1) << 30);
+        QVERIFY(starvation.isActive());
+        child<QPushButton>(window, "vantifyBtn")->click();
+        QVERIFY(!window->pendingImageChange);
+        QVERIFY(!window->progressDialog->isVisible());
+    } else {
         // Room for the worker, not for the grid of cells (20 bytes a pixel).
         const AddressSpaceCap cap = AddressSpaceCap::above(qint64(200) << 20);
         QVERIFY(cap.isActive());

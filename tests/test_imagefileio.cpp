@@ -1,6 +1,9 @@
 // Reading and writing image files.
+#include "addressspacecap.h"
+#include "files/imagebands.h"
 #include "files/imagefileio.h"
 #include "files/imageformats.h"
+#include "threadstarvation.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -33,6 +36,17 @@ void putBigEndian(QByteArray &bytes, int at, quint32 value)
         bytes[at + i] = char(value >> (24 - 8 * i));
 }
 
+// Pixels of every colour and alpha, in a pattern that no band repeats.
+QImage noise(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    QRandomGenerator random(11);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, random.generate());
+    return image;
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -55,6 +69,11 @@ private slots:
     void pngIsLosslessWhateverTheQuality();
     void fileDialogFiltersFollowQtsPlugins();
     void heifPhotoGivesItsProfile();
+    void bandsConvertAsQtDoes_data();
+    void bandsConvertAsQtDoes();
+    void shrinkingAveragesCoveredPixels();
+    void readWithoutThreads();
+    void encodingWithoutMemoryFails();
 
 private:
     // Every test has a folder of its own.
@@ -271,6 +290,119 @@ void TestImageFileIO::heifPhotoGivesItsProfile()
     QVERIFY(ImageFileIO::write(photo, path, 90, metadata, nullptr, &notKept));
     QCOMPARE(notKept, PhotoMetadata::Blocks());
     QCOMPARE(QImage(path).colorSpace().iccProfile(), profile);
+}
+
+void TestImageFileIO::bandsConvertAsQtDoes_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("width"); // 9000: a row is larger than a band
+    QTest::newRow("grey") << int(QImage::Format_Grayscale8) << int(QImage::Format_RGB32) << 301;
+    QTest::newRow("16-bit grey")
+        << int(QImage::Format_Grayscale16) << int(QImage::Format_RGB32) << 301;
+    QTest::newRow("palette") << int(QImage::Format_Indexed8) << int(QImage::Format_ARGB32) << 301;
+    QTest::newRow("mono") << int(QImage::Format_Mono) << int(QImage::Format_RGB32) << 301;
+    QTest::newRow("24-bit") << int(QImage::Format_RGB888) << int(QImage::Format_RGB32) << 301;
+    QTest::newRow("64-bit") << int(QImage::Format_RGBA64) << int(QImage::Format_ARGB32) << 301;
+    QTest::newRow("premultiplied")
+        << int(QImage::Format_ARGB32_Premultiplied) << int(QImage::Format_ARGB32) << 301;
+    QTest::newRow("alpha dropped") << int(QImage::Format_ARGB32) << int(QImage::Format_RGB32) << 301;
+    QTest::newRow("wide grey") << int(QImage::Format_Grayscale8) << int(QImage::Format_RGB32)
+                               << 9000;
+    QTest::newRow("wide palette")
+        << int(QImage::Format_Indexed8) << int(QImage::Format_ARGB32) << 9000;
+}
+
+// Band by band, the same pixels and metadata as Qt's conversion of the whole image.
+void TestImageFileIO::bandsConvertAsQtDoes()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, width);
+    QImage image = noise(width, 257).convertToFormat(QImage::Format(from));
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(2835);
+    image.setOffset(QPoint(4, -2));
+    image.setText(QStringLiteral("Comment"), QStringLiteral("bands"));
+    const QImage expected = image.convertToFormat(QImage::Format(to));
+    const QImage converted = ImageBands::converted(image, QImage::Format(to));
+    QCOMPARE(converted, expected);
+    QCOMPARE(converted.dotsPerMeterX(), 3780);
+    QCOMPARE(converted.dotsPerMeterY(), 2835);
+    QCOMPARE(converted.offset(), QPoint(4, -2));
+    QCOMPARE(converted.text(QStringLiteral("Comment")), QStringLiteral("bands"));
+}
+
+void TestImageFileIO::shrinkingAveragesCoveredPixels()
+{
+    // Three pixels into two: each new one covers one and a half of the old.
+    QImage row(3, 1, QImage::Format_RGB32);
+    row.setPixel(0, 0, qRgb(0, 0, 0));
+    row.setPixel(1, 0, qRgb(90, 30, 3));
+    row.setPixel(2, 0, qRgb(180, 60, 6));
+    const QImage two = ImageBands::shrunk(row, QSize(2, 1));
+    QCOMPARE(two.pixel(0, 0), qRgb(30, 10, 1));
+    QCOMPARE(two.pixel(1, 0), qRgb(150, 50, 5));
+
+    // Two by two into one, in premultiplied alpha (as pixel() gives it); a larger size is the
+    // picture's own.
+    QImage square(2, 2, QImage::Format_ARGB32);
+    square.fill(qRgba(200, 100, 0, 255));
+    square.setPixel(1, 1, qRgba(0, 0, 0, 0));
+    const QImage one = ImageBands::shrunk(square, QSize(1, 1));
+    QCOMPARE(one.format(), QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(one.pixel(0, 0), qRgba(150, 75, 0, 191));
+    QCOMPARE(ImageBands::shrunk(square, QSize(5, 5)).size(), QSize(2, 2));
+
+    // Rows and columns keep their places.
+    QImage halves(900, 600, QImage::Format_RGB32);
+    halves.fill(qRgb(255, 0, 0));
+    for (int y = 300; y < 600; ++y)
+        std::fill_n(reinterpret_cast<QRgb *>(halves.scanLine(y)), 900, qRgb(0, 0, 255));
+    const QImage small = ImageBands::shrunk(halves, QSize(90, 60));
+    QCOMPARE(small.pixel(45, 10), qRgb(255, 0, 0));
+    QCOMPARE(small.pixel(45, 50), qRgb(0, 0, 255));
+}
+
+// Qt converts a large picture on threads of its pool, and waits for ever for a thread that the
+// system refused; the picture is read on the calling thread alone.
+void TestImageFileIO::readWithoutThreads()
+{
+    if (!AddressSpaceCap::isAvailable())
+        QSKIP("sanitizer builds reserve terabytes of address space");
+    const QTemporaryDir &dir = freshDir();
+    const QImage grey = noise(1000, 800).convertToFormat(QImage::Format_Grayscale8);
+    const QString path = dir.filePath(QStringLiteral("grey.png"));
+    QVERIFY(grey.save(path));
+    QImage image;
+    QString error;
+    {
+        const ThreadStarvation starvation(qint64(256) << 20);
+        QVERIFY(starvation.isActive());
+        image = ImageFileIO::read(path, &error);
+    }
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(image, grey.convertToFormat(QImage::Format_RGB32));
+}
+
+// An encoder that finds no memory for its output fails with the reason, and throws nothing.
+void TestImageFileIO::encodingWithoutMemoryFails()
+{
+    if (!AddressSpaceCap::isAvailable())
+        QSKIP("sanitizer builds reserve terabytes of address space");
+    // 72 MB of BMP: beyond the sizes that freed memory of the process could still hold.
+    QImage image(6000, 4000, QImage::Format_RGB32);
+    image.fill(qRgb(10, 20, 30));
+    QByteArray bytes;
+    QString error;
+    {
+        const AddressSpaceCap cap = AddressSpaceCap::above(qint64(8) << 20);
+        QVERIFY(cap.isActive());
+        bytes = ImageFileIO::encode(image, "bmp", -1, &error);
+    }
+    QVERIFY(bytes.isEmpty());
+    QCOMPARE(error, ImageFileIO::outOfMemoryReason());
+    QVERIFY(!ImageFileIO::encode(image, "bmp", -1).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestImageFileIO)

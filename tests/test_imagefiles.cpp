@@ -1,3 +1,4 @@
+#include "addressspacecap.h"
 #include "app/qualitydlg.h"
 #include "document/document.h"
 #include "exiffixture.h"
@@ -116,6 +117,7 @@ private slots:
     void badInput();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
+    void saveWithoutMemoryKeepsDocument();
 
 private:
     static QString tempPath(const QString &name) { return QDir::temp().filePath(name); }
@@ -723,6 +725,41 @@ void TestImageFiles::failedWriteKeepsOldFile()
     QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"old.png"});
     QCOMPARE(window->windowFilePath(), filePathBefore);
     QVERIFY(window->isWindowModified());
+}
+
+// A save whose encoded file finds no memory is reported like any failed write; the photo and
+// its edits stay, and can be saved elsewhere once memory is back.
+void TestImageFiles::saveWithoutMemoryKeepsDocument()
+{
+    if (!AddressSpaceCap::isAvailable())
+        QSKIP("sanitizer builds reserve terabytes of address space");
+    // 72 MB of BMP: beyond the sizes that freed memory of the process could still hold.
+    QVERIFY(writeFile(tempPath("large.png"), encode(filled(6000, 4000, 0xff336699), "PNG")));
+    window->loadFile(tempPath("large.png"));
+    const QImage photo = *window->scribbleArea->document()->image();
+    const QString filePathBefore = window->windowFilePath();
+    window->setWindowModified(true);
+    driver->fileToChoose = tempPath("large.bmp");
+    driver->filterToChoose = "BMP images (*.bmp)";
+    QFile::remove(tempPath("large.bmp"));
+    {
+        const AddressSpaceCap cap = AddressSpaceCap::above(qint64(32) << 20);
+        QVERIFY(cap.isActive());
+        window->saveAsAct->trigger();
+    }
+    verifyOneMessage(*driver, window, QMessageBox::Warning,
+                     QString("Cannot write file %1.").arg(tempPath("large.bmp")));
+    QVERIFY(!QFile::exists(tempPath("large.bmp")));
+    QCOMPARE(*window->scribbleArea->document()->image(), photo);
+    QCOMPARE(window->windowFilePath(), filePathBefore);
+    QVERIFY(window->isWindowModified());
+
+    driver->messages.clear();
+    driver->fileToChoose = tempPath("elsewhere.bmp");
+    window->saveAsAct->trigger();
+    QVERIFY(driver->messages.isEmpty());
+    QCOMPARE(QImageReader(tempPath("elsewhere.bmp")).size(), photo.size());
+    QVERIFY(!window->isWindowModified());
 }
 
 QTEST_MAIN(TestImageFiles)
