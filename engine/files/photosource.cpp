@@ -1,5 +1,6 @@
 #include "files/photosource.h"
 
+#include "files/imagebands.h"
 #include "files/imagefileio.h"
 #include "files/jpegrecoder.h"
 #include "files/regularfile.h"
@@ -8,6 +9,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+
+#include <new>
 
 namespace {
 
@@ -37,7 +40,12 @@ QByteArray readWhole(const QString &fileName)
     QFile file(fileName);
     if (RegularFile::open(file) != RegularFile::Opened::Yes || file.size() > largestKeptFile)
         return QByteArray();
-    return file.readAll();
+    // Without the memory to hold it, the photo is decoded from the file alone.
+    try {
+        return file.readAll();
+    } catch (const std::bad_alloc &) {
+        return QByteArray();
+    }
 }
 
 } // namespace
@@ -101,8 +109,8 @@ QByteArray PhotoSource::deepEncode(const QImage &image, const PixelRegion &chang
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     const QImage original = reader.read();
-    QImage deep = original.convertToFormat(original.hasAlphaChannel() ? QImage::Format_RGBA64
-                                                                      : QImage::Format_RGBX64);
+    QImage deep = ImageBands::converted(
+        original, original.hasAlphaChannel() ? QImage::Format_RGBA64 : QImage::Format_RGBX64);
     if (deep.size() != image.size() ||
         (!changed.bounds().isEmpty() && QSize(changed.width(), changed.height()) != image.size()))
         return ImageFileIO::encode(image, format, quality, error);
