@@ -1,10 +1,12 @@
 # Installs the build in BUILD_DIR into the scratch prefix PREFIX and checks what landed there:
-# the executable, the application icon, and the desktop entry and AppStream metainfo of APP_ID,
-# which must pass desktop-file-validate and appstreamcli validate-tree (which also checks that
-# the metainfo and the desktop entry agree).
+# both executables and their manual pages, the application icon, and the desktop entry and
+# AppStream metainfo of APP_ID, which must pass desktop-file-validate and appstreamcli
+# validate-tree (which also checks that the metainfo and the desktop entry agree); the desktop
+# entry's icon is the one of APP_ID.
 # Usage: cmake -D BUILD_DIR=... -D PREFIX=... -D APP_ID=... -D BINDIR=bin -D DATADIR=share
+#              -D MANDIR=share/man
 #              -P validate.cmake
-foreach(var BUILD_DIR PREFIX APP_ID BINDIR DATADIR)
+foreach(var BUILD_DIR PREFIX APP_ID BINDIR DATADIR MANDIR)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "${var} is not set")
     endif()
@@ -25,7 +27,9 @@ if(NOT result EQUAL 0)
 endif()
 
 set(desktop_file ${PREFIX}/${DATADIR}/applications/${APP_ID}.desktop)
-foreach(file ${BINDIR}/vantify ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
+foreach(file ${BINDIR}/vantify ${BINDIR}/vantify-fill
+             ${MANDIR}/man1/vantify.1 ${MANDIR}/man1/vantify-fill.1
+             ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
              ${DATADIR}/icons/hicolor/256x256/apps/${APP_ID}.png
              ${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg)
     if(NOT EXISTS ${PREFIX}/${file})
@@ -33,6 +37,10 @@ foreach(file ${BINDIR}/vantify ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
     endif()
 endforeach()
 
+file(STRINGS ${desktop_file} icon REGEX "^Icon=")
+if(NOT icon STREQUAL "Icon=${APP_ID}")
+    message(FATAL_ERROR "${desktop_file} names the icon ${icon}, not ${APP_ID}")
+endif()
 execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${desktop_file} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "desktop-file-validate rejects ${desktop_file}")
