@@ -226,6 +226,8 @@ void TestTranslations::keyTextsAreTranslated()
         {"MainWindow", "Marker Size"},
         {"MainWindow", "The image has been modified.\nDo you want to save your changes?"},
         {"MainWindow", "Cannot read file %1."},
+        {"MainWindow", "Save Mask"},
+        {"MainWindow", "Load Mask"},
         {"MainWindow", "<a style=\"color: #307AD3;\" href=\"%1\">Read the tutorial</a>"},
         {"QualityDlg", "Quality"},
         {"QualityDlg", "Cancel"},

@@ -498,6 +498,22 @@ löschen</translation>
         <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
         <translation>Klicken Sie die Ecken nacheinander an; ein Klick auf die erste Ecke, in ihren Kreis, schließt den Umriss. Escape verwirft ihn.</translation>
     </message>
+    <message>
+        <source>Save Mask</source>
+        <translation>Maske speichern</translation>
+    </message>
+    <message>
+        <source>Save the mask to disk</source>
+        <translation>Die Maske als Datei speichern</translation>
+    </message>
+    <message>
+        <source>Load Mask</source>
+        <translation>Maske laden</translation>
+    </message>
+    <message>
+        <source>Load the mask from disk</source>
+        <translation>Eine Maske aus einer Datei laden</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

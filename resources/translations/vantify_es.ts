@@ -498,6 +498,22 @@ selección</translation>
         <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
         <translation>Haga clic en las esquinas una tras otra; un clic en la primera esquina, dentro de su círculo, cierra el contorno. Escape lo descarta.</translation>
     </message>
+    <message>
+        <source>Save Mask</source>
+        <translation>Guardar máscara</translation>
+    </message>
+    <message>
+        <source>Save the mask to disk</source>
+        <translation>Guardar la máscara en un archivo</translation>
+    </message>
+    <message>
+        <source>Load Mask</source>
+        <translation>Cargar máscara</translation>
+    </message>
+    <message>
+        <source>Load the mask from disk</source>
+        <translation>Cargar la máscara desde un archivo</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

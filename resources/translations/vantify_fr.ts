@@ -498,6 +498,22 @@ sélection</translation>
         <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
         <translation>Cliquez sur les coins l&apos;un après l&apos;autre ; un clic sur le premier coin, dans son cercle, ferme le contour. Échap l&apos;abandonne.</translation>
     </message>
+    <message>
+        <source>Save Mask</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
+    <message>
+        <source>Save the mask to disk</source>
+        <translation>Enregistrer le masque dans un fichier</translation>
+    </message>
+    <message>
+        <source>Load Mask</source>
+        <translation>Charger un masque</translation>
+    </message>
+    <message>
+        <source>Load the mask from disk</source>
+        <translation>Charger le masque depuis un fichier</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -498,6 +498,22 @@ törlése</translation>
         <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
         <translation>Kattintson a sarkokra egymás után; az első sarokra, a körébe kattintva zárja le a körvonalat. Az Escape elveti.</translation>
     </message>
+    <message>
+        <source>Save Mask</source>
+        <translation>Maszk mentése</translation>
+    </message>
+    <message>
+        <source>Save the mask to disk</source>
+        <translation>A maszk mentése fájlba</translation>
+    </message>
+    <message>
+        <source>Load Mask</source>
+        <translation>Maszk betöltése</translation>
+    </message>
+    <message>
+        <source>Load the mask from disk</source>
+        <translation>Maszk betöltése fájlból</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

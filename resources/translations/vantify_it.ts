@@ -498,6 +498,22 @@ selezione</translation>
         <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
         <translation>Fai clic sugli angoli uno dopo l&apos;altro; un clic sul primo angolo, nel suo cerchio, chiude il contorno. Esc lo annulla.</translation>
     </message>
+    <message>
+        <source>Save Mask</source>
+        <translation>Salva maschera</translation>
+    </message>
+    <message>
+        <source>Save the mask to disk</source>
+        <translation>Salva la maschera in un file</translation>
+    </message>
+    <message>
+        <source>Load Mask</source>
+        <translation>Carica maschera</translation>
+    </message>
+    <message>
+        <source>Load the mask from disk</source>
+        <translation>Carica la maschera da un file</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

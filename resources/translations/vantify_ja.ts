@@ -498,6 +498,22 @@ Selection</source>
         <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
         <translation>角を順にクリックします。最初の角の円の中をクリックすると輪郭が閉じます。Esc で取り消します。</translation>
     </message>
+    <message>
+        <source>Save Mask</source>
+        <translation>マスクを保存</translation>
+    </message>
+    <message>
+        <source>Save the mask to disk</source>
+        <translation>マスクをファイルに保存します</translation>
+    </message>
+    <message>
+        <source>Load Mask</source>
+        <translation>マスクを読み込む</translation>
+    </message>
+    <message>
+        <source>Load the mask from disk</source>
+        <translation>ファイルからマスクを読み込みます</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

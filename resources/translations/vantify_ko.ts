@@ -498,6 +498,22 @@ Selection</source>
         <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
         <translation>꼭짓점을 차례로 클릭합니다. 첫 꼭짓점의 원 안을 클릭하면 윤곽이 닫힙니다. Esc를 누르면 취소됩니다.</translation>
     </message>
+    <message>
+        <source>Save Mask</source>
+        <translation>마스크 저장</translation>
+    </message>
+    <message>
+        <source>Save the mask to disk</source>
+        <translation>마스크를 파일로 저장합니다</translation>
+    </message>
+    <message>
+        <source>Load Mask</source>
+        <translation>마스크 불러오기</translation>
+    </message>
+    <message>
+        <source>Load the mask from disk</source>
+        <translation>파일에서 마스크를 불러옵니다</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

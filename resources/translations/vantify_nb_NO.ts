@@ -498,6 +498,22 @@ utvalg</translation>
         <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
         <translation>Klikk på hjørnene ett etter ett; et klikk på det første hjørnet, i sirkelen, lukker omrisset. Esc forkaster det.</translation>
     </message>
+    <message>
+        <source>Save Mask</source>
+        <translation>Lagre maske</translation>
+    </message>
+    <message>
+        <source>Save the mask to disk</source>
+        <translation>Lagre masken i en fil</translation>
+    </message>
+    <message>
+        <source>Load Mask</source>
+        <translation>Last inn maske</translation>
+    </message>
+    <message>
+        <source>Load the mask from disk</source>
+        <translation>Last inn masken fra en fil</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

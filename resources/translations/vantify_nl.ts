@@ -498,6 +498,22 @@ wissen</translation>
         <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
         <translation>Klik de hoeken een voor een aan; een klik op de eerste hoek, in zijn cirkel, sluit de omtrek. Escape verwerpt hem.</translation>
     </message>
+    <message>
+        <source>Save Mask</source>
+        <translation>Masker opslaan</translation>
+    </message>
+    <message>
+        <source>Save the mask to disk</source>
+        <translation>Het masker in een bestand opslaan</translation>
+    </message>
+    <message>
+        <source>Load Mask</source>
+        <translation>Masker laden</translation>
+    </message>
+    <message>
+        <source>Load the mask from disk</source>
+        <translation>Het masker uit een bestand laden</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

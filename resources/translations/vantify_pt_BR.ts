@@ -498,6 +498,22 @@ seleção</translation>
         <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
         <translation>Clique nos cantos um após o outro; um clique no primeiro canto, dentro do círculo, fecha o contorno. Esc o descarta.</translation>
     </message>
+    <message>
+        <source>Save Mask</source>
+        <translation>Salvar máscara</translation>
+    </message>
+    <message>
+        <source>Save the mask to disk</source>
+        <translation>Salvar a máscara em um arquivo</translation>
+    </message>
+    <message>
+        <source>Load Mask</source>
+        <translation>Carregar máscara</translation>
+    </message>
+    <message>
+        <source>Load the mask from disk</source>
+        <translation>Carregar a máscara de um arquivo</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -498,6 +498,22 @@ Selection</source>
         <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
         <translation>Щёлкайте по углам один за другим; щелчок по первому углу, в его кружке, замыкает контур. Escape отменяет его.</translation>
     </message>
+    <message>
+        <source>Save Mask</source>
+        <translation>Сохранить маску</translation>
+    </message>
+    <message>
+        <source>Save the mask to disk</source>
+        <translation>Сохранить маску в файл</translation>
+    </message>
+    <message>
+        <source>Load Mask</source>
+        <translation>Загрузить маску</translation>
+    </message>
+    <message>
+        <source>Load the mask from disk</source>
+        <translation>Загрузить маску из файла</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

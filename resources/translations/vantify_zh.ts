@@ -498,6 +498,22 @@ Selection</source>
         <source>Click the corners one after the other; a click on the first corner, in its circle, closes the outline. Escape abandons it.</source>
         <translation>依次单击各个角；在第一个角的圆圈内单击即可闭合轮廓。按 Esc 放弃。</translation>
     </message>
+    <message>
+        <source>Save Mask</source>
+        <translation>保存蒙版</translation>
+    </message>
+    <message>
+        <source>Save the mask to disk</source>
+        <translation>将蒙版保存到文件</translation>
+    </message>
+    <message>
+        <source>Load Mask</source>
+        <translation>载入蒙版</translation>
+    </message>
+    <message>
+        <source>Load the mask from disk</source>
+        <translation>从文件载入蒙版</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -144,12 +144,12 @@ void MainWindow::createActions()
     openAct->setStatusTip(tr("Open an existing file"));
     connect(openAct, &QAction::triggered, this, &MainWindow::open);
 
-    saveMaskAct = new QAction(QStringLiteral("Save Mask"), this);
-    saveMaskAct->setStatusTip(QStringLiteral("Save the mask to disk"));
+    saveMaskAct = new QAction(tr("Save Mask"), this);
+    saveMaskAct->setStatusTip(tr("Save the mask to disk"));
     connect(saveMaskAct, &QAction::triggered, this, &MainWindow::saveMask);
 
-    loadMaskAct = new QAction(QStringLiteral("Load Mask"), this);
-    loadMaskAct->setStatusTip(QStringLiteral("Load the mask from disk"));
+    loadMaskAct = new QAction(tr("Load Mask"), this);
+    loadMaskAct->setStatusTip(tr("Load the mask from disk"));
     connect(loadMaskAct, &QAction::triggered, this, &MainWindow::loadMask);
 
     saveAct = new QAction(tr("&Save"), this);

@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSlider>
 #include <QStackedWidget>
@@ -118,7 +119,15 @@ void MainWindow::createToolsDock()
     auto *deleteShortcut = new QShortcut(QKeySequence::Delete, panel);
     connect(deleteShortcut, &QShortcut::activated, document, &Document::clearMask);
 
-    toolsDock->setWidget(panel);
+    // A window too low for the whole panel scrolls it instead of squeezing its controls.
+    panelLayout->setSizeConstraint(QLayout::SetMinimumSize);
+    auto *scroller = new QScrollArea(toolsDock);
+    scroller->setObjectName(QStringLiteral("toolsScroller"));
+    scroller->setWidget(panel);
+    panel->setAutoFillBackground(false); // the dark theme shows through, as without the scroller
+    scroller->setWidgetResizable(true);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    toolsDock->setWidget(scroller);
     addDockWidget(Qt::LeftDockWidgetArea, toolsDock);
     toolsDock->hide();
 }

@@ -214,7 +214,7 @@ bool MainWindow::saveFile(const QString &fileName, int quality)
 void MainWindow::saveMask()
 {
     QString fileName = QFileDialog::getSaveFileName(
-        this, tr("Save As"), QFileInfo(windowFilePath()).path(), QStringLiteral("PNG (*.png)"));
+        this, tr("Save Mask"), QFileInfo(windowFilePath()).path(), QStringLiteral("PNG (*.png)"));
     if (fileName.isEmpty())
         return;
     if (QFileInfo(fileName).suffix().isEmpty())

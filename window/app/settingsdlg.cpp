@@ -2,6 +2,7 @@
 
 #include "mask/maskgrowth.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -63,6 +64,21 @@ SettingsDlg::SettingsDlg(QWidget *parent)
     layout->addLayout(form);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void SettingsDlg::showEvent(QShowEvent *event)
+{
+    // A pop-up list is as wide as its box, and the style sheet's room around each entry (margin,
+    // padding and border, 7 pixels a side, and the list's own frame) would cut the longest
+    // ("Norwegian Bokmal"): it gets the width its entries need.
+    for (QComboBox *combo : {languageCombo, methodCombo}) {
+        int widest = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            widest =
+                qMax(widest, combo->view()->fontMetrics().horizontalAdvance(combo->itemText(i)));
+        combo->view()->setMinimumWidth(widest + 40);
+    }
+    QDialog::showEvent(event);
 }
 
 bool SettingsDlg::selectLocale(const QString &code)

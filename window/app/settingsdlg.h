@@ -33,6 +33,9 @@ public:
     QComboBox *methodCombo;
     QSpinBox *growSpin;
     QSpinBox *donorTintBox; // percent
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 #endif
