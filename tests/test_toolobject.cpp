@@ -9,6 +9,30 @@
 #include <QSignalSpy>
 #include <QUndoStack>
 
+namespace {
+
+// The shapes a widget's cursor takes, in their order, while the log lives.
+class CursorLog : public QObject {
+public:
+    explicit CursorLog(QWidget &widget)
+        : widget(widget)
+    {
+        widget.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::CursorChange)
+            shapes.append(widget.cursor().shape());
+        return false;
+    }
+
+    QWidget &widget;
+    QVector<Qt::CursorShape> shapes;
+};
+
+} // namespace
+
 // The object tool: a box dragged around an object selects what the object finder finds in it,
 // on a worker behind a busy cursor, as one undo step by the modes of the release; Escape drops
 // the box, a box too small does nothing, and a box that holds nothing takes its ellipse.
@@ -60,11 +84,12 @@ void TestToolObject::dragBox(ToolCanvas &canvas, ObjectTool &tool, const QPoint 
     canvas.press(a);
     canvas.move((a + b) / 2);
     canvas.move(b);
+    // The release runs the event loop, so a quick worker may be done by the time it returns:
+    // the cursor's changes show the search all the same.
+    CursorLog cursors(canvas.area);
     canvas.release(b);
-    // The worker's result comes back through the event loop: until then the search is on.
-    QVERIFY(tool.isSearching());
-    QCOMPARE(canvas.area.cursor().shape(), Qt::BusyCursor);
     QTRY_VERIFY(!tool.isSearching());
+    QCOMPARE(cursors.shapes.value(0), Qt::BusyCursor);
     QCOMPARE(canvas.area.cursor().shape(), Qt::CrossCursor);
 }
 
