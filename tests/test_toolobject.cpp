@@ -2,6 +2,7 @@
 #include "mask/layercolours.h"
 #include "object/objectfinder.h"
 #include "test_toolcanvas.h"
+#include "threadstarvation.h"
 
 #include "tools/objecttool.h"
 
@@ -47,6 +48,7 @@ private slots:
     void tinyBoxDoesNothing();
     void emptyBoxTakesItsEllipse();
     void searchOfReplacedPhotoIsDropped();
+    void noThreadForTheSearch();
 
 private:
     // A red disc on a green ground, with a box around the disc.
@@ -252,6 +254,29 @@ void TestToolObject::searchOfReplacedPhotoIsDropped()
 
     dragBox(canvas, tool, discBox.topLeft(), discBox.bottomRight());
     QCOMPARE(found.count(), 1);
+    QCOMPARE(canvas.area.document()->undoStack()->count(), 1);
+}
+
+// When the system refuses the search its thread, the box finds nothing and the tool stays
+// usable; the next box, with a thread, finds the object.
+void TestToolObject::noThreadForTheSearch()
+{
+    if (!AddressSpaceCap::isAvailable())
+        QSKIP("sanitizer builds reserve terabytes of address space");
+    ToolCanvas canvas(discPhoto(), 1.0f);
+    ObjectTool tool(&canvas.area);
+    canvas.area.setTool(&tool);
+    {
+        const ThreadStarvation starvation(qint64(256) << 20);
+        QVERIFY(starvation.isActive());
+        canvas.drag({discBox.topLeft(), discBox.center(), discBox.bottomRight()});
+    }
+    QVERIFY(!tool.isSearching());
+    QCOMPARE(canvas.area.cursor().shape(), Qt::CrossCursor);
+    QCOMPARE(canvas.area.document()->undoStack()->count(), 0);
+    QCOMPARE(*canvas.area.document()->mask(), ToolCanvas::emptyLayer(QSize(120, 90)));
+
+    dragBox(canvas, tool, discBox.topLeft(), discBox.bottomRight());
     QCOMPARE(canvas.area.document()->undoStack()->count(), 1);
 }
 

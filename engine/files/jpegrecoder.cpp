@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -388,8 +389,12 @@ QByteArray JpegRecoder::recode(const QByteArray &original, const QImage &image,
     Codec codec;
     if (!transcode(codec, original, pixels, changed))
         return fail(QString::fromLocal8Bit(codec.errors.message));
-    return QByteArray(reinterpret_cast<const char *>(codec.destination.data),
-                      int(writtenBytes(codec)));
+    try {
+        return QByteArray(reinterpret_cast<const char *>(codec.destination.data),
+                          int(writtenBytes(codec)));
+    } catch (const std::bad_alloc &) {
+        return fail(QStringLiteral("not enough memory"));
+    }
 }
 
 int JpegRecoder::estimateQuality(const QByteArray &jpeg)

@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <exception>
+#include <system_error>
 
 // What a search starts from and what it finds. The worker reads the photo through its own
 // shallow copy: an edit of the document's photo meanwhile detaches from it.
@@ -119,17 +120,22 @@ void ObjectTool::startSearch(const QRect &box)
     search->layer = area->layerMode();
     search->mode = area->selectionMode();
     search->photoNumber = photoNumber;
-    worker = std::thread([this, search = search] {
-        try {
-            search->found = ObjectFinder::find(search->photo, search->box, search->grow);
-            search->region = search->found.region(search->photo.size());
-        } catch (const std::exception &) {
-            // No memory for the search: nothing is found.
-            search->found = FoundObject();
-        }
-        search->photo = QImage();
-        emit searchEnded(QPrivateSignal());
-    });
+    try {
+        worker = std::thread([this, search = search] {
+            try {
+                search->found = ObjectFinder::find(search->photo, search->box, search->grow);
+                search->region = search->found.region(search->photo.size());
+            } catch (const std::exception &) {
+                // No memory for the search: nothing is found.
+                search->found = FoundObject();
+            }
+            search->photo = QImage();
+            emit searchEnded(QPrivateSignal());
+        });
+    } catch (const std::system_error &) {
+        // No thread for the search either: nothing is found.
+        search.reset();
+    }
     updateCursor();
 }
 
