@@ -10,6 +10,7 @@
 #include "history/pixelfile.h"
 #include "history/pixelwriter.h"
 #include "mask/layercolours.h"
+#include "threadstarvation.h"
 #include "unwritabletemp.h"
 
 #include <QBuffer>
@@ -20,6 +21,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <optional>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -252,11 +254,13 @@ void TestUndoFiles::undoRightAfterEditsWaitsForItsFile_data()
 {
     QTest::addColumn<int>("layer");
     QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("threadRefused"); // the writer gets no thread: each file stays
 
-    QTest::newRow("painting the mask") << 0 << 0;
-    QTest::newRow("erasing the mask") << 0 << 1;
-    QTest::newRow("painting the donor") << 1 << 0;
-    QTest::newRow("erasing the donor") << 1 << 1;
+    QTest::newRow("painting the mask") << 0 << 0 << false;
+    QTest::newRow("erasing the mask") << 0 << 1 << false;
+    QTest::newRow("painting the donor") << 1 << 0 << false;
+    QTest::newRow("erasing the donor") << 1 << 1 << false;
+    QTest::newRow("painting the mask, no thread for the writer") << 0 << 0 << true;
 }
 
 // Several large edits in a row leave their files queued; undoing all of them at once and redoing
@@ -265,6 +269,14 @@ void TestUndoFiles::undoRightAfterEditsWaitsForItsFile()
 {
     QFETCH(int, layer);
     QFETCH(int, mode);
+    QFETCH(bool, threadRefused);
+    if (threadRefused && !AddressSpaceCap::isAvailable())
+        QSKIP("sanitizer builds reserve terabytes of address space");
+    std::optional<ThreadStarvation> starvation;
+    if (threadRefused) {
+        starvation.emplace(qint64(512) << 20);
+        QVERIFY(starvation->isActive());
+    }
 
     ScribbleArea area;
     area.document()->setImage(photo());
