@@ -133,6 +133,10 @@ QString HelpPages::body(const QString &name)
             {"Guide Lines", 'G',
              dockText("The Guide Lines tool is for those complicated images where the object you "
                       "want to remove has two different kinds of background.")},
+            {"Object", 'O',
+             dockText("Drag a box around the object you want to remove: the object inside the box "
+                      "is found and selected. It works best when the object stands out from what "
+                      "surrounds it.")},
         };
         for (const auto &tool : toolTexts)
             tools += QStringLiteral("<dt>%1 %2</dt><dd>%3</dd>\n")
