@@ -5,6 +5,7 @@
 #include "files/imagefileio.h"
 #include "mask/layercolours.h"
 #include "test_mainwindow_helpers.h"
+#include "threadstarvation.h"
 
 #include <QDockWidget>
 #include <QFileDialog>
@@ -118,6 +119,7 @@ private slots:
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void saveWithoutMemoryKeepsDocument();
+    void openWithoutThreads();
 
 private:
     static QString tempPath(const QString &name) { return QDir::temp().filePath(name); }
@@ -760,6 +762,27 @@ void TestImageFiles::saveWithoutMemoryKeepsDocument()
     QVERIFY(driver->messages.isEmpty());
     QCOMPARE(QImageReader(tempPath("elsewhere.bmp")).size(), photo.size());
     QVERIFY(!window->isWindowModified());
+}
+
+// Qt turns a large grey picture into 32-bit pixels on threads of its pool, and waits for ever
+// for a thread that the system refused; the window opens it on its own thread alone.
+void TestImageFiles::openWithoutThreads()
+{
+    if (!AddressSpaceCap::isAvailable())
+        QSKIP("sanitizer builds reserve terabytes of address space");
+    QImage grey(1000, 800, QImage::Format_Grayscale8);
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x)
+            grey.scanLine(y)[x] = uchar((x + 2 * y) % 256);
+    QVERIFY(writeFile(tempPath("grey.png"), encode(grey, "PNG")));
+    {
+        const ThreadStarvation starvation(qint64(512) << 20);
+        QVERIFY(starvation.isActive());
+        window->loadFile(tempPath("grey.png"));
+    }
+    QVERIFY(driver->messages.isEmpty());
+    QCOMPARE(*window->scribbleArea->document()->image(),
+             grey.convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(TestImageFiles)
