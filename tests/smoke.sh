@@ -32,9 +32,15 @@ fail() {
 # machine makes slower.
 patience=180
 
-# Whether the wait that began at $1 (seconds since the epoch) still has time.
+# Whether the program still runs: an ended one stays a zombie until this shell waits for it.
+alive() {
+    ! grep -qs '^State:[[:space:]]*Z' "/proc/$pid/status" && kill -0 "$pid" 2>/dev/null
+}
+
+# Whether the wait that began at $1 (seconds since the epoch) still has time: not once the
+# program has ended, for instance because it found no X server.
 in_time() {
-    [ $(($(date +%s) - $1)) -lt "$patience" ]
+    alive && [ $(($(date +%s) - $1)) -lt "$patience" ]
 }
 
 # Waits until the program shows exactly $1 windows; prints their ids.
@@ -74,7 +80,7 @@ is_dialog() {
 quit() {
     start=$(date +%s)
     tries=0
-    while in_time "$start" && kill -0 "$pid" 2>/dev/null; do
+    while in_time "$start"; do
         if [ $((tries % 30)) -eq 0 ]; then
             xdotool windowfocus --sync "$1" 2>/dev/null
             xdotool key ctrl+q
@@ -82,7 +88,7 @@ quit() {
         tries=$((tries + 1))
         sleep 0.1
     done
-    kill -0 "$pid" 2>/dev/null && fail "the program did not quit on Ctrl+Q"
+    alive && fail "the program did not quit on Ctrl+Q"
     wait "$pid"
     status=$?
     [ "$status" -eq 0 ] || fail "exit code $status"
