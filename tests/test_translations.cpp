@@ -122,6 +122,7 @@ private slots:
     void qtTextsFollowTheLanguage_data();
     void qtTextsFollowTheLanguage();
     void qtDialogsSpeakGerman();
+    void fileFiltersSpeakTheLanguage();
 
 private:
     void addLanguageRows();
@@ -447,6 +448,33 @@ void TestTranslations::qtDialogsSpeakGerman()
     // The entry's text is followed by a tab and its key.
     QCOMPARE(menu->actions().first()->text().section(QLatin1Char('\t'), 0, 0),
              QStringLiteral("&Rückgängig"));
+}
+
+// The names of the Open and Save As dialogs' filters are the catalogue's; Save As still selects
+// the photo's own format among them.
+void TestTranslations::fileFiltersSpeakTheLanguage()
+{
+    installed = std::make_unique<QTranslator>();
+    QVERIFY(Startup::loadTranslation(*installed, QStringLiteral("de")));
+    QCoreApplication::installTranslator(installed.get());
+    window = openWindow(writePhoto(QStringLiteral("filters.png"), 40, 30));
+    QStringList offered;
+    QString selected;
+    const auto takeFilters = [&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        offered = dialog->nameFilters();
+        selected = dialog->selectedNameFilter();
+        dialog->reject();
+    };
+    whenModal(window, takeFilters);
+    QVERIFY(QMetaObject::invokeMethod(window, "open"));
+    QVERIFY2(offered.value(0).startsWith(QStringLiteral("Alle Bilder (*.jpg *.jpeg ")),
+             qPrintable(offered.value(0)));
+    whenModal(window, takeFilters);
+    QVERIFY(QMetaObject::invokeMethod(window, "saveAs"));
+    QVERIFY(offered.contains(QStringLiteral("JPEG-Bilder (*.jpg *.jpeg)")));
+    QCOMPARE(selected, QStringLiteral("PNG-Bilder (*.png)"));
 }
 
 QTEST_MAIN(TestTranslations)

@@ -514,6 +514,46 @@ löschen</translation>
         <source>Load the mask from disk</source>
         <translation>Eine Maske aus einer Datei laden</translation>
     </message>
+    <message>
+        <source>All images</source>
+        <translation>Alle Bilder</translation>
+    </message>
+    <message>
+        <source>JPEG images</source>
+        <translation>JPEG-Bilder</translation>
+    </message>
+    <message>
+        <source>BMP images</source>
+        <translation>BMP-Bilder</translation>
+    </message>
+    <message>
+        <source>PNG images</source>
+        <translation>PNG-Bilder</translation>
+    </message>
+    <message>
+        <source>TIFF images</source>
+        <translation>TIFF-Bilder</translation>
+    </message>
+    <message>
+        <source>WebP images</source>
+        <translation>WebP-Bilder</translation>
+    </message>
+    <message>
+        <source>HEIC/HEIF images</source>
+        <translation>HEIC/HEIF-Bilder</translation>
+    </message>
+    <message>
+        <source>AVIF images</source>
+        <translation>AVIF-Bilder</translation>
+    </message>
+    <message>
+        <source>JPEG XL images</source>
+        <translation>JPEG XL-Bilder</translation>
+    </message>
+    <message>
+        <source>GIF images</source>
+        <translation>GIF-Bilder</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

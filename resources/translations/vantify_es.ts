@@ -514,6 +514,46 @@ selección</translation>
         <source>Load the mask from disk</source>
         <translation>Cargar la máscara desde un archivo</translation>
     </message>
+    <message>
+        <source>All images</source>
+        <translation>Todas las imágenes</translation>
+    </message>
+    <message>
+        <source>JPEG images</source>
+        <translation>Imágenes JPEG</translation>
+    </message>
+    <message>
+        <source>BMP images</source>
+        <translation>Imágenes BMP</translation>
+    </message>
+    <message>
+        <source>PNG images</source>
+        <translation>Imágenes PNG</translation>
+    </message>
+    <message>
+        <source>TIFF images</source>
+        <translation>Imágenes TIFF</translation>
+    </message>
+    <message>
+        <source>WebP images</source>
+        <translation>Imágenes WebP</translation>
+    </message>
+    <message>
+        <source>HEIC/HEIF images</source>
+        <translation>Imágenes HEIC/HEIF</translation>
+    </message>
+    <message>
+        <source>AVIF images</source>
+        <translation>Imágenes AVIF</translation>
+    </message>
+    <message>
+        <source>JPEG XL images</source>
+        <translation>Imágenes JPEG XL</translation>
+    </message>
+    <message>
+        <source>GIF images</source>
+        <translation>Imágenes GIF</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

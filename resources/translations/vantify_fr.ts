@@ -514,6 +514,46 @@ sélection</translation>
         <source>Load the mask from disk</source>
         <translation>Charger le masque depuis un fichier</translation>
     </message>
+    <message>
+        <source>All images</source>
+        <translation>Toutes les images</translation>
+    </message>
+    <message>
+        <source>JPEG images</source>
+        <translation>Images JPEG</translation>
+    </message>
+    <message>
+        <source>BMP images</source>
+        <translation>Images BMP</translation>
+    </message>
+    <message>
+        <source>PNG images</source>
+        <translation>Images PNG</translation>
+    </message>
+    <message>
+        <source>TIFF images</source>
+        <translation>Images TIFF</translation>
+    </message>
+    <message>
+        <source>WebP images</source>
+        <translation>Images WebP</translation>
+    </message>
+    <message>
+        <source>HEIC/HEIF images</source>
+        <translation>Images HEIC/HEIF</translation>
+    </message>
+    <message>
+        <source>AVIF images</source>
+        <translation>Images AVIF</translation>
+    </message>
+    <message>
+        <source>JPEG XL images</source>
+        <translation>Images JPEG XL</translation>
+    </message>
+    <message>
+        <source>GIF images</source>
+        <translation>Images GIF</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

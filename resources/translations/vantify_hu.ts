@@ -514,6 +514,46 @@ törlése</translation>
         <source>Load the mask from disk</source>
         <translation>Maszk betöltése fájlból</translation>
     </message>
+    <message>
+        <source>All images</source>
+        <translation>Minden kép</translation>
+    </message>
+    <message>
+        <source>JPEG images</source>
+        <translation>JPEG-képek</translation>
+    </message>
+    <message>
+        <source>BMP images</source>
+        <translation>BMP-képek</translation>
+    </message>
+    <message>
+        <source>PNG images</source>
+        <translation>PNG-képek</translation>
+    </message>
+    <message>
+        <source>TIFF images</source>
+        <translation>TIFF-képek</translation>
+    </message>
+    <message>
+        <source>WebP images</source>
+        <translation>WebP-képek</translation>
+    </message>
+    <message>
+        <source>HEIC/HEIF images</source>
+        <translation>HEIC/HEIF-képek</translation>
+    </message>
+    <message>
+        <source>AVIF images</source>
+        <translation>AVIF-képek</translation>
+    </message>
+    <message>
+        <source>JPEG XL images</source>
+        <translation>JPEG XL-képek</translation>
+    </message>
+    <message>
+        <source>GIF images</source>
+        <translation>GIF-képek</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

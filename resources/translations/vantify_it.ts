@@ -514,6 +514,46 @@ selezione</translation>
         <source>Load the mask from disk</source>
         <translation>Carica la maschera da un file</translation>
     </message>
+    <message>
+        <source>All images</source>
+        <translation>Tutte le immagini</translation>
+    </message>
+    <message>
+        <source>JPEG images</source>
+        <translation>Immagini JPEG</translation>
+    </message>
+    <message>
+        <source>BMP images</source>
+        <translation>Immagini BMP</translation>
+    </message>
+    <message>
+        <source>PNG images</source>
+        <translation>Immagini PNG</translation>
+    </message>
+    <message>
+        <source>TIFF images</source>
+        <translation>Immagini TIFF</translation>
+    </message>
+    <message>
+        <source>WebP images</source>
+        <translation>Immagini WebP</translation>
+    </message>
+    <message>
+        <source>HEIC/HEIF images</source>
+        <translation>Immagini HEIC/HEIF</translation>
+    </message>
+    <message>
+        <source>AVIF images</source>
+        <translation>Immagini AVIF</translation>
+    </message>
+    <message>
+        <source>JPEG XL images</source>
+        <translation>Immagini JPEG XL</translation>
+    </message>
+    <message>
+        <source>GIF images</source>
+        <translation>Immagini GIF</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -514,6 +514,46 @@ Selection</source>
         <source>Load the mask from disk</source>
         <translation>ファイルからマスクを読み込みます</translation>
     </message>
+    <message>
+        <source>All images</source>
+        <translation>すべての画像</translation>
+    </message>
+    <message>
+        <source>JPEG images</source>
+        <translation>JPEG 画像</translation>
+    </message>
+    <message>
+        <source>BMP images</source>
+        <translation>BMP 画像</translation>
+    </message>
+    <message>
+        <source>PNG images</source>
+        <translation>PNG 画像</translation>
+    </message>
+    <message>
+        <source>TIFF images</source>
+        <translation>TIFF 画像</translation>
+    </message>
+    <message>
+        <source>WebP images</source>
+        <translation>WebP 画像</translation>
+    </message>
+    <message>
+        <source>HEIC/HEIF images</source>
+        <translation>HEIC/HEIF 画像</translation>
+    </message>
+    <message>
+        <source>AVIF images</source>
+        <translation>AVIF 画像</translation>
+    </message>
+    <message>
+        <source>JPEG XL images</source>
+        <translation>JPEG XL 画像</translation>
+    </message>
+    <message>
+        <source>GIF images</source>
+        <translation>GIF 画像</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

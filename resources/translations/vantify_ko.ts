@@ -514,6 +514,46 @@ Selection</source>
         <source>Load the mask from disk</source>
         <translation>파일에서 마스크를 불러옵니다</translation>
     </message>
+    <message>
+        <source>All images</source>
+        <translation>모든 이미지</translation>
+    </message>
+    <message>
+        <source>JPEG images</source>
+        <translation>JPEG 이미지</translation>
+    </message>
+    <message>
+        <source>BMP images</source>
+        <translation>BMP 이미지</translation>
+    </message>
+    <message>
+        <source>PNG images</source>
+        <translation>PNG 이미지</translation>
+    </message>
+    <message>
+        <source>TIFF images</source>
+        <translation>TIFF 이미지</translation>
+    </message>
+    <message>
+        <source>WebP images</source>
+        <translation>WebP 이미지</translation>
+    </message>
+    <message>
+        <source>HEIC/HEIF images</source>
+        <translation>HEIC/HEIF 이미지</translation>
+    </message>
+    <message>
+        <source>AVIF images</source>
+        <translation>AVIF 이미지</translation>
+    </message>
+    <message>
+        <source>JPEG XL images</source>
+        <translation>JPEG XL 이미지</translation>
+    </message>
+    <message>
+        <source>GIF images</source>
+        <translation>GIF 이미지</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -514,6 +514,46 @@ utvalg</translation>
         <source>Load the mask from disk</source>
         <translation>Last inn masken fra en fil</translation>
     </message>
+    <message>
+        <source>All images</source>
+        <translation>Alle bilder</translation>
+    </message>
+    <message>
+        <source>JPEG images</source>
+        <translation>JPEG-bilder</translation>
+    </message>
+    <message>
+        <source>BMP images</source>
+        <translation>BMP-bilder</translation>
+    </message>
+    <message>
+        <source>PNG images</source>
+        <translation>PNG-bilder</translation>
+    </message>
+    <message>
+        <source>TIFF images</source>
+        <translation>TIFF-bilder</translation>
+    </message>
+    <message>
+        <source>WebP images</source>
+        <translation>WebP-bilder</translation>
+    </message>
+    <message>
+        <source>HEIC/HEIF images</source>
+        <translation>HEIC/HEIF-bilder</translation>
+    </message>
+    <message>
+        <source>AVIF images</source>
+        <translation>AVIF-bilder</translation>
+    </message>
+    <message>
+        <source>JPEG XL images</source>
+        <translation>JPEG XL-bilder</translation>
+    </message>
+    <message>
+        <source>GIF images</source>
+        <translation>GIF-bilder</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

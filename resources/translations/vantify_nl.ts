@@ -514,6 +514,46 @@ wissen</translation>
         <source>Load the mask from disk</source>
         <translation>Het masker uit een bestand laden</translation>
     </message>
+    <message>
+        <source>All images</source>
+        <translation>Alle afbeeldingen</translation>
+    </message>
+    <message>
+        <source>JPEG images</source>
+        <translation>JPEG-afbeeldingen</translation>
+    </message>
+    <message>
+        <source>BMP images</source>
+        <translation>BMP-afbeeldingen</translation>
+    </message>
+    <message>
+        <source>PNG images</source>
+        <translation>PNG-afbeeldingen</translation>
+    </message>
+    <message>
+        <source>TIFF images</source>
+        <translation>TIFF-afbeeldingen</translation>
+    </message>
+    <message>
+        <source>WebP images</source>
+        <translation>WebP-afbeeldingen</translation>
+    </message>
+    <message>
+        <source>HEIC/HEIF images</source>
+        <translation>HEIC/HEIF-afbeeldingen</translation>
+    </message>
+    <message>
+        <source>AVIF images</source>
+        <translation>AVIF-afbeeldingen</translation>
+    </message>
+    <message>
+        <source>JPEG XL images</source>
+        <translation>JPEG XL-afbeeldingen</translation>
+    </message>
+    <message>
+        <source>GIF images</source>
+        <translation>GIF-afbeeldingen</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

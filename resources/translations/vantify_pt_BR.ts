@@ -514,6 +514,46 @@ seleção</translation>
         <source>Load the mask from disk</source>
         <translation>Carregar a máscara de um arquivo</translation>
     </message>
+    <message>
+        <source>All images</source>
+        <translation>Todas as imagens</translation>
+    </message>
+    <message>
+        <source>JPEG images</source>
+        <translation>Imagens JPEG</translation>
+    </message>
+    <message>
+        <source>BMP images</source>
+        <translation>Imagens BMP</translation>
+    </message>
+    <message>
+        <source>PNG images</source>
+        <translation>Imagens PNG</translation>
+    </message>
+    <message>
+        <source>TIFF images</source>
+        <translation>Imagens TIFF</translation>
+    </message>
+    <message>
+        <source>WebP images</source>
+        <translation>Imagens WebP</translation>
+    </message>
+    <message>
+        <source>HEIC/HEIF images</source>
+        <translation>Imagens HEIC/HEIF</translation>
+    </message>
+    <message>
+        <source>AVIF images</source>
+        <translation>Imagens AVIF</translation>
+    </message>
+    <message>
+        <source>JPEG XL images</source>
+        <translation>Imagens JPEG XL</translation>
+    </message>
+    <message>
+        <source>GIF images</source>
+        <translation>Imagens GIF</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

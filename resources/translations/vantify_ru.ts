@@ -514,6 +514,46 @@ Selection</source>
         <source>Load the mask from disk</source>
         <translation>Загрузить маску из файла</translation>
     </message>
+    <message>
+        <source>All images</source>
+        <translation>Все изображения</translation>
+    </message>
+    <message>
+        <source>JPEG images</source>
+        <translation>Изображения JPEG</translation>
+    </message>
+    <message>
+        <source>BMP images</source>
+        <translation>Изображения BMP</translation>
+    </message>
+    <message>
+        <source>PNG images</source>
+        <translation>Изображения PNG</translation>
+    </message>
+    <message>
+        <source>TIFF images</source>
+        <translation>Изображения TIFF</translation>
+    </message>
+    <message>
+        <source>WebP images</source>
+        <translation>Изображения WebP</translation>
+    </message>
+    <message>
+        <source>HEIC/HEIF images</source>
+        <translation>Изображения HEIC/HEIF</translation>
+    </message>
+    <message>
+        <source>AVIF images</source>
+        <translation>Изображения AVIF</translation>
+    </message>
+    <message>
+        <source>JPEG XL images</source>
+        <translation>Изображения JPEG XL</translation>
+    </message>
+    <message>
+        <source>GIF images</source>
+        <translation>Изображения GIF</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -514,6 +514,46 @@ Selection</source>
         <source>Load the mask from disk</source>
         <translation>从文件载入蒙版</translation>
     </message>
+    <message>
+        <source>All images</source>
+        <translation>所有图像</translation>
+    </message>
+    <message>
+        <source>JPEG images</source>
+        <translation>JPEG 图像</translation>
+    </message>
+    <message>
+        <source>BMP images</source>
+        <translation>BMP 图像</translation>
+    </message>
+    <message>
+        <source>PNG images</source>
+        <translation>PNG 图像</translation>
+    </message>
+    <message>
+        <source>TIFF images</source>
+        <translation>TIFF 图像</translation>
+    </message>
+    <message>
+        <source>WebP images</source>
+        <translation>WebP 图像</translation>
+    </message>
+    <message>
+        <source>HEIC/HEIF images</source>
+        <translation>HEIC/HEIF 图像</translation>
+    </message>
+    <message>
+        <source>AVIF images</source>
+        <translation>AVIF 图像</translation>
+    </message>
+    <message>
+        <source>JPEG XL images</source>
+        <translation>JPEG XL 图像</translation>
+    </message>
+    <message>
+        <source>GIF images</source>
+        <translation>GIF 图像</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

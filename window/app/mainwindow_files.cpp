@@ -9,8 +9,8 @@
 #include "app/sliderspinbox.h"
 #include "canvas/scribblearea.h"
 #include "document/document.h"
-#include "files/imagefileio.h"
 #include "files/imagebands.h"
+#include "files/imagefileio.h"
 #include "files/imageformats.h"
 #include "files/regularfile.h"
 
@@ -27,11 +27,46 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+namespace {
+
+// The file dialogs' filters with their names in the interface's language: "JPEG images
+// (*.jpg *.jpeg)" reads "JPEG-Bilder (*.jpg *.jpeg)" in a German window.
+QString translatedFilter(const QString &filter)
+{
+    // The names that ImageFormats gives its filters, listed for the catalogues.
+    [[maybe_unused]] static const char *const names[] = {
+        QT_TRANSLATE_NOOP("MainWindow", "All images"),
+        QT_TRANSLATE_NOOP("MainWindow", "JPEG images"),
+        QT_TRANSLATE_NOOP("MainWindow", "BMP images"),
+        QT_TRANSLATE_NOOP("MainWindow", "PNG images"),
+        QT_TRANSLATE_NOOP("MainWindow", "TIFF images"),
+        QT_TRANSLATE_NOOP("MainWindow", "WebP images"),
+        QT_TRANSLATE_NOOP("MainWindow", "HEIC/HEIF images"),
+        QT_TRANSLATE_NOOP("MainWindow", "AVIF images"),
+        QT_TRANSLATE_NOOP("MainWindow", "JPEG XL images"),
+        QT_TRANSLATE_NOOP("MainWindow", "GIF images"),
+    };
+    const int patterns = filter.lastIndexOf(QLatin1String(" ("));
+    if (patterns < 0)
+        return filter;
+    return MainWindow::tr(filter.left(patterns).toUtf8().constData()) + filter.mid(patterns);
+}
+
+QStringList translatedFilters(const QStringList &filters)
+{
+    QStringList translated;
+    for (const QString &filter : filters)
+        translated << translatedFilter(filter);
+    return translated;
+}
+
+} // namespace
+
 void MainWindow::open()
 {
-    const QString fileName =
-        QFileDialog::getOpenFileName(this, tr("Open Image"), windowFilePath(),
-                                     ImageFormats::openFilters().join(QStringLiteral(";;")));
+    const QString fileName = QFileDialog::getOpenFileName(
+        this, tr("Open Image"), windowFilePath(),
+        translatedFilters(ImageFormats::openFilters()).join(QStringLiteral(";;")));
     if (!fileName.isEmpty())
         loadFile(fileName);
 }
@@ -137,9 +172,9 @@ bool MainWindow::mayReplace(const QString &fileName)
 bool MainWindow::saveAs()
 {
     // The photo's own format when it is saved in one Qt writes, else JPEG under the photo's name.
-    const QStringList filters = ImageFormats::saveFilters();
+    const QStringList filters = translatedFilters(ImageFormats::saveFilters());
     const QFileInfo current(windowFilePath());
-    QString selectedFilter = ImageFormats::saveFilterFor(current.suffix());
+    QString selectedFilter = translatedFilter(ImageFormats::saveFilterFor(current.suffix()));
     QString proposed = windowFilePath();
     if (selectedFilter.isEmpty()) {
         selectedFilter = filters.first();
