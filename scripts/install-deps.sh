@@ -4,7 +4,7 @@
 set -e
 
 packages="build-essential cmake pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools
-libopencv-dev libexiv2-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-wqy-microhei xvfb xauth xdotool x11-utils
+libopencv-dev libexiv2-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-wqy-microhei xvfb xdotool x11-utils
 desktop-file-utils appstream groff-base qttranslations5-l10n qt5-image-formats-plugins kimageformat-plugins"
 
 missing=""

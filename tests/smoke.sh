@@ -1,5 +1,5 @@
 #!/bin/sh
-# Starts the real program in a real X server (run under xvfb-run) with a file and a settings
+# Starts the real program in a real X server (run under xserver.sh) with a file and a settings
 # folder of its own, and quits it with Ctrl+Q, checking the exit code and the settings it wrote.
 #   smoke.sh PROGRAM PHOTO             the photo's window appears
 #   smoke.sh PROGRAM FILE --unreadable the read-error message appears, OK closes it, and the
