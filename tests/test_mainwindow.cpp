@@ -10,6 +10,7 @@
 #include "tools/magicwandtool.h"
 #include "tools/markertool.h"
 #include "tools/objecttool.h"
+#include "temporaryfiles.h"
 #include "tools/polygonallassotool.h"
 
 #include <QAction>
@@ -447,23 +448,9 @@ void TestMainWindow::deleteClearsTheSelectionOnlyWithAnImage()
 void TestMainWindow::undoThatCannotRestoreSaysSo()
 {
     window = openWindow(samplePhoto());
-    // The history's files, unnamed in the temporary folder: their link targets, each with the
-    // path that reaches it.
-    const auto historyFiles = [] {
-        QHash<QString, QString> files;
-        const QString folder = QDir::tempPath() + QLatin1Char('/');
-        const QDir fds(QStringLiteral("/proc/self/fd"));
-        for (const QString &fd :
-             fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-            const QString target = QFile::symLinkTarget(fds.filePath(fd));
-            if (target.startsWith(folder))
-                files.insert(target, fds.filePath(fd));
-        }
-        return files;
-    };
-    const QHash<QString, QString> before = historyFiles();
+    const QHash<QString, QString> before = openTemporaryFiles();
     markAt(window, QPoint(300, 200));
-    const QHash<QString, QString> after = historyFiles();
+    const QHash<QString, QString> after = openTemporaryFiles();
     for (auto it = after.cbegin(); it != after.cend(); ++it)
         if (!before.contains(it.key()))
             QVERIFY(QFile::resize(it.value(), 0));

@@ -9,6 +9,7 @@
 #include "mask/defaultdonor.h"
 #include "mask/layercolours.h"
 #include "tools/magicwandtool.h"
+#include "temporaryfiles.h"
 #include "unwritabletemp.h"
 
 #include <QDir>
@@ -129,26 +130,9 @@ void wand(ScribbleArea &area, int mode, const QPoint &seed, int tolerance)
     tool.mouseReleaseEvent(&release);
 }
 
-// The temporary files this process holds open in the temporary folder, by their link targets
-// (anonymous files show as "#inode (deleted)"), each with the path that reaches it.
-QHash<QString, QString> temporaryFiles()
-{
-    QHash<QString, QString> files;
-    const QString folder = QDir::tempPath() + QLatin1Char('/');
-    const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString &fd :
-         fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        const QString path = fds.filePath(fd);
-        const QString target = QFile::symLinkTarget(path);
-        if (target.startsWith(folder))
-            files.insert(target, path);
-    }
-    return files;
-}
-
 QSet<QString> pixelFiles()
 {
-    const QList<QString> targets = temporaryFiles().keys();
+    const QList<QString> targets = openTemporaryFiles().keys();
     return QSet<QString>(targets.begin(), targets.end());
 }
 
@@ -890,7 +874,7 @@ void TestUndo::damagedStepChangesNothingAndStays()
     if (redo)
         document->undoStack()->undo();
     int cut = 0;
-    const QHash<QString, QString> files = temporaryFiles();
+    const QHash<QString, QString> files = openTemporaryFiles();
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
         if (!atStart.contains(it.key()) && damaged.contains(fileKind(it.value()))) {
             QVERIFY(QFile::resize(it.value(), 0));
@@ -937,7 +921,7 @@ void TestUndo::fileOfAnotherStepIsRefused()
     QList<QHash<QString, QString>> stepFiles;
     for (const QRect &r : {QRect(5, 5, 12, 12), QRect(30, 20, 12, 12)}) {
         edit(area, 0, 0, r);
-        QHash<QString, QString> files = temporaryFiles();
+        QHash<QString, QString> files = openTemporaryFiles();
         for (const QString &old : qAsConst(known))
             files.remove(old);
         known += pixelFiles();

@@ -10,6 +10,7 @@
 #include "history/pixelfile.h"
 #include "history/pixelwriter.h"
 #include "mask/layercolours.h"
+#include "temporaryfiles.h"
 #include "threadstarvation.h"
 #include "unwritabletemp.h"
 
@@ -99,16 +100,8 @@ bool sameState(const State &a, const State &b)
 // The history's files in the temporary folder, named or not.
 QStringList historyFiles()
 {
-    QStringList files = QDir::temp().entryList({QStringLiteral("vantify-*")}, QDir::Files);
-    const QString folder = QDir::tempPath() + QLatin1Char('/');
-    const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString &fd :
-         fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        const QString target = QFile::symLinkTarget(fds.filePath(fd));
-        if (target.startsWith(folder))
-            files.append(target);
-    }
-    return files;
+    return QDir::temp().entryList({QStringLiteral("vantify-*")}, QDir::Files) +
+           openTemporaryFiles().keys();
 }
 
 // A 300 x 200 picture of the given form and a copy changed as described by how: "texture" gives
