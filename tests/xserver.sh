@@ -11,16 +11,22 @@ if [ "${1:-}" = "--screen" ]; then
     shift 2
 fi
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/log" &
+# -noreset: a server resets when its last client leaves, and refuses clients meanwhile; the tests'
+# short-lived helpers (xdotool) are often the only client, just as the program starts.
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" 2>"$work/log" &
 server=$!
 
-# The number is written once the server accepts clients.
+# The number is written while the server still sets itself up, and on a loaded machine a client
+# that came at once could be refused: the server is ready once a client gets an answer.
+ready() {
+    [ -s "$work/display" ] && xdpyinfo -display ":$(cat "$work/display")" >/dev/null 2>&1
+}
 for _ in $(seq 1 600); do
-    [ -s "$work/display" ] && break
+    ready && break
     kill -0 "$server" 2>/dev/null || break
     sleep 0.1
 done
-if [ ! -s "$work/display" ]; then
+if ! ready; then
     echo "FAIL: the X server did not start" >&2
     cat "$work/log" >&2
     kill "$server" 2>/dev/null
