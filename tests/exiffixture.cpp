@@ -151,7 +151,8 @@ Exiv2::IptcData ExifFixture::iptcBlock()
 
 namespace {
 
-// The profile in APP2 segments after the start of image, split as the ICC specification says.
+// The profile in APP2 segments after the start of image: each one "ICC_PROFILE", its number
+// and the count of segments, then its piece of the profile.
 QByteArray withJpegProfile(QByteArray jpeg, const QByteArray &icc)
 {
     const int chunkSize = 65519;
