@@ -135,7 +135,7 @@ void TestEngineReference::structureFills_data()
 
     const QVector<QPoint> twoDiscs{{200, 150}, {470, 330}};
     QTest::newRow("synthetic") << twoDiscs << 45 << QVector<QLine>()
-                               << QByteArray("965c0b8a6715335d14382f9645509f83");
+                               << QByteArray("a629605f08f0d3e000bc36bbd52e1486");
     QTest::newRow("synthetic, guide lines")
         << twoDiscs << 45 << QVector<QLine>{{0, 111, 639, 111}, {150, 0, 260, 479}}
         << QByteArray("b1fe3cf416c466dcfbeb238d9f35191c");
@@ -143,7 +143,7 @@ void TestEngineReference::structureFills_data()
     // those of the chunks filled one after the other.
     QTest::newRow("synthetic, four small discs apart")
         << QVector<QPoint>{{110, 100}, {510, 95}, {120, 380}, {520, 375}} << 22 << QVector<QLine>()
-        << QByteArray("eb13f7674911ef7b45a034207a0c33e0");
+        << QByteArray("dba0cb04bb1b30b133e913d0a11719db");
 }
 
 void TestEngineReference::structureFills()

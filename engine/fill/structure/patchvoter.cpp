@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <opencv2/imgproc.hpp>
 #include <vector>
 
@@ -158,7 +159,8 @@ template <class Visit> void PatchVoter::gather(int bx, int by, const Visit &visi
             const cv::Point s = field.sourceAt(cx, cy);
             const int deeper = std::clamp(level.depth.at<short>(cy, cx) - depth + 32, 0, 63);
             // A tiny floor keeps a pixel whose every vote is far off from dividing by zero.
-            visit(s.x + ox, s.y + oy, weights.at<float>(cy, cx) * depthFactor[deeper] + 1e-12f);
+            visit(s.x + ox, s.y + oy, weights.at<float>(cy, cx) * depthFactor[deeper] + 1e-12f,
+                  ox, oy);
         }
     }
 }
@@ -175,7 +177,7 @@ bool PatchVoter::vote(PatchLevel &level, WorkerTeam *team, const std::atomic_boo
                 if (!level.isHole(bx + box.x, by + box.y))
                     continue;
                 Votes votes;
-                gather(bx, by, [&](int sx, int sy, float w) {
+                gather(bx, by, [&](int sx, int sy, float w, int, int) {
                     votes.add(level.pixels.ptr<uchar>(sy) + C * sx, w);
                 });
                 float mean[std::size(PatchLevel::Carried)];
@@ -232,9 +234,63 @@ void PatchVoter::rimSteps(const cv::Mat &bgr, float tolerance, cv::Mat &steps, c
     });
 }
 
+void PatchVoter::sourceSteps(const cv::Mat &bgr, cv::Mat &across, cv::Mat &down,
+                             WorkerTeam *team) const
+{
+    const cv::Rect &box = level.box;
+    const cv::Scalar none = cv::Scalar::all(std::numeric_limits<float>::quiet_NaN());
+    across = cv::Mat(box.size(), CV_32FC3, none);
+    down = cv::Mat(box.size(), CV_32FC3, none);
+    const size_t row = bgr.step1();
+    WorkerTeam::forEachSlice(team, box.height, [&](int top, int bottom) {
+        for (int by = top; by < bottom; ++by) {
+            for (int bx = 0; bx < box.width; ++bx) {
+                const int x = bx + box.x;
+                const int y = by + box.y;
+                const bool hole = level.isHole(x, y);
+                const bool right = x + 1 < level.width() && (hole || level.isHole(x + 1, y));
+                const bool below = y + 1 < level.height() && (hole || level.isHole(x, y + 1));
+                if (!right && !below)
+                    continue;
+                const uchar *own = bgr.ptr<uchar>(y) + 3 * x;
+                // Across, then down: the nearest source step so far and how far it is off.
+                float nearest[2][3] = {};
+                float off[2] = {std::numeric_limits<float>::max(),
+                                std::numeric_limits<float>::max()};
+                gather(bx, by, [&](int sx, int sy, float, int ox, int oy) {
+                    const uchar *from = bgr.ptr<uchar>(sy) + 3 * sx;
+                    const int offsets[2] = {ox, oy};
+                    const size_t next[2] = {3, row};
+                    for (int d = 0; d < 2; ++d) {
+                        // The neighbour must lie in the same source patch.
+                        if (offsets[d] >= PatchLevel::Radius || !(d == 0 ? right : below))
+                            continue;
+                        float step[3];
+                        float apart = 0;
+                        for (int k = 0; k < 3; ++k) {
+                            step[k] = float(from[next[d] + k]) - float(from[k]);
+                            apart += std::abs(step[k] - (float(own[next[d] + k]) - float(own[k])));
+                        }
+                        if (apart < off[d]) {
+                            off[d] = apart;
+                            std::copy_n(step, 3, nearest[d]);
+                        }
+                    }
+                });
+                cv::Mat *steps[2] = {&across, &down};
+                for (int d = 0; d < 2; ++d)
+                    if (off[d] < std::numeric_limits<float>::max())
+                        steps[d]->at<cv::Vec3f>(by, bx) =
+                            cv::Vec3f(nearest[d][0], nearest[d][1], nearest[d][2]);
+            }
+        }
+    });
+}
+
 void PatchVoter::voteAt(const cv::Mat &bgr, int bx, int by, float (&mean)[3]) const
 {
     Votes votes;
-    gather(bx, by, [&](int sx, int sy, float w) { votes.add(bgr.ptr<uchar>(sy) + 3 * sx, w); });
+    gather(bx, by,
+           [&](int sx, int sy, float w, int, int) { votes.add(bgr.ptr<uchar>(sy) + 3 * sx, w); });
     blend(votes, Colours, aboutMode, mean);
 }

@@ -40,10 +40,18 @@ public:
     // (trust, CV_32F); both zero elsewhere, so that only donor pixels steer the fill's colours.
     void rimSteps(const cv::Mat &bgr, float tolerance, cv::Mat &steps, cv::Mat &trust,
                   WorkerTeam *team) const;
+    // The step from each box pixel next to the hole to its neighbour on the right (across) and
+    // below (down), CV_32FC3 over the box, as the sources show it: of the patches that cover both
+    // pixels, the one whose source's step is nearest the fill's own step in bgr (the level's
+    // size) gives it. A step inside one source's copy is thus the fill's own; where copies of two
+    // sources meet, no source shows the jump between them, and the step is the smaller one a
+    // source shows there. NaN where no patch covers both pixels.
+    void sourceSteps(const cv::Mat &bgr, cv::Mat &across, cv::Mat &down, WorkerTeam *team) const;
 
 private:
-    // Calls visit(sx, sy, weight) for every patch that covers box pixel (bx, by), with the place
-    // of its vote in its source, in a fixed order.
+    // Calls visit(sx, sy, weight, ox, oy) for every patch that covers box pixel (bx, by), with the
+    // place of its vote in its source and the pixel's offset from the patch's centre, in a fixed
+    // order.
     template <class Visit> void gather(int bx, int by, const Visit &visit) const;
     // The blended vote of bgr's pixels for box pixel (bx, by).
     void voteAt(const cv::Mat &bgr, int bx, int by, float (&mean)[3]) const;

@@ -7,6 +7,7 @@
 #include "fill/structure/patchvoter.h"
 #include "fill/structure/rimblender.h"
 #include "fill/structure/rimsynthesizer.h"
+#include "fill/structure/seamblender.h"
 #include "mask/layerrow.h"
 #include "mask/maskregions.h"
 
@@ -314,15 +315,26 @@ bool StructureFill::synthesizeLevel(Chunk &chunk, int k, NearestField &field,
         // The last vote at full resolution blends the photo's own pixels, not their CIELAB
         // copies, so that a flat donor gives its colour back exactly. The structure is settled
         // by then: every covering patch counts by its match alone, however deep its centre.
+        // Then the seams between the copies are taken out, unless guide lines were drawn: there
+        // the step at a line parts two structures that must not run into each other. Evening out
+        // the step at the rim first gives that solve a start near its end.
         const cv::Rect &crop = chunk.piece.crop;
         const cv::Rect keep = chunk.piece.core - crop.tl();
         cv::Mat photoCrop = photo(crop);
         const PatchVoter last(level, field, 1.0, blend);
         if (!last.voteColours(photoCrop, keep, on, cancel))
             return false;
+        const bool seams = !request.hasGuideLines;
+        cv::Mat across, down;
+        if (seams)
+            last.sourceSteps(photoCrop, across, down, on);
         cv::Mat steps, trust;
         last.rimSteps(photoCrop, RimBlender::Tolerance, steps, trust, on);
         RimBlender::blend(photoCrop, level, steps, trust, keep);
+        steps.release();
+        trust.release();
+        if (seams && !SeamBlender::blend(photoCrop, level, across, down, keep, on, cancel))
+            return false;
     }
     return !cancel.load();
 }
