@@ -135,7 +135,7 @@ void TestEngineReference::structureFills_data()
 
     const QVector<QPoint> twoDiscs{{200, 150}, {470, 330}};
     QTest::newRow("synthetic") << twoDiscs << 45 << QVector<QLine>()
-                               << QByteArray("a629605f08f0d3e000bc36bbd52e1486");
+                               << QByteArray("1748c1e05d22343ba897d4da7b393853");
     QTest::newRow("synthetic, guide lines")
         << twoDiscs << 45 << QVector<QLine>{{0, 111, 639, 111}, {150, 0, 260, 479}}
         << QByteArray("b1fe3cf416c466dcfbeb238d9f35191c");
@@ -143,7 +143,7 @@ void TestEngineReference::structureFills_data()
     // those of the chunks filled one after the other.
     QTest::newRow("synthetic, four small discs apart")
         << QVector<QPoint>{{110, 100}, {510, 95}, {120, 380}, {520, 375}} << 22 << QVector<QLine>()
-        << QByteArray("dba0cb04bb1b30b133e913d0a11719db");
+        << QByteArray("b3d899748ea721119f52467877bffa64");
 }
 
 void TestEngineReference::structureFills()

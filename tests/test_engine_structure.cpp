@@ -1,12 +1,16 @@
 // The structure method: it changes the hole's pixels only, takes colours from the donor area
 // only, gives the same pixels on any number of threads, carries an edge across the hole, keeps
-// grain as sharp as the photo's, keeps each side of a guide line to its own side, reports rising
-// progress, stops on Cancel and leaves the image as it was when memory runs out.
+// grain as sharp as the photo's, takes out the seams between its copies, keeps each side of a
+// guide line to its own side, reports rising progress, stops on Cancel and leaves the image as it
+// was when memory runs out.
 #include "addressspacecap.h"
 #include "fill/filldriver.h"
 #include "fill/fillrequest.h"
 #include "fill/structure/fillchunks.h"
+#include "fill/structure/patchlevel.h"
+#include "fill/structure/seamblender.h"
 #include "mask/layerrow.h"
+#include "runtime/workerteam.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -161,6 +165,8 @@ private slots:
     void edgeRunsThroughTheHole();
     void grainStaysSharp();
     void fillMeetsThePhotoWithoutAStep();
+    void seamBetweenCopiesIsSpread_data();
+    void seamBetweenCopiesIsSpread();
     void guideLineKeepsEachSide();
     void progressRisesAndCancelStops();
     void outOfMemoryLeavesTheImage();
@@ -373,6 +379,75 @@ void TestEngineStructure::fillMeetsThePhotoWithoutAStep()
         }
     }
     QVERIFY((across / acrossPairs) / (within / withinPairs) < 1.18);
+}
+
+void TestEngineStructure::seamBetweenCopiesIsSpread_data()
+{
+    QTest::addColumn<int>("around");
+    QTest::addColumn<bool>("donorAround");
+    QTest::newRow("donor around") << 120 << true;
+    // Pixels that are not donor pixels do not steer the colours: the hole keeps its own.
+    QTest::newRow("other pixels around") << 200 << false;
+}
+
+// Two copies meet in the middle of the hole, 40 levels apart, each with the same fine texture;
+// the sources show the texture's steps only. Rebuilt, the hole is the texture about the copies'
+// mean, which meets a donor of that mean without a step: the jump is gone, the texture stays,
+// the same on one thread or four; Cancel leaves the pixels as they were.
+void TestEngineStructure::seamBetweenCopiesIsSpread()
+{
+    QFETCH(int, around);
+    QFETCH(bool, donorAround);
+    const cv::Rect inside(20, 15, 40, 30);
+    const auto texture = [](int x, int y) { return float((x * 7 + y * 13) % 5 * 3); };
+    cv::Mat bgr(60, 80, CV_8UC3, cv::Scalar::all(around));
+    cv::Mat hole = cv::Mat::zeros(bgr.size(), CV_8U);
+    hole(inside).setTo(1);
+    for (int y = inside.y; y < inside.br().y; ++y)
+        for (int x = inside.x; x < inside.br().x; ++x)
+            bgr.at<cv::Vec3b>(y, x) = cv::Vec3b::all(uchar((x < 40 ? 100 : 140) + texture(x, y)));
+    const cv::Mat donor = donorAround ? cv::Mat(1 - hole) : cv::Mat(cv::Mat::zeros(bgr.size(), CV_8U));
+    const std::atomic_bool noCancel(false);
+    PatchLevel level;
+    QVERIFY(level.build(bgr, hole, donor, cv::Mat(), nullptr, noCancel));
+    // The steps of the texture, zero outside the hole.
+    const auto shown = [&](int x, int y) { return hole.at<uchar>(y, x) ? texture(x, y) : 0.0f; };
+    cv::Mat across(level.box.size(), CV_32FC3);
+    cv::Mat down(level.box.size(), CV_32FC3);
+    for (int by = 0; by < level.box.height; ++by) {
+        for (int bx = 0; bx < level.box.width; ++bx) {
+            const int x = bx + level.box.x;
+            const int y = by + level.box.y;
+            across.at<cv::Vec3f>(by, bx) = cv::Vec3f::all(shown(x + 1, y) - shown(x, y));
+            down.at<cv::Vec3f>(by, bx) = cv::Vec3f::all(shown(x, y + 1) - shown(x, y));
+        }
+    }
+
+    cv::Mat alone = bgr.clone();
+    QVERIFY(SeamBlender::blend(alone, level, across, down, inside, nullptr, noCancel));
+    for (int y = 0; y < bgr.rows; ++y) {
+        for (int x = 0; x < bgr.cols; ++x) {
+            const int expected = inside.contains(cv::Point(x, y)) ? 120 + int(texture(x, y))
+                                                                  : around;
+            for (int k = 0; k < 3; ++k)
+                QVERIFY2(std::abs(alone.at<cv::Vec3b>(y, x)[k] - expected) <= 1,
+                         qPrintable(QStringLiteral("(%1, %2): %3 for %4")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(alone.at<cv::Vec3b>(y, x)[k])
+                                        .arg(expected)));
+        }
+    }
+
+    WorkerTeam team(4);
+    cv::Mat shared = bgr.clone();
+    QVERIFY(SeamBlender::blend(shared, level, across, down, inside, &team, noCancel));
+    QCOMPARE(cv::norm(shared, alone, cv::NORM_INF), 0.0);
+
+    const std::atomic_bool cancel(true);
+    cv::Mat cancelled = bgr.clone();
+    QVERIFY(!SeamBlender::blend(cancelled, level, across, down, inside, &team, cancel));
+    QCOMPARE(cv::norm(cancelled, bgr, cv::NORM_INF), 0.0);
 }
 
 // The split between the two colours is hidden from top to bottom, off the hole's middle (where a

@@ -9,9 +9,10 @@ namespace {
 
 // The sums of the solve run over blocks of this many pixels, added in order.
 constexpr int Block = 4096;
-// A faint pull towards the fill's own colours keeps a stretch of the hole that touches no fixed
-// pixel (hemmed in by hole pixels outside keep) from drifting.
-constexpr float Anchor = 1e-3f;
+// A faint pull towards the fill's own colours sets the level of a stretch of the hole that meets
+// no donor pixel, of which the steps alone say nothing; faint enough to leave its seams to the
+// steps however wide the stretch.
+constexpr float Anchor = 1e-6f;
 
 // The four neighbours: right, left, below, above.
 constexpr int Dx[4] = {1, -1, 0, 0};
