@@ -335,6 +335,8 @@ bool StructureFill::synthesizeLevel(Chunk &chunk, int k, NearestField &field,
         trust.release();
         if (seams && !SeamBlender::blend(photoCrop, level, across, down, keep, on, cancel))
             return false;
+        if (reporting && !advance(seamWork(chunk)))
+            return false;
     }
     return !cancel.load();
 }
@@ -346,6 +348,7 @@ void StructureFill::startChunkWork(const Chunk &chunk)
     chunkDone = 0;
     for (int k = 0; k < int(chunk.levels.size()); ++k)
         chunkWork += levelWork(chunk, k);
+    chunkWork += seamWork(chunk);
 }
 
 // Rows of targets, in whole bands, times the box's width and the level's rounds.
@@ -356,6 +359,14 @@ double StructureFill::levelWork(const Chunk &chunk, int k) const
     constexpr int band = NearestField::BandRows;
     const int rows = (box.height + band - 1) / band * band;
     return double(roundsAt(k, top)) * rows * box.width;
+}
+
+// Taking out the seams takes about as long as a round at full resolution.
+double StructureFill::seamWork(const Chunk &chunk) const
+{
+    if (request.hasGuideLines)
+        return 0;
+    return levelWork(chunk, 0) / roundsAt(0, int(chunk.levels.size()) - 1);
 }
 
 bool StructureFill::advance(double units)

@@ -75,6 +75,7 @@ private:
     static int roundsAt(int k, int top);
     void startChunkWork(const Chunk &chunk);
     double levelWork(const Chunk &chunk, int k) const;
+    double seamWork(const Chunk &chunk) const;
     bool advance(double units);
     // Reports the progress when the current chunk is done to chunkShare, or the whole to share.
     void reportChunk(double chunkShare);
