@@ -22,8 +22,9 @@ class FillRequest;
 // covering patches (PatchVoter): ten rounds on the coarsest level, fewer on finer ones, two at
 // full resolution, where the votes keep to their mode (unless the hole needs no coarser level)
 // and the last one blends the photo's own donor pixels, then evens out the step in colour at the
-// rim (RimBlender). The chunks are filled one after the other, each seeing the ones before as
-// known pixels.
+// rim (RimBlender) and takes out the seams where the copies of two sources meet (SeamBlender),
+// unless guide lines were drawn. The chunks are filled one after the other, each seeing the ones
+// before as known pixels.
 //
 // The coarse levels of a deep hole are small: their rim synthesis and rounds would keep one or a
 // few threads busy while the others wait. Chunks that in turn neither read nor write each other's
