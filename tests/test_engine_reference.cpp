@@ -135,10 +135,10 @@ void TestEngineReference::structureFills_data()
 
     const QVector<QPoint> twoDiscs{{200, 150}, {470, 330}};
     QTest::newRow("synthetic") << twoDiscs << 45 << QVector<QLine>()
-                               << QByteArray("1748c1e05d22343ba897d4da7b393853");
+                               << QByteArray("341d45ac28d7056819c700f22765afaf");
     QTest::newRow("synthetic, guide lines")
         << twoDiscs << 45 << QVector<QLine>{{0, 111, 639, 111}, {150, 0, 260, 479}}
-        << QByteArray("b1fe3cf416c466dcfbeb238d9f35191c");
+        << QByteArray("85830a02c9cc98a6316e72d530177508");
     // Chunks apart from each other settle their coarsest levels side by side: the pixels are
     // those of the chunks filled one after the other.
     QTest::newRow("synthetic, four small discs apart")

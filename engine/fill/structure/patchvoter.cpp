@@ -31,8 +31,10 @@ struct Votes {
 
 constexpr int Colours[3] = {0, 1, 2};
 // The colour distance (Euclidean, in levels of the first three channels) beyond which a vote
-// counts as another structure; a few mean-shift steps settle on one.
-constexpr float ModeWidth = 20;
+// counts as another structure; a few mean-shift steps settle on one. Narrow: the votes of nearby
+// shades of one texture would still blend into a softer grain than any source shows, and the
+// seams between the copies that a narrow mode leaves are taken out afterwards.
+constexpr float ModeWidth = 3;
 constexpr int ModeSteps = 3;
 
 // Weighs the votes down by their colour's distance to the mode that the mean shift finds from the
