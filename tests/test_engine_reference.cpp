@@ -138,12 +138,12 @@ void TestEngineReference::structureFills_data()
                                << QByteArray("341d45ac28d7056819c700f22765afaf");
     QTest::newRow("synthetic, guide lines")
         << twoDiscs << 45 << QVector<QLine>{{0, 111, 639, 111}, {150, 0, 260, 479}}
-        << QByteArray("85830a02c9cc98a6316e72d530177508");
+        << QByteArray("b1fe3cf416c466dcfbeb238d9f35191c");
     // Chunks apart from each other settle their coarsest levels side by side: the pixels are
     // those of the chunks filled one after the other.
     QTest::newRow("synthetic, four small discs apart")
         << QVector<QPoint>{{110, 100}, {510, 95}, {120, 380}, {520, 375}} << 22 << QVector<QLine>()
-        << QByteArray("b3d899748ea721119f52467877bffa64");
+        << QByteArray("6ff0b2d4512408e5d3e8aac312b9406c");
 }
 
 void TestEngineReference::structureFills()

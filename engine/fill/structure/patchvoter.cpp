@@ -32,14 +32,15 @@ struct Votes {
 constexpr int Colours[3] = {0, 1, 2};
 // The colour distance (Euclidean, in levels of the first three channels) beyond which a vote
 // counts as another structure; a few mean-shift steps settle on one. Narrow: the votes of nearby
-// shades of one texture would still blend into a softer grain than any source shows, and the
-// seams between the copies that a narrow mode leaves are taken out afterwards.
-constexpr float ModeWidth = 3;
+// shades of one texture would still blend into a softer grain than any source shows. Broad: only
+// the votes of another structure are left out.
+constexpr float NarrowWidth = 3;
+constexpr float BroadWidth = 20;
 constexpr int ModeSteps = 3;
 
 // Weighs the votes down by their colour's distance to the mode that the mean shift finds from the
-// heaviest vote (an Epanechnikov kernel of ModeWidth).
-void keepMode(const Votes &votes, const int *colour, float *kept)
+// heaviest vote (an Epanechnikov kernel of the given width).
+void keepMode(const Votes &votes, const int *colour, float width, float *kept)
 {
     const int heaviest =
         int(std::max_element(votes.weight, votes.weight + votes.count) - votes.weight);
@@ -55,7 +56,7 @@ void keepMode(const Votes &votes, const int *colour, float *kept)
                 const float d = votes.pixel[i][colour[k]] - centre[k];
                 d2 += d * d;
             }
-            kept[i] = votes.weight[i] * std::max(0.0f, 1 - d2 / (ModeWidth * ModeWidth));
+            kept[i] = votes.weight[i] * std::max(0.0f, 1 - d2 / (width * width));
             for (int k = 0; k < 3; ++k)
                 sum[k] += kept[i] * votes.pixel[i][colour[k]];
             total += kept[i];
@@ -66,13 +67,14 @@ void keepMode(const Votes &votes, const int *colour, float *kept)
     }
 }
 
-// The votes' weighted mean of the given channels, about their mode when asked to.
+// The votes' weighted mean of the given channels, about their mode of the given width unless
+// that is zero.
 template <size_t N>
-void blend(const Votes &votes, const int (&channels)[N], bool aboutMode, float (&mean)[N])
+void blend(const Votes &votes, const int (&channels)[N], float modeWidth, float (&mean)[N])
 {
     float kept[Votes::Most];
-    if (aboutMode)
-        keepMode(votes, channels, kept);
+    if (modeWidth > 0)
+        keepMode(votes, channels, modeWidth, kept);
     else
         std::copy_n(votes.weight, votes.count, kept);
     float sum[N] = {};
@@ -116,7 +118,7 @@ PatchVoter::PatchVoter(const PatchLevel &level, const NearestField &field, doubl
     : level(level)
     , field(field)
     , weights(level.box.size(), CV_32F, cv::Scalar(0))
-    , aboutMode(blend == Blend::Mode)
+    , modeWidth(blend == Blend::Mode ? NarrowWidth : blend == Blend::BroadMode ? BroadWidth : 0)
 {
     // Distances per unit of weight: a patch on the rim sums its many known pixels six times over,
     // and would otherwise lose the vote to the patches deeper in the hole that the rim must steer.
@@ -183,7 +185,7 @@ bool PatchVoter::vote(PatchLevel &level, WorkerTeam *team, const std::atomic_boo
                     votes.add(level.pixels.ptr<uchar>(sy) + C * sx, w);
                 });
                 float mean[std::size(PatchLevel::Carried)];
-                blend(votes, PatchLevel::Carried, aboutMode, mean);
+                blend(votes, PatchLevel::Carried, modeWidth, mean);
                 write(mean, PatchLevel::Carried,
                       level.pixels.ptr<uchar>(by + box.y) + C * (bx + box.x));
             }
@@ -294,5 +296,5 @@ void PatchVoter::voteAt(const cv::Mat &bgr, int bx, int by, float (&mean)[3]) co
     Votes votes;
     gather(bx, by,
            [&](int sx, int sy, float w, int, int) { votes.add(bgr.ptr<uchar>(sy) + 3 * sx, w); });
-    blend(votes, Colours, aboutMode, mean);
+    blend(votes, Colours, modeWidth, mean);
 }

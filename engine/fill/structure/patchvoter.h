@@ -15,12 +15,13 @@ class WorkerTeam;
 // its centre lies deeper in the hole than the pixel, since patches nearer the rim rest on more
 // known pixels.
 //
-// The votes are blended by their weighted mean, or about their mode: votes of a colour far from
-// the one the heaviest vote leads to count less or not at all, so that where the covering patches
-// disagree the pixel takes one of their structures, sharp, instead of a blur of all of them.
+// The votes are blended by their weighted mean, or about their mode, narrow or broad: votes of a
+// colour far from the one the heaviest vote leads to count less or not at all, so that where the
+// covering patches disagree the pixel takes one of their structures, sharp, instead of a blur of
+// all of them.
 class PatchVoter {
 public:
-    enum class Blend { Mean, Mode };
+    enum class Blend { Mean, Mode, BroadMode };
     static constexpr double DepthBase = 1.3;
 
     PatchVoter(const PatchLevel &level, const NearestField &field, double depthBase = DepthBase,
@@ -59,7 +60,7 @@ private:
     const NearestField &field;
     cv::Mat weights;       // CV_32F over the level's box: the weight of each target's votes
     float depthFactor[64]; // depthBase to the power of (32 - the centre's depth beyond the pixel's)
-    bool aboutMode;
+    float modeWidth; // 0 for the mean
 };
 
 #endif // PATCHVOTER_H

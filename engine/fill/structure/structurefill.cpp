@@ -276,6 +276,23 @@ int StructureFill::roundsAt(int k, int top)
     return 3 + 7 * k / top;
 }
 
+// At full resolution the votes keep to their mode: a mean of patches that disagree on where the
+// fine texture lies would blur it. The mode is narrow, so that a pixel keeps one source's grain,
+// and the seam blend takes out the seams this leaves between the copies. A hole thin enough for
+// one level is all rim: there the patches disagree because they rest on either side, and a broad
+// mode keeps the shades of both, while the seam blend joins the sides where it cuts between
+// them. Guide lines keep the seam blend out: there the mode is broad, and the mean joins the
+// sides of a thin hole.
+PatchVoter::Blend StructureFill::blendAt(int k, int levelCount) const
+{
+    using Blend = PatchVoter::Blend;
+    if (k > 0)
+        return Blend::Mean;
+    if (request.hasGuideLines)
+        return levelCount > 1 ? Blend::BroadMode : Blend::Mean;
+    return levelCount > 1 ? Blend::Mode : Blend::BroadMode;
+}
+
 bool StructureFill::synthesizeLevel(Chunk &chunk, int k, NearestField &field,
                                     const NearestField *coarse, WorkerTeam *on, bool reporting)
 {
@@ -300,13 +317,7 @@ bool StructureFill::synthesizeLevel(Chunk &chunk, int k, NearestField &field,
     for (int round = 0; round < rounds; ++round) {
         if (!field.improve(level, round, INT_MAX, levelSeed + unsigned(round) + 1, on, advanceRows))
             return false;
-        // At full resolution the votes keep to their mode: a mean of patches that disagree on
-        // where the fine texture lies would blur it. A hole thin enough for one level is all rim:
-        // there the patches disagree because they rest on either side, and their mean joins the
-        // sides where their mode would cut between them.
-        const bool keepMode = k == 0 && levels.size() > 1;
-        const PatchVoter::Blend blend =
-            keepMode ? PatchVoter::Blend::Mode : PatchVoter::Blend::Mean;
+        const PatchVoter::Blend blend = blendAt(k, int(levels.size()));
         if (k > 0 || round + 1 < rounds) {
             if (!PatchVoter(level, field, PatchVoter::DepthBase, blend).vote(level, on, cancel))
                 return false;

@@ -5,6 +5,7 @@
 #include "fill/structure/fillchunks.h"
 #include "fill/structure/nearestfield.h"
 #include "fill/structure/patchlevel.h"
+#include "fill/structure/patchvoter.h"
 #include "runtime/workerteam.h"
 
 #include <QImage>
@@ -20,11 +21,11 @@ class FillRequest;
 // deep, fills the coarsest hole from its rim inwards (RimSynthesizer), then on every level from
 // the coarsest to full resolution alternates PatchMatch sweeps (NearestField) with votes of the
 // covering patches (PatchVoter): ten rounds on the coarsest level, fewer on finer ones, two at
-// full resolution, where the votes keep to their mode (unless the hole needs no coarser level)
-// and the last one blends the photo's own donor pixels, then evens out the step in colour at the
-// rim (RimBlender) and takes out the seams where the copies of two sources meet (SeamBlender),
-// unless guide lines were drawn. The chunks are filled one after the other, each seeing the ones
-// before as known pixels.
+// full resolution, where the votes keep to their mode (a broad one where the hole needs no
+// coarser level). The last vote blends the photo's own donor pixels, then evens out the step in
+// colour at the rim (RimBlender) and takes out the seams where the copies of two sources meet
+// (SeamBlender), unless guide lines were drawn. The chunks are filled one after the other, each
+// seeing the ones before as known pixels.
 //
 // The coarse levels of a deep hole are small: their rim synthesis and rounds would keep one or a
 // few threads busy while the others wait. Chunks that in turn neither read nor write each other's
@@ -74,6 +75,7 @@ private:
     bool synthesizeLevel(Chunk &chunk, int k, NearestField &field, const NearestField *coarse,
                          WorkerTeam *on, bool reporting);
     static int roundsAt(int k, int top);
+    PatchVoter::Blend blendAt(int k, int levelCount) const;
     void startChunkWork(const Chunk &chunk);
     double levelWork(const Chunk &chunk, int k) const;
     double seamWork(const Chunk &chunk) const;
