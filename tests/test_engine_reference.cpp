@@ -135,7 +135,7 @@ void TestEngineReference::structureFills_data()
 
     const QVector<QPoint> twoDiscs{{200, 150}, {470, 330}};
     QTest::newRow("synthetic") << twoDiscs << 45 << QVector<QLine>()
-                               << QByteArray("341d45ac28d7056819c700f22765afaf");
+                               << QByteArray("21798900a9477a34bf4217e6928d7e29");
     QTest::newRow("synthetic, guide lines")
         << twoDiscs << 45 << QVector<QLine>{{0, 111, 639, 111}, {150, 0, 260, 479}}
         << QByteArray("b1fe3cf416c466dcfbeb238d9f35191c");
@@ -143,7 +143,7 @@ void TestEngineReference::structureFills_data()
     // those of the chunks filled one after the other.
     QTest::newRow("synthetic, four small discs apart")
         << QVector<QPoint>{{110, 100}, {510, 95}, {120, 380}, {520, 375}} << 22 << QVector<QLine>()
-        << QByteArray("6ff0b2d4512408e5d3e8aac312b9406c");
+        << QByteArray("b1f36cd60ce041e3ca260a47a8aca334");
 }
 
 void TestEngineReference::structureFills()

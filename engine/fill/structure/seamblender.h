@@ -22,8 +22,10 @@ class WorkerTeam;
 class SeamBlender {
 public:
     // The solve stops once the mean remaining error per pixel and channel falls below this many
-    // levels, or after MostRounds rounds.
-    static constexpr double Settled = 0.01;
+    // levels, or after MostRounds rounds. Looser, the wide corrections that take the rounds are
+    // cut short; tighter, the rounds, each handed to the whole team twice, cost more than the
+    // fill gains.
+    static constexpr double Settled = 0.02;
     static constexpr int MostRounds = 1000;
 
     // Rebuilds the hole pixels of bgr (the level's size) that lie in keep from the steps (across
