@@ -288,9 +288,16 @@ PatchVoter::Blend StructureFill::blendAt(int k, int levelCount) const
     using Blend = PatchVoter::Blend;
     if (k > 0)
         return Blend::Mean;
-    if (request.hasGuideLines)
+    if (!takesOutSeams())
         return levelCount > 1 ? Blend::BroadMode : Blend::Mean;
     return levelCount > 1 ? Blend::Mode : Blend::BroadMode;
+}
+
+// Guide lines keep the seam blend out: the step at a line parts two structures that must not run
+// into each other.
+bool StructureFill::takesOutSeams() const
+{
+    return !request.hasGuideLines;
 }
 
 bool StructureFill::synthesizeLevel(Chunk &chunk, int k, NearestField &field,
@@ -326,16 +333,15 @@ bool StructureFill::synthesizeLevel(Chunk &chunk, int k, NearestField &field,
         // The last vote at full resolution blends the photo's own pixels, not their CIELAB
         // copies, so that a flat donor gives its colour back exactly. The structure is settled
         // by then: every covering patch counts by its match alone, however deep its centre.
-        // Then the seams between the copies are taken out, unless guide lines were drawn: there
-        // the step at a line parts two structures that must not run into each other. Evening out
-        // the step at the rim first gives that solve a start near its end.
+        // Then the seams between the copies are taken out, unless guide lines were drawn.
+        // Evening out the step at the rim first gives that solve a start near its end.
         const cv::Rect &crop = chunk.piece.crop;
         const cv::Rect keep = chunk.piece.core - crop.tl();
         cv::Mat photoCrop = photo(crop);
         const PatchVoter last(level, field, 1.0, blend);
         if (!last.voteColours(photoCrop, keep, on, cancel))
             return false;
-        const bool seams = !request.hasGuideLines;
+        const bool seams = takesOutSeams();
         cv::Mat across, down;
         if (seams)
             last.sourceSteps(photoCrop, across, down, on);
@@ -344,9 +350,8 @@ bool StructureFill::synthesizeLevel(Chunk &chunk, int k, NearestField &field,
         RimBlender::blend(photoCrop, level, steps, trust, keep);
         steps.release();
         trust.release();
-        if (seams && !SeamBlender::blend(photoCrop, level, across, down, keep, on, cancel))
-            return false;
-        if (reporting && !advance(seamWork(chunk)))
+        if (seams && !(SeamBlender::blend(photoCrop, level, across, down, keep, on, cancel) &&
+                       (!reporting || advance(seamWork(chunk)))))
             return false;
     }
     return !cancel.load();
@@ -375,7 +380,7 @@ double StructureFill::levelWork(const Chunk &chunk, int k) const
 // Taking out the seams takes about as long as a round at full resolution.
 double StructureFill::seamWork(const Chunk &chunk) const
 {
-    if (request.hasGuideLines)
+    if (!takesOutSeams())
         return 0;
     return levelWork(chunk, 0) / roundsAt(0, int(chunk.levels.size()) - 1);
 }

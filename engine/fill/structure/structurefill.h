@@ -76,6 +76,7 @@ private:
                          WorkerTeam *on, bool reporting);
     static int roundsAt(int k, int top);
     PatchVoter::Blend blendAt(int k, int levelCount) const;
+    bool takesOutSeams() const;
     void startChunkWork(const Chunk &chunk);
     double levelWork(const Chunk &chunk, int k) const;
     double seamWork(const Chunk &chunk) const;
